@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Every log line of Floatcap goes through this one category.
+Q_DECLARE_LOGGING_CATEGORY(lcFloatcap)

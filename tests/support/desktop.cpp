@@ -1,0 +1,264 @@
+#include "testsupport/desktop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace testsupport {
+
+Result run(const QString &program, const QStringList &args, int timeoutMs, const QByteArray &input)
+{
+    QProcess process;
+    process.start(program, args);
+    Result result;
+    if (!process.waitForStarted(5000))
+        return result;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+}
+
+QString builtProgram(const QString &name)
+{
+    return qEnvironmentVariable("FLOATCAP_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+Program::Program(const QString &path, const QStringList &args, const QStringList &extraEnvironment)
+    : process_(std::make_unique<QProcess>())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : extraEnvironment) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    process_->setProcessEnvironment(env);
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    process_->start(path, args);
+    process_->waitForStarted(5000);
+}
+
+Program::~Program()
+{
+    terminate();
+}
+
+void Program::terminate()
+{
+    if (process_->state() == QProcess::NotRunning)
+        return;
+    process_->terminate();
+    if (!process_->waitForFinished(3000)) {
+        process_->kill();
+        process_->waitForFinished(2000);
+    }
+    err_ += process_->readAllStandardError();
+}
+
+QString Program::log()
+{
+    err_ += process_->readAllStandardError();
+    return QString::fromUtf8(err_);
+}
+
+bool Program::waitForLog(const QString &text, int timeoutMs)
+{
+    return waitUntil([&] { return log().contains(text); }, timeoutMs);
+}
+
+int Program::countLog(const QString &text)
+{
+    return int(log().count(text));
+}
+
+bool Program::isRunning() const
+{
+    return process_->state() != QProcess::NotRunning;
+}
+
+int Program::waitForExit(int timeoutMs)
+{
+    if (!waitUntil([&] { return !isRunning(); }, timeoutMs))
+        return -1;
+    err_ += process_->readAllStandardError();
+    return process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+}
+
+qint64 Program::pid() const
+{
+    return process_->processId();
+}
+
+QList<quint64> searchWindows(const QStringList &xdotoolSearchArgs)
+{
+    const Result r =
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + xdotoolSearchArgs);
+    QList<quint64> ids;
+    for (const QByteArray &line : r.out.split('\n')) {
+        bool ok = false;
+        const quint64 id = line.trimmed().toULongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    return ids;
+}
+
+QList<quint64> visibleWindowsOfClass(const QString &windowClass)
+{
+    return searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                          QLatin1Char('^') + windowClass + QLatin1Char('$')});
+}
+
+QRect windowGeometry(quint64 window)
+{
+    const Result r =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString text = QString::fromUtf8(r.out);
+    auto field = [&](const char *name) {
+        const QRegularExpression re(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
+        return re.match(text).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+QString xprop(quint64 window, const QString &property)
+{
+    const Result r =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), property});
+    return QString::fromUtf8(r.out).trimmed();
+}
+
+QString rootProperty(const QString &property)
+{
+    return QString::fromUtf8(run(QStringLiteral("xprop"), {QStringLiteral("-root"), property}).out)
+        .trimmed();
+}
+
+quint64 activeWindow()
+{
+    const Result r = run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    return r.out.trimmed().toULongLong();
+}
+
+bool xdotool(const QStringList &args)
+{
+    return run(QStringLiteral("xdotool"), args).exitCode == 0;
+}
+
+QStringList clipboardTargets()
+{
+    const Result r = run(QStringLiteral("xclip"),
+                         {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                          QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")},
+                         5000);
+    QStringList targets;
+    for (const QByteArray &line : r.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            targets << QString::fromUtf8(line.trimmed());
+    return targets;
+}
+
+QByteArray clipboardData(const QString &target)
+{
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                target, QStringLiteral("-o")},
+               10000)
+        .out;
+}
+
+void setClipboardText(const QString &text)
+{
+    // xclip keeps serving the selection in the background until another client takes it.
+    QProcess::startDetached(QStringLiteral("sh"),
+                            {QStringLiteral("-c"),
+                             QStringLiteral("printf %s \"$0\" | xclip -selection clipboard -i "
+                                            ">/dev/null 2>&1"),
+                             text});
+    waitUntil([&] { return clipboardData(QStringLiteral("UTF8_STRING")) == text.toUtf8(); });
+}
+
+QImage magickDecodeData(const QByteArray &data)
+{
+    const Result size = run(
+        QStringLiteral("identify"),
+        {QStringLiteral("-format"), QStringLiteral("%w %h\\n"), QStringLiteral("-")}, 15000, data);
+    const QList<QByteArray> parts = size.out.split('\n').value(0).split(' ');
+    if (size.exitCode != 0 || parts.size() != 2)
+        return {};
+    const int w = parts[0].toInt(), h = parts[1].toInt();
+    const Result pixels = run(QStringLiteral("convert"),
+                              {QStringLiteral("-[0]"), QStringLiteral("-depth"),
+                               QStringLiteral("8"), QStringLiteral("RGBA:-")},
+                              30000, data);
+    if (pixels.exitCode != 0 || pixels.out.size() != qsizetype(w) * h * 4)
+        return {};
+    QImage image(reinterpret_cast<const uchar *>(pixels.out.constData()), w, h, w * 4,
+                 QImage::Format_RGBA8888);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage magickDecode(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return magickDecodeData(file.readAll());
+}
+
+QString magickFormat(const QString &path)
+{
+    const Result r =
+        run(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m\\n"), path});
+    return QString::fromUtf8(r.out.split('\n').value(0)).trimmed();
+}
+
+QImage grabRoot()
+{
+    const Result r =
+        run(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}, 30000);
+    return magickDecodeData(r.out);
+}
+
+QImage testPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, ((x + y) * 3) & 0xff));
+    return image;
+}
+
+bool writePng(const QImage &image, const QString &path)
+{
+    return image.save(path, "PNG");
+}
+
+} // namespace testsupport

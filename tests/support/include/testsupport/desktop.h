@@ -1,0 +1,82 @@
+#pragma once
+
+// Helpers for tests that drive the real programs on the private X display of the test
+// session (see tests/support/session): processes, windows, input, clipboard, images.
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+struct Result
+{
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program to its end (or kills it after the timeout).
+Result run(const QString &program, const QStringList &args, int timeoutMs = 15000,
+           const QByteArray &input = {});
+
+// Processes events until the condition holds; false after the timeout.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// A program of this build (floatcap, floatcap-grab, ...).
+QString builtProgram(const QString &name);
+
+// A running program whose standard error is collected line by line.
+class Program
+{
+public:
+    Program(const QString &path, const QStringList &args, const QStringList &extraEnvironment = {});
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    bool waitForLog(const QString &text, int timeoutMs = 5000);
+    int countLog(const QString &text);
+    QString log();
+    bool isRunning() const;
+    int waitForExit(int timeoutMs = 5000);
+    qint64 pid() const;
+    void terminate();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QByteArray err_;
+};
+
+// Windows. Ids are X window ids.
+QList<quint64> searchWindows(const QStringList &xdotoolSearchArgs);
+QList<quint64> visibleWindowsOfClass(const QString &windowClass);
+QRect windowGeometry(quint64 window); // outer position and size on the root window
+QString xprop(quint64 window, const QString &property);
+QString rootProperty(const QString &property);
+quint64 activeWindow();
+
+// Input through xdotool.
+bool xdotool(const QStringList &args);
+
+// Clipboard through xclip.
+QStringList clipboardTargets();
+QByteArray clipboardData(const QString &target);
+void setClipboardText(const QString &text);
+
+// Images, decoded by ImageMagick as the second decoder.
+QImage magickDecode(const QString &path);
+QImage magickDecodeData(const QByteArray &data);
+QString magickFormat(const QString &path); // "PNG", "JPEG", ...
+QImage grabRoot();                         // the root window as the X server has it
+// A picture of distinct colours for pixel checks.
+QImage testPicture(int width, int height);
+bool writePng(const QImage &image, const QString &path);
+
+} // namespace testsupport
