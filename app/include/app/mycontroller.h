@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+class GlobalHotKey;
+class LoginItems;
+class HistoryMenu;
+class CaptureCommand;
+class SnapWindow;
+struct InstanceRequest;
+
+// The application's controller: start-up, settings registration, the hot key, the tray
+// icon and its menu, the main, preferences and about windows, and the commands they send.
+// A second, short-lived role builds one snap (init).
+class MyController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MyController(QObject *parent = nullptr);
+    ~MyController() override;
+
+    // Per-snap role: opens the snap of capture_path, configures it and goes away at the end
+    // of this event-loop pass. Null when the picture could not be opened.
+    static MyController *init(const QString &path);
+
+    // Starts a snap of the file at path; false when there is no file or it does not decode.
+    bool capture(const QString &path);
+
+    QMenu *menu() const { return _menu.get(); }
+    QMenu *historiesMenu() const { return _histories_menu.get(); }
+    QSystemTrayIcon *statusItem() const { return _status_item.get(); }
+    QWidget *mainWindow() const { return _window.get(); }
+    QWidget *preferencesWindow() const { return _preferences_window.get(); }
+
+public Q_SLOTS:
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+    bool applicationOpenFile(QObject *application, const QString &fileName);
+    void handleRequest(const InstanceRequest &request);
+
+    void excuteSnap(QObject *sender);
+    void onSelectOpen(QObject *sender);
+    void clearHistory(QObject *sender);
+    void addHistory(const QByteArray &encodedPicture, const QString &captureName);
+
+    void setStatusBar();
+    void showStatusBar();
+    void removeStatusBar();
+    void toggleMenuBar(QObject *sender);
+    void setAutohideMainWindow();
+    void toggleAutohide(QObject *sender);
+    void openWindow(QObject *sender);
+    void openPereferecesWindow(QObject *sender);
+    void openAboutPanel(QObject *sender);
+    void openMenuWindow(QObject *sender);
+    void openSnapWindow(QObject *sender);
+    void openHistoryMenu(QObject *sender);
+    void openSupportPage(QObject *sender);
+
+    void check(QObject *sender);
+    void enableLoginItem();
+    void disableLoginItem();
+    bool isEnableLoginItem();
+    void checkAutoLoginItem(QObject *sender);
+    void toggleLaunchAtLogin(QObject *sender);
+
+private:
+    struct PerSnap
+    {};
+    MyController(PerSnap, QObject *parent);
+    void loadMainInterface();
+    void buildMenus();
+    void buildMainWindow();
+    void buildPreferencesWindow();
+    void loadPreferences();
+    void openCaptured(const QString &path, const QString &name);
+    void activateApplication();
+    void notify(const QString &message);
+
+    // Outlets of the main interface.
+    std::unique_ptr<QMenu> _menu;
+    QAction *_histories = nullptr;
+    std::unique_ptr<QMenu> _histories_menu;
+    std::unique_ptr<QWidget> _window;
+    std::unique_ptr<QWidget> _preferences_window;
+    QCheckBox *_checkLogin = nullptr;
+
+    // The tray icon: both set exactly while one is shown.
+    QObject *status_bar = nullptr;
+    std::unique_ptr<QSystemTrayIcon> _status_item;
+
+    std::unique_ptr<GlobalHotKey> _hotKeyRef;
+    bool _is_shadow = false;
+    bool _hidesOnDeactivate = false;
+    bool _notifiedNoTray = false;
+
+    HistoryMenu *_history = nullptr;
+    CaptureCommand *_capture = nullptr;
+    std::unique_ptr<LoginItems> _loginItems;
+
+    // Per-snap outlets.
+    QPointer<SnapWindow> window;
+    QMenu *_cmenu = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "app/mycontroller.h"
+#include "app/singleinstance.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <platform/log.h>
+#include <resources/namedimage.h>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("floatcap"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
+    QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("floatcap"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(namedImage(QStringLiteral("cut")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Floatcap keeps screenshots floating above your windows.\n"
+                       "Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption captureOption(QStringLiteral("capture"),
+                                           QStringLiteral("Start a capture."));
+    parser.addOption(captureOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("PNG, JPEG, TIFF or GIF images to open."),
+                                 QStringLiteral("[FILE...]"));
+    parser.process(app);
+
+    InstanceRequest request;
+    request.capture = parser.isSet(captureOption);
+    for (const QString &file : parser.positionalArguments())
+        request.files << QFileInfo(file).absoluteFilePath();
+
+    // One floatcap per user: a second one hands its request over and ends.
+    if (SingleInstance::sendToRunning(request))
+        return 0;
+    SingleInstance instance;
+    if (!instance.listen()) {
+        if (SingleInstance::sendToRunning(request))
+            return 0;
+        qCInfo(lcFloatcap) << "cannot reach the running floatcap nor become it";
+        return 1;
+    }
+
+    MyController controller;
+    QObject::connect(&instance, &SingleInstance::requestReceived, &controller,
+                     &MyController::handleRequest);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
+                     &MyController::applicationWillTerminate);
+    QTimer::singleShot(0, &controller, [&controller, request] {
+        controller.applicationDidFinishLaunching();
+        controller.handleRequest(request);
+    });
+    return app.exec();
+}

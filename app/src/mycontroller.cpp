@@ -1,0 +1,511 @@
+#include "app/mycontroller.h"
+
+#include "app/hotkey.h"
+#include "app/settings.h"
+#include "app/singleinstance.h"
+#include "ui_mainwindow.h"
+#include "ui_preferences.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QUrl>
+#include <capture/capturecommand.h>
+#include <history/historymenu.h>
+#include <login/loginitem.h>
+#include <platform/log.h>
+#include <platform/privatetempdir.h>
+#include <resources/namedimage.h>
+#include <snap/snaps.h>
+#include <snap/snapwindow.h>
+
+namespace {
+
+// A check box or a checkable action: on (1), off (0) or mixed (-1).
+int senderValue(QObject *sender)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(sender)) {
+        switch (box->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return -1;
+        case Qt::Unchecked:
+            return 0;
+        }
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(sender))
+        return button->isChecked() ? 1 : 0;
+    if (auto *action = qobject_cast<QAction *>(sender))
+        return action->isChecked() ? 1 : 0;
+    return 0;
+}
+
+void writeSetting(const QString &key, int value)
+{
+    QSettings store = Settings::store();
+    store.setValue(key, value);
+    store.sync();
+}
+
+QString captureDirectory()
+{
+    return privateTempDirectory().value_or(QDir::tempPath() + QLatin1Char('/'));
+}
+
+// The help page that ships with Floatcap: share/floatcap/help.html beside the program.
+QUrl defaultSupportUrl()
+{
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/floatcap/help.html");
+    if (QFileInfo::exists(beside))
+        return QUrl::fromLocalFile(QFileInfo(beside).canonicalFilePath());
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("floatcap/help.html"));
+    return QUrl::fromLocalFile(installed.isEmpty() ? beside : installed);
+}
+
+} // namespace
+
+MyController::MyController(QObject *parent) : QObject(parent)
+{
+    loadMainInterface();
+}
+
+MyController::MyController(PerSnap, QObject *parent) : QObject(parent) {}
+
+MyController::~MyController() = default;
+
+void MyController::loadMainInterface()
+{
+    buildMenus();
+    buildMainWindow();
+    buildPreferencesWindow();
+    _history = new HistoryMenu(
+        _histories_menu.get(), captureDirectory(),
+        [this](const QString &path) { return capture(path); }, this);
+    _capture = new CaptureCommand(this);
+    connect(_capture, &CaptureCommand::captured, this, &MyController::openCaptured);
+    connect(_capture, &CaptureCommand::failed, this, &MyController::notify);
+    _loginItems = std::make_unique<LoginItems>();
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive && _hidesOnDeactivate && _window)
+            _window->hide();
+    });
+}
+
+void MyController::buildMenus()
+{
+    _menu = std::make_unique<QMenu>();
+    _menu->setObjectName(QStringLiteral("trayMenu"));
+    QAction *captureAction = _menu->addAction(QStringLiteral("Capture"));
+    captureAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+5")));
+    captureAction->setShortcutVisibleInContextMenu(true);
+    connect(captureAction, &QAction::triggered, this,
+            [this, captureAction] { excuteSnap(captureAction); });
+    QAction *openAction = _menu->addAction(QStringLiteral("Open..."));
+    connect(openAction, &QAction::triggered, this,
+            [this, openAction] { onSelectOpen(openAction); });
+
+    _histories_menu = std::make_unique<QMenu>(QStringLiteral("Recent Captures"));
+    _histories_menu->setObjectName(QStringLiteral("historyMenu"));
+    _histories_menu->addSeparator();
+    QAction *clear = _histories_menu->addAction(QStringLiteral("Clear History"));
+    connect(clear, &QAction::triggered, this, [this, clear] { clearHistory(clear); });
+    _histories = _menu->addAction(QStringLiteral("Recent Captures"));
+
+    _menu->addSeparator();
+    QAction *show = _menu->addAction(QStringLiteral("Show Floatcap"));
+    connect(show, &QAction::triggered, this, [this] { openWindow(this); });
+    QAction *prefs = _menu->addAction(QStringLiteral("Preferences..."));
+    connect(prefs, &QAction::triggered, this, [this] { openPereferecesWindow(nullptr); });
+    QAction *help = _menu->addAction(QStringLiteral("Help"));
+    connect(help, &QAction::triggered, this, [this, help] { openSupportPage(help); });
+    QAction *about = _menu->addAction(QStringLiteral("About Floatcap"));
+    connect(about, &QAction::triggered, this, [this] { openAboutPanel(this); });
+    _menu->addSeparator();
+    QAction *quit = _menu->addAction(QStringLiteral("Quit Floatcap"));
+    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    // The tray icon shows its highlight while the menu is open.
+    connect(_menu.get(), &QMenu::aboutToShow, this, [this] {
+        if (_status_item)
+            _status_item->setIcon(namedImage(QStringLiteral("cut2")));
+    });
+    connect(_menu.get(), &QMenu::aboutToHide, this, [this] {
+        if (_status_item)
+            _status_item->setIcon(namedImage(QStringLiteral("cut")));
+    });
+}
+
+void MyController::buildMainWindow()
+{
+    _window = std::make_unique<QWidget>();
+    Ui::MainWindow ui;
+    ui.setupUi(_window.get());
+    _window->setObjectName(QStringLiteral("mainWindow"));
+    ui.icon->setPixmap(
+        namedPixmap(QStringLiteral("cut"), QSize(48, 48), _window->devicePixelRatioF()));
+    ui.historyButton->setMenu(_histories_menu.get());
+    connect(ui.captureButton, &QPushButton::clicked, this,
+            [this, b = ui.captureButton] { excuteSnap(b); });
+    connect(ui.openButton, &QPushButton::clicked, this,
+            [this, b = ui.openButton] { onSelectOpen(b); });
+    connect(ui.preferencesButton, &QPushButton::clicked, this,
+            [this] { openPereferecesWindow(nullptr); });
+    connect(ui.aboutButton, &QPushButton::clicked, this, [this] { openAboutPanel(this); });
+    connect(ui.quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+}
+
+void MyController::buildPreferencesWindow()
+{
+    _preferences_window = std::make_unique<QWidget>();
+    Ui::PreferencesWindow ui;
+    ui.setupUi(_preferences_window.get());
+    _preferences_window->setObjectName(QStringLiteral("preferencesWindow"));
+    _checkLogin = ui.launchAtLogin;
+
+    // Every control that names a setting writes it at once.
+    for (QCheckBox *box : _preferences_window->findChildren<QCheckBox *>()) {
+        const QString key = box->property("settingKey").toString();
+        if (key.isEmpty())
+            continue;
+        connect(box, &QCheckBox::toggled, this, [key](bool on) { writeSetting(key, on ? 1 : 0); });
+    }
+    for (QSpinBox *spin : _preferences_window->findChildren<QSpinBox *>()) {
+        const QString key = spin->property("settingKey").toString();
+        connect(spin, &QSpinBox::valueChanged, this, [key](int v) { writeSetting(key, v); });
+    }
+    for (QComboBox *combo : _preferences_window->findChildren<QComboBox *>()) {
+        const QString key = combo->property("settingKey").toString();
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [key](int v) { writeSetting(key, v); });
+    }
+    connect(ui.menubar, &QCheckBox::clicked, this, [this, b = ui.menubar] { toggleMenuBar(b); });
+    connect(ui.autohide, &QCheckBox::clicked, this, [this, b = ui.autohide] { toggleAutohide(b); });
+    connect(ui.launchAtLogin, &QCheckBox::clicked, this,
+            [this, b = ui.launchAtLogin] { check(b); });
+    connect(ui.delay, &QCheckBox::toggled, ui.delayValue, &QWidget::setEnabled);
+    connect(ui.helpButton, &QPushButton::clicked, this,
+            [this, b = ui.helpButton] { openSupportPage(b); });
+    connect(ui.closeButton, &QPushButton::clicked, _preferences_window.get(), &QWidget::close);
+}
+
+// Shows what the store holds now; blocked signals keep this from writing anything back.
+void MyController::loadPreferences()
+{
+    for (QWidget *control : _preferences_window->findChildren<QWidget *>()) {
+        const QString key = control->property("settingKey").toString();
+        if (key.isEmpty())
+            continue;
+        const QSignalBlocker blocker(control);
+        const int value = Settings::intValue(key);
+        if (auto *box = qobject_cast<QCheckBox *>(control))
+            box->setChecked(value != 0);
+        else if (auto *spin = qobject_cast<QSpinBox *>(control))
+            spin->setValue(value);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
+    }
+    const QSignalBlocker blocker(_checkLogin);
+    _checkLogin->setChecked(isEnableLoginItem());
+    if (auto *delayValue = _preferences_window->findChild<QSpinBox *>(QStringLiteral("delayValue")))
+        delayValue->setEnabled(Settings::intValue(QStringLiteral("is_delay")) != 0);
+}
+
+void MyController::applicationDidFinishLaunching()
+{
+    initUserDefaults();
+    setStatusBar();
+    _is_shadow = true;
+    history_max = 50;
+    setAutohideMainWindow();
+    _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
+    if (_hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId})) {
+        qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 registered";
+    } else {
+        qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 is taken by another program";
+        notify(QStringLiteral("Ctrl+Shift+5 is taken by another program. Capture from the "
+                              "Floatcap menu instead."));
+    }
+    // Without a tray host the main window is the only way in, whatever autohide says.
+    if (Settings::intValue(QStringLiteral("is_menubar")) != 0 &&
+        !QSystemTrayIcon::isSystemTrayAvailable()) {
+        qCInfo(lcFloatcap) << "no system tray: opening the main window";
+        openWindow(this);
+    }
+    activateApplication();
+    qCInfo(lcFloatcap) << "started";
+}
+
+void MyController::applicationWillTerminate()
+{
+    if (_hotKeyRef)
+        _hotKeyRef->unregisterHotKey();
+}
+
+int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
+{
+    if (!event.identity)
+        return 0;
+    if (event.identity->signature == kHotKeySignature && event.identity->id == kHotKeyId)
+        static_cast<MyController *>(userData)->excuteSnap(nullptr);
+    return 0;
+}
+
+void MyController::handleRequest(const InstanceRequest &request)
+{
+    for (const QString &file : request.files)
+        applicationOpenFile(qApp, file);
+    if (request.capture)
+        excuteSnap(nullptr);
+}
+
+bool MyController::applicationOpenFile(QObject *, const QString &fileName)
+{
+    capture(fileName);
+    return true;
+}
+
+void MyController::excuteSnap(QObject *)
+{
+    qCInfo(lcFloatcap) << "capture asked for";
+    _capture->excuteSnap();
+}
+
+void MyController::openCaptured(const QString &path, const QString &name)
+{
+    Settings::setCapturePath(path);
+    // The snap decodes the file; a file that does not decode makes no snap and no entry.
+    if (!init(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        addHistory(file.readAll(), name);
+}
+
+void MyController::addHistory(const QByteArray &encodedPicture, const QString &captureName)
+{
+    _history->addHistory(encodedPicture, captureName);
+}
+
+void MyController::clearHistory(QObject *)
+{
+    _history->clearHistory();
+}
+
+bool MyController::capture(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    Settings::setCapturePath(path);
+    return init(path) != nullptr;
+}
+
+MyController *MyController::init(const QString &)
+{
+    Snaps snaps = loadSnaps();
+    if (!snaps.window)
+        return nullptr;
+    auto *controller = new MyController(PerSnap{}, nullptr);
+    controller->window = snaps.window;
+    controller->_cmenu = snaps.cmenu;
+    SnapWindow *w = snaps.window;
+    w->setReleasedWhenClosed(true);
+    w->setDisplaysWhenScreenProfileChanges(true);
+    w->setBackgroundColor(Qt::transparent);
+    w->setOpaque(false);
+    w->setHasShadow(snap_has_shadow);
+    w->setCollectionBehavior(21);
+    w->setMovableByWindowBackground(true);
+    w->makeKeyAndOrderFront(w);
+    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
+    w->setAlphaValue(double(snap_alpha));
+    w->setMenu(controller->_cmenu);
+    controller->deleteLater();
+    return controller;
+}
+
+void MyController::onSelectOpen(QObject *)
+{
+    const QString filter =
+        QStringLiteral("Images (*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF)");
+    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open Image"),
+                                                      QDir::homePath(), filter);
+    if (!path.isEmpty())
+        capture(path);
+}
+
+void MyController::setStatusBar()
+{
+    if (Settings::intValue(QStringLiteral("is_menubar")) != 0)
+        showStatusBar();
+    else
+        removeStatusBar();
+}
+
+void MyController::showStatusBar()
+{
+    if (_status_item)
+        return; // at most one tray icon
+    status_bar = qApp;
+    _status_item = std::make_unique<QSystemTrayIcon>();
+    _status_item->setIcon(namedImage(QStringLiteral("cut")));
+    _status_item->setToolTip(QStringLiteral("Floatcap"));
+    _status_item->setContextMenu(_menu.get());
+    connect(_status_item.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    _menu->popup(QCursor::pos());
+            });
+    _histories->setMenu(_histories_menu.get());
+    _status_item->show();
+}
+
+void MyController::removeStatusBar()
+{
+    if (!status_bar)
+        return;
+    _status_item->hide();
+    status_bar = nullptr;
+    _status_item->setContextMenu(nullptr);
+    _status_item.reset();
+}
+
+void MyController::toggleMenuBar(QObject *sender)
+{
+    if (senderValue(sender) != 0)
+        showStatusBar();
+    else
+        removeStatusBar();
+}
+
+void MyController::setAutohideMainWindow()
+{
+    if (Settings::intValue(QStringLiteral("is_autohide")) != 0)
+        _hidesOnDeactivate = true;
+    else
+        openWindow(nullptr);
+}
+
+void MyController::toggleAutohide(QObject *sender)
+{
+    _hidesOnDeactivate = senderValue(sender) != 0;
+}
+
+void MyController::activateApplication()
+{
+    for (QWidget *w : {_window.get(), _preferences_window.get()}) {
+        if (w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
+}
+
+void MyController::openWindow(QObject *)
+{
+    activateApplication();
+    _window->show();
+    _window->raise();
+    _window->activateWindow();
+}
+
+void MyController::openPereferecesWindow(QObject *)
+{
+    loadPreferences();
+    _preferences_window->show();
+    _preferences_window->raise();
+    _preferences_window->activateWindow();
+    activateApplication();
+}
+
+void MyController::openAboutPanel(QObject *)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("About Floatcap"),
+        QStringLiteral("<h3>Floatcap %1</h3>"
+                       "<p>Screenshots that float above your windows.</p>"
+                       "<p>Copyright © 2026 the Floatcap developers.<br>"
+                       "Licensed under the GNU General Public License, "
+                       "version 3 or later.</p>"
+                       "<p><a href=\"%2\">Help and support</a></p>")
+            .arg(QCoreApplication::applicationVersion(), defaultSupportUrl().toString()));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box->setIconPixmap(namedPixmap(QStringLiteral("cut"), QSize(64, 64), box->devicePixelRatioF()));
+    box->setObjectName(QStringLiteral("aboutPanel"));
+    box->show();
+    activateApplication();
+    box->raise();
+    box->activateWindow();
+}
+
+void MyController::openMenuWindow(QObject *)
+{
+    activateApplication();
+}
+
+void MyController::openSnapWindow(QObject *)
+{
+    activateApplication();
+}
+
+void MyController::openHistoryMenu(QObject *) {}
+
+void MyController::openSupportPage(QObject *)
+{
+    const QString setting = Settings::store().value(QStringLiteral("support_url")).toString();
+    const QUrl url = setting.isEmpty() ? defaultSupportUrl() : QUrl(setting);
+    qCInfo(lcFloatcap).noquote() << "opening" << url.toString();
+    QDesktopServices::openUrl(url);
+}
+
+void MyController::check(QObject *sender)
+{
+    applyLoginCheck(*_loginItems, senderValue(sender));
+}
+
+void MyController::enableLoginItem()
+{
+    _loginItems->enableLoginItem();
+}
+
+void MyController::disableLoginItem()
+{
+    _loginItems->disableLoginItem();
+}
+
+bool MyController::isEnableLoginItem()
+{
+    return _loginItems->isEnableLoginItem();
+}
+
+void MyController::checkAutoLoginItem(QObject *) {}
+
+void MyController::toggleLaunchAtLogin(QObject *) {}
+
+void MyController::notify(const QString &message)
+{
+    qCInfo(lcFloatcap).noquote() << "notice:" << message;
+    if (_status_item && QSystemTrayIcon::supportsMessages())
+        _status_item->showMessage(QStringLiteral("Floatcap"), message,
+                                  namedImage(QStringLiteral("cut")));
+}

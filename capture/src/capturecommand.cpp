@@ -1,0 +1,124 @@
+#include "capture/capturecommand.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <app/settings.h>
+#include <platform/log.h>
+#include <platform/privatetempdir.h>
+
+QString captureExtension(int imageFormat)
+{
+    if (imageFormat < 0 || imageFormat >= int(image_format_exts.size()))
+        imageFormat = 0;
+    return QString::fromLatin1(image_format_exts[size_t(imageFormat)]);
+}
+
+QStringList captureArguments(const CaptureSettings &s, const QString &path)
+{
+    QStringList args = {QStringLiteral("-t"), captureExtension(s.image_format),
+                        QStringLiteral("-i"), path};
+    if (s.is_silent == 0)
+        args.insert(0, QStringLiteral("-x"));
+    if (s.is_dpi == 0)
+        args.insert(0, QStringLiteral("-r"));
+    if (s.is_delay != 0) {
+        args.insert(0, QStringLiteral("-T"));
+        args.insert(1, QString::number(s.delay_value));
+    }
+    if (s.is_image_shadow != 0)
+        args.insert(0, QStringLiteral("-o"));
+    if (s.is_screen_mode != 0)
+        args.insert(0, QStringLiteral("-S"));
+    return args;
+}
+
+QString captureName(const QDateTime &time, const QString &extension, const QString &directory)
+{
+    // Calendar year (yyyy): the week-based year would name 30 December after the next year.
+    const QString stamp = time.toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString name = stamp + QLatin1Char('.') + extension;
+    for (int n = 2; QFileInfo::exists(directory + name); ++n)
+        name = stamp + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + extension;
+    return name;
+}
+
+QString captureToolPath()
+{
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/floatcap-grab");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
+}
+
+CaptureCommand::CaptureCommand(QObject *parent) : QObject(parent) {}
+
+CaptureCommand::~CaptureCommand()
+{
+    if (process_) {
+        process_->kill();
+        process_->waitForFinished(1000);
+    }
+}
+
+bool CaptureCommand::excuteSnap()
+{
+    if (process_) {
+        qCInfo(lcFloatcap) << "a capture is already running; ignored";
+        return false;
+    }
+    CaptureSettings s;
+    s.image_format = Settings::intValue(QStringLiteral("image_format"));
+    s.is_silent = Settings::intValue(QStringLiteral("is_silent"));
+    s.is_dpi = Settings::intValue(QStringLiteral("is_dpi"));
+    s.is_delay = Settings::intValue(QStringLiteral("is_delay"));
+    s.is_image_shadow = Settings::intValue(QStringLiteral("is_image_shadow"));
+    s.is_screen_mode = Settings::intValue(QStringLiteral("is_screen_mode"));
+    const int hasWindowShadow = Settings::intValue(QStringLiteral("has_window_shadow"));
+    snap_has_shadow = uint8_t(hasWindowShadow) != 0;
+    if (s.is_delay != 0)
+        s.delay_value = Settings::intValue(QStringLiteral("delay_value"));
+
+    QString error;
+    const std::optional<QString> directory = privateTempDirectory(&error);
+    if (!directory) {
+        qCInfo(lcFloatcap).noquote() << "cannot use the capture folder" << error;
+        Q_EMIT failed(QStringLiteral("Cannot use the capture folder: %1").arg(error));
+        return false;
+    }
+    name_ = captureName(QDateTime::currentDateTime(), captureExtension(s.image_format), *directory);
+    path_ = *directory + name_;
+
+    const QString tool = captureToolPath();
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process_, &QProcess::finished, this, &CaptureCommand::finish);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            qCInfo(lcFloatcap) << "Capture tool could not be started:" << process_->errorString();
+            process_->deleteLater();
+            process_ = nullptr;
+            Q_EMIT failed(QStringLiteral("Capture tool could not be started"));
+        }
+    });
+    process_->start(tool.isEmpty() ? QStringLiteral("floatcap-grab") : tool,
+                    captureArguments(s, path_));
+    return process_ != nullptr;
+}
+
+void CaptureCommand::finish()
+{
+    QProcess *process = process_;
+    process_ = nullptr;
+    process->deleteLater();
+    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+    qCInfo(lcFloatcap).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3) {
+        const QString why = QString::fromUtf8(process->readAllStandardError()).trimmed();
+        Q_EMIT failed(why.isEmpty() ? QStringLiteral("The screen could not be captured") : why);
+    }
+    if (QFileInfo(path_).isFile())
+        Q_EMIT captured(path_, name_);
+}

@@ -1,0 +1,258 @@
+// The application shell on a real X desktop: start-up, settings, hot key, tray icon, windows
+// and the single-instance hand-over, driven through the real floatcap binary.
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+#include <QtEndian>
+#include <app/singleinstance.h>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <testsupport/desktop.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+using namespace testsupport;
+
+namespace {
+
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
+}
+
+void writeSettings(const QMap<QString, QVariant> &values)
+{
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    s.clear();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.setValue(it.key(), it.value());
+}
+
+// Tray icons that trayer has embedded, counted by the window class of their owner.
+int trayIconsOf(const QString &windowClass)
+{
+    const Result tree = run("xwininfo", {"-root", "-tree"});
+    int count = 0;
+    bool inTrayer = false;
+    int trayerIndent = -1;
+    for (const QString &line : QString::fromUtf8(tree.out).split('\n')) {
+        const int indent = int(line.indexOf(QRegularExpression("\\S")));
+        if (line.contains("\"trayer\"")) {
+            inTrayer = true;
+            trayerIndent = indent;
+            continue;
+        }
+        if (inTrayer && indent >= 0 && indent <= trayerIndent)
+            inTrayer = false;
+        if (inTrayer && line.contains("\"" + windowClass + "\"") && line.contains("24x24"))
+            ++count;
+    }
+    return count;
+}
+
+std::unique_ptr<Program> startFloatcap(const QStringList &args = {})
+{
+    auto app = std::make_unique<Program>(builtProgram("floatcap"), args);
+    if (!app->waitForLog("started", 10000))
+        qWarning() << "floatcap did not start:" << app->log();
+    return app;
+}
+
+} // namespace
+
+class TestShellX11 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QFile::remove(settingsFile()); }
+
+    void firstLaunchShowsTrayIconAndMainWindow()
+    {
+        auto app = startFloatcap();
+        QVERIFY(waitUntil([] { return trayIconsOf("floatcap") == 1; }));
+        QVERIFY(waitUntil([] {
+            return !searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty();
+        }));
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(s.allKeys().size(), 15);
+        QCOMPARE(s.value("trans_value").toInt(), 100);
+    }
+
+    void menubarOffAutohideOnShowsNothing()
+    {
+        writeSettings({{"is_menubar", 0}, {"is_autohide", 1}});
+        auto app = startFloatcap();
+        QTest::qWait(500);
+        QCOMPARE(trayIconsOf("floatcap"), 0);
+        QVERIFY(searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty());
+        QVERIFY(app->isRunning());
+    }
+
+    void garbageSettingsStartFine()
+    {
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QFile f(settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xff\xfe[General\nis_menubar=yes please\n\x01\x02===\n", 40));
+        f.close();
+        auto app = startFloatcap();
+        QVERIFY(app->isRunning());
+        QVERIFY(app->log().contains("started"));
+    }
+
+    void hotKeyCapturesFromAnotherWindowOnly()
+    {
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
+        QWidget other;
+        other.setWindowTitle("another program");
+        other.resize(300, 200);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        xdotool({"key", "ctrl+5"});
+        xdotool({"key", "shift+5"});
+        xdotool({"key", "5"});
+        QTest::qWait(300);
+        QCOMPARE(app->countLog("capture asked for"), 0);
+
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app->waitForLog("capture asked for"));
+        QCOMPARE(app->countLog("capture asked for"), 1);
+    }
+
+    void hotKeyHeldByAnotherProgram()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const Result keycode =
+            run("sh", {"-c", "xmodmap -pke | awk '$4 == \"5\" {print $2; exit}'"});
+        const uint8_t five = uint8_t(keycode.out.trimmed().toInt());
+        QVERIFY(five != 0);
+        xcb_grab_key(c, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT, five,
+                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_flush(c);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 is taken by another program"));
+        QTest::qWait(300);
+        QVERIFY(app->isRunning());
+        xcb_disconnect(c);
+    }
+
+    void trayCheckBoxToggledTwentyTimes()
+    {
+        auto app = startFloatcap();
+        QVERIFY(waitUntil([] { return trayIconsOf("floatcap") == 1; }));
+        // The main window is active at start; Alt+P opens the preferences, Alt+T is the
+        // tray check box there.
+        QVERIFY(waitUntil([] {
+            return !searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty();
+        }));
+        const quint64 main = searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).value(0);
+        xdotool({"windowactivate", "--sync", QString::number(main)});
+        xdotool({"key", "alt+p"});
+        QVERIFY(waitUntil([] {
+            const QList<quint64> prefs = searchWindows({"--onlyvisible", "--name", "Preferences"});
+            return !prefs.isEmpty() && activeWindow() == prefs.first();
+        }));
+        for (int i = 0; i < 20; ++i) {
+            xdotool({"key", "alt+t"});
+            QVERIFY2(waitUntil([] { return trayIconsOf("floatcap") == 0; }), "icon still shown");
+            xdotool({"key", "alt+t"});
+            QVERIFY2(waitUntil([] { return trayIconsOf("floatcap") == 1; }), "not one icon");
+        }
+        QTest::qWait(300);
+        QCOMPARE(trayIconsOf("floatcap"), 1);
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(s.value("is_menubar").toInt(), 1);
+    }
+
+    void secondInstanceHandsOverAndExits()
+    {
+        auto app = startFloatcap();
+        Program second(builtProgram("floatcap"), {"--capture"});
+        QCOMPARE(second.waitForExit(5000), 0);
+        QVERIFY(app->waitForLog("capture asked for"));
+
+        const QString missing = QDir::tempPath() + "/no such picture.png";
+        Program third(builtProgram("floatcap"), {missing});
+        QCOMPARE(third.waitForExit(5000), 0);
+        QVERIFY(app->isRunning());
+    }
+
+    void junkOnTheSocketIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("junk");
+        auto frame = [](const QByteArray &body) {
+            QByteArray length(4, '\0');
+            qToBigEndian<quint32>(quint32(body.size()), length.data());
+            return length + body;
+        };
+        QTest::newRow("not json") << frame("hello");
+        QTest::newRow("oversized length") << QByteArray::fromHex("7fffffff");
+        QTest::newRow("empty frame") << QByteArray::fromHex("00000000");
+        QTest::newRow("unknown key") << frame(R"({"capture":true,"files":[],"exec":"rm"})");
+        QTest::newRow("relative file") << frame(R"({"capture":false,"files":["a.png"]})");
+        QTest::newRow("files not a list") << frame(R"({"capture":false,"files":"/a.png"})");
+    }
+    void junkOnTheSocketIsDropped()
+    {
+        QFETCH(QByteArray, junk);
+        auto app = startFloatcap();
+        QLocalSocket socket;
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        socket.connectToServer(SingleInstance::socketName());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write(junk);
+        socket.waitForBytesWritten(2000);
+        QVERIFY(app->waitForLog("dropped a malformed message"));
+        QVERIFY(app->isRunning());
+        // And the app still takes a proper request.
+        QVERIFY(SingleInstance::sendToRunning(InstanceRequest{true, {}}));
+        QVERIFY(app->waitForLog("capture asked for"));
+    }
+
+    void connectionFromAnotherUserIsDropped()
+    {
+        if (getuid() != 0)
+            QSKIP("needs root to connect as another user");
+        auto app = startFloatcap();
+        const QByteArray frame = InstanceProtocol::encode(InstanceRequest{true, {}});
+        const QByteArray name = "floatcap-" + QByteArray::number(getuid());
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+            const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+                _exit(4);
+            if (write(fd, frame.constData(), size_t(frame.size())) != frame.size())
+                _exit(5);
+            sleep(1);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(app->waitForLog("dropped a connection from another user"));
+        QTest::qWait(300);
+        QCOMPARE(app->countLog("capture asked for"), 0);
+    }
+};
+
+QTEST_MAIN(TestShellX11)
+#include "test_shell_x11.moc"
