@@ -35,26 +35,41 @@ void writeSettings(const QMap<QString, QVariant> &values)
         s.setValue(it.key(), it.value());
 }
 
-// Tray icons that trayer has embedded, counted by the window class of their owner.
+// Tray icons that trayer has embedded: windows of the given class below trayer's panel.
 int trayIconsOf(const QString &windowClass)
 {
     const Result tree = run("xwininfo", {"-root", "-tree"});
+    const QString owner = QStringLiteral("(\"%1\" \"%1\")").arg(windowClass);
     int count = 0;
-    bool inTrayer = false;
-    int trayerIndent = -1;
+    int panelIndent = -1;
     for (const QString &line : QString::fromUtf8(tree.out).split('\n')) {
         const int indent = int(line.indexOf(QRegularExpression("\\S")));
-        if (line.contains("\"trayer\"")) {
-            inTrayer = true;
-            trayerIndent = indent;
+        if (indent < 0)
+            continue;
+        if (panelIndent >= 0 && indent <= panelIndent)
+            panelIndent = -1;
+        if (line.contains("\"trayer\")")) {
+            panelIndent = indent;
             continue;
         }
-        if (inTrayer && indent >= 0 && indent <= trayerIndent)
-            inTrayer = false;
-        if (inTrayer && line.contains("\"" + windowClass + "\"") && line.contains("24x24"))
+        if (panelIndent >= 0 && line.contains(owner))
             ++count;
     }
     return count;
+}
+
+// The main window, told from the tray icon (also named Floatcap) by its size.
+quint64 mainWindow()
+{
+    for (quint64 id : searchWindows({"--onlyvisible", "--name", "^Floatcap$"}))
+        if (windowGeometry(id).width() > 100)
+            return id;
+    return 0;
+}
+
+bool mainWindowShown()
+{
+    return mainWindow() != 0;
 }
 
 std::unique_ptr<Program> startFloatcap(const QStringList &args = {})
@@ -91,7 +106,7 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QTest::qWait(500);
         QCOMPARE(trayIconsOf("floatcap"), 0);
-        QVERIFY(searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty());
+        QVERIFY(!mainWindowShown());
         QVERIFY(app->isRunning());
     }
 

@@ -1,0 +1,34 @@
+// Without a tray host the main window is the way in, even when it is set to hide.
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+class TestShellNoTray : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void mainWindowOpensWhenNoTrayRuns()
+    {
+        const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
+        QDir().mkpath(QFileInfo(file).path());
+        {
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue("is_menubar", 1);
+            s.setValue("is_autohide", 1);
+        }
+        Program app(builtProgram("floatcap"), {});
+        QVERIFY(app.waitForLog("no system tray: opening the main window", 10000));
+        QVERIFY(waitUntil([] {
+            for (quint64 id : searchWindows({"--onlyvisible", "--name", "^Floatcap$"}))
+                if (windowGeometry(id).width() > 100)
+                    return true;
+            return false;
+        }));
+    }
+};
+
+QTEST_MAIN(TestShellNoTray)
+#include "test_shell_notray_x11.moc"
