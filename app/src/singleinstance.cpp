@@ -81,7 +81,14 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::socketName()
 {
-    return QStringLiteral("floatcap-%1").arg(getuid());
+    // One floatcap per user and display: each display has its own tray and windows.
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    QString name = QStringLiteral("floatcap-%1").arg(getuid());
+    if (!display.isEmpty())
+        name += QLatin1Char('-') + display;
+    return name;
 }
 
 bool SingleInstance::sendToRunning(const InstanceRequest &request, int timeoutMs)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <app/settings.h>
+#include <cstdio>
 #include <platform/log.h>
 #include <platform/privatetempdir.h>
 
@@ -88,12 +89,19 @@ bool CaptureCommand::excuteSnap()
         Q_EMIT failed(QStringLiteral("Cannot use the capture folder: %1").arg(error));
         return false;
     }
+    toolErrors_.clear();
     name_ = captureName(QDateTime::currentDateTime(), captureExtension(s.image_format), *directory);
     path_ = *directory + name_;
 
     const QString tool = captureToolPath();
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
+    // The tool's diagnostics belong in our log; the last of them tells why a grab failed.
+    connect(process_, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray text = process_->readAllStandardError();
+        toolErrors_ = (toolErrors_ + text).right(4096);
+        fputs(text.constData(), stderr);
+    });
     connect(process_, &QProcess::finished, this, &CaptureCommand::finish);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
@@ -116,7 +124,8 @@ void CaptureCommand::finish()
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcFloatcap).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3) {
-        const QString why = QString::fromUtf8(process->readAllStandardError()).trimmed();
+        const QString why =
+            QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();
         Q_EMIT failed(why.isEmpty() ? QStringLiteral("The screen could not be captured") : why);
     }
     if (QFileInfo(path_).isFile())

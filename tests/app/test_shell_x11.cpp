@@ -243,7 +243,7 @@ private Q_SLOTS:
             QSKIP("needs root to connect as another user");
         auto app = startFloatcap();
         const QByteArray frame = InstanceProtocol::encode(InstanceRequest{true, {}});
-        const QByteArray name = "floatcap-" + QByteArray::number(getuid());
+        const QByteArray name = SingleInstance::socketName().toUtf8();
         const pid_t child = fork();
         if (child == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0)

@@ -24,9 +24,9 @@ QByteArray encode(const InstanceRequest &request);
 std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed);
 } // namespace InstanceProtocol
 
-// The first floatcap of a user listens on an abstract-namespace socket whose name holds
-// the uid; a socket left by a crash cannot block it and a live one cannot be taken over.
-// Connections from other users are dropped (SO_PEERCRED).
+// The first floatcap of a user on a display listens on an abstract-namespace socket whose
+// name holds the uid and the display; a socket left by a crash cannot block it and a live one
+// cannot be taken over. Connections from other users are dropped (SO_PEERCRED).
 class SingleInstance : public QObject
 {
     Q_OBJECT

@@ -55,4 +55,5 @@ private:
     QProcess *process_ = nullptr;
     QString path_;
     QString name_;
+    QByteArray toolErrors_;
 };

@@ -1,0 +1,105 @@
+// The main road on a real X desktop: the hot key, a drag in floatcap-grab, and the snap.
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
+}
+
+QString capturePath()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value("capture_path").toString();
+}
+
+// Snaps are the visible floatcap windows that are neither the tray icon nor the main window.
+QList<quint64> snaps()
+{
+    QList<quint64> found;
+    for (quint64 id : visibleWindowsOfClass("floatcap"))
+        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
+            found << id;
+    return found;
+}
+
+} // namespace
+
+class TestCaptureX11 : public QObject
+{
+    Q_OBJECT
+    QImage desktop_;
+    std::unique_ptr<Program> app_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A known picture on the root window, so captured pixels can be checked.
+        desktop_ = testPicture(1920, 1080);
+        const QString picture = QDir::tempPath() + "/desktop.png";
+        QVERIFY(writePng(desktop_, picture));
+        // display answers 1 even when it has set the root window.
+        run("display", {"-window", "root", picture}, 30000);
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QSettings(settingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
+        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+    }
+
+    void hotKeyDragGivesSnapOnClipboard()
+    {
+        xdotool({"mousemove", "100", "100"});
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", "200", "180"});
+        xdotool({"mousemove", "300", "250"});
+        xdotool({"mouseup", "1"});
+        QVERIFY(app_->waitForLog("captured ", 10000));
+        QVERIFY(waitUntil([] { return snaps().size() == 1; }, 10000));
+
+        const QRect frame = windowGeometry(snaps().first());
+        QCOMPARE(frame.size(), QSize(200, 150));
+        // Lower-right corner at the pointer.
+        QVERIFY2(qAbs(frame.right() - 300) <= 1 && qAbs(frame.bottom() - 250) <= 1,
+                 qPrintable(QString("frame %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+
+        const QImage pasted = magickDecodeData(clipboardData("image/png"));
+        QCOMPARE(pasted.size(), QSize(200, 150));
+        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
+                 desktop_.copy(100, 100, 200, 150).convertToFormat(QImage::Format_RGB32));
+
+        const QString path = capturePath();
+        QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
+        QCOMPARE(magickDecode(path).size(), QSize(200, 150));
+    }
+
+    void escapeCancelsAndChangesNothing()
+    {
+        const QString before = capturePath();
+        const int snapsBefore = int(snaps().size());
+        const int captured = app_->countLog("captured ");
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }, 10000));
+        xdotool({"key", "Escape"});
+        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(capturePath(), before);
+        QCOMPARE(int(snaps().size()), snapsBefore);
+    }
+
+    void cleanupTestCase() { app_.reset(); }
+};
+
+QTEST_MAIN(TestCaptureX11)
+#include "test_capture_x11.moc"
