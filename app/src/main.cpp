@@ -6,11 +6,43 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
 #include <platform/log.h>
 #include <resources/namedimage.h>
 
 int main(int argc, char *argv[])
 {
+    // Options are read before the application connects to a display, so that --help and
+    // --version also work where there is none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Floatcap keeps screenshots floating above your windows.\n"
+                       "Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption captureOption(QStringLiteral("capture"),
+                                           QStringLiteral("Start a capture."));
+    parser.addOption(captureOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("PNG, JPEG, TIFF or GIF images to open."),
+                                 QStringLiteral("[FILE...]"));
+    if (!parser.parse(arguments)) {
+        fprintf(stderr, "floatcap: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(versionOption)) {
+        printf("floatcap %s\n", FLOATCAP_VERSION);
+        return 0;
+    }
+    if (parser.isSet(helpOption)) {
+        printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                          QStringLiteral("floatcap"))));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
@@ -18,20 +50,6 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("floatcap"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(namedImage(QStringLiteral("cut")));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Floatcap keeps screenshots floating above your windows.\n"
-                       "Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption captureOption(QStringLiteral("capture"),
-                                           QStringLiteral("Start a capture."));
-    parser.addOption(captureOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("PNG, JPEG, TIFF or GIF images to open."),
-                                 QStringLiteral("[FILE...]"));
-    parser.process(app);
 
     InstanceRequest request;
     request.capture = parser.isSet(captureOption);
