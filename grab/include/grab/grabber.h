@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFlags>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace grab {
+
+// A top-level window as the user sees it: its frame in screen pixels, bottom to top.
+struct WindowInfo
+{
+    quint32 id = 0; // the client window (the frame window when there is no manager)
+    QRect frame;
+    bool operator==(const WindowInfo &) const = default;
+};
+
+struct ScreenInfo
+{
+    QString name;
+    QRect rect; // screen pixels
+    qreal scale = 1;
+    std::optional<double> dotsPerInch;
+};
+
+// Everything a capture works from, frozen at one moment. All rectangles are screen
+// pixels on the picture of the whole desktop.
+struct Snapshot
+{
+    QImage desktop;
+    QList<ScreenInfo> screens;
+    QList<WindowInfo> windows; // bottom to top
+};
+
+struct GrabRequest
+{
+    // Asks a backend with its own selection user interface to use it.
+    bool interactive = false;
+};
+
+// One capture source. A request is answered by exactly one of the three signals.
+class Grabber : public QObject
+{
+    Q_OBJECT
+public:
+    enum Capability {
+        DesktopPicture = 0x1, // taken() gives the whole desktop
+        WindowList = 0x2,     // ... with its windows
+        OwnSelection = 0x4,   // an interactive request lets the user pick on its own
+        WindowContent = 0x8,  // windowPicture() can see under covering windows
+    };
+    Q_DECLARE_FLAGS(Capabilities, Capability)
+
+    using QObject::QObject;
+    virtual QString name() const = 0;
+    virtual Capabilities capabilities() const = 0;
+    virtual void requestGrab(const GrabRequest &request) = 0;
+    // A window's own content, when the backend can get it; nothing otherwise.
+    virtual std::optional<QImage> windowPicture(const WindowInfo &window);
+
+signals:
+    void taken(const grab::Snapshot &snapshot);
+    void failed(const QString &reason);
+    void cancelled();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Grabber::Capabilities)
+
+// A part of a snapshot's picture as a picture of its own. X leaves the padding byte of
+// 24-bit pixels at 0 where Qt takes RGB32 to be 0xffRRGGBB; conversions mind it, painting
+// does not, so the copy is made opaque.
+QImage cropPicture(const QImage &picture, const QRect &rect);
+
+enum class BackendKind { X11, Portal, None };
+
+// What the environment asks for: FLOATCAP_GRAB_BACKEND (x11, portal, none) first, then
+// the session type; XWayland makes a DISPLAY in a Wayland session, which is not X11.
+BackendKind chooseBackend(const QString &override, const QString &sessionType, bool hasDisplay,
+                          bool hasWaylandDisplay);
+BackendKind chooseBackendFromEnvironment();
+
+// The backend of that kind; the X11 one needs a display connection, and falls back to
+// the null backend, which fails every request with the reason, when it has none.
+std::unique_ptr<Grabber> makeGrabber(BackendKind kind);
+
+} // namespace grab
+
+Q_DECLARE_METATYPE(grab::Snapshot)

@@ -1,0 +1,175 @@
+#include "capturesession.h"
+
+#include "clock.h"
+#include "countdown.h"
+#include "grab/selection.h"
+#include "grab/shadow.h"
+#include "grab/windowlist.h"
+#include "interactive.h"
+#include "shutter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+#include <platform/log.h>
+
+namespace grab {
+namespace {
+
+bool keepsAlpha(ImageFormat format)
+{
+    return format == ImageFormat::Png || format == ImageFormat::Tiff;
+}
+
+const ScreenInfo *screenFor(const Snapshot &snapshot, const QRect &rect)
+{
+    QList<QRect> rects;
+    for (const ScreenInfo &s : snapshot.screens)
+        rects << s.rect;
+    const std::optional<QRect> hit = screenAt(rects, rect.center());
+    for (const ScreenInfo &s : snapshot.screens)
+        if (hit && s.rect == *hit)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+CaptureSession::CaptureSession(GrabArguments arguments, Grabber *grabber, QObject *parent)
+    : QObject(parent), arguments_(std::move(arguments)), grabber_(grabber)
+{
+    connect(grabber_, &Grabber::taken, this, &CaptureSession::taken);
+    connect(grabber_, &Grabber::cancelled, this, [this] { end(ExitCancelled); });
+    connect(grabber_, &Grabber::failed, this, [this](const QString &reason) {
+        end(ExitNoScreen, QStringLiteral("cannot grab the screen: %1").arg(reason));
+    });
+}
+
+CaptureSession::~CaptureSession() = default;
+
+void CaptureSession::start()
+{
+    if (!arguments_.silent)
+        shutter_ = std::make_unique<Shutter>();
+    if (arguments_.delaySeconds <= 0) {
+        grabNow();
+        return;
+    }
+    const bool drawsOwnUi = grabber_->capabilities().testFlag(Grabber::OwnSelection);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && !drawsOwnUi) {
+        countdown_ = std::make_unique<Countdown>(arguments_.delaySeconds);
+        connect(countdown_.get(), &Countdown::elapsed, this, [this] {
+            countdown_.reset();
+            grabNow();
+        });
+        countdown_->start();
+    } else {
+        QTimer::singleShot(arguments_.delaySeconds * 1000, this, &CaptureSession::grabNow);
+    }
+}
+
+void CaptureSession::grabNow()
+{
+    grabber_->requestGrab(GrabRequest{arguments_.interactive});
+}
+
+void CaptureSession::taken(const Snapshot &snapshot)
+{
+    const bool pickHere =
+        arguments_.interactive && !grabber_->capabilities().testFlag(Grabber::OwnSelection);
+    if (!pickHere) {
+        QRect rect = snapshot.desktop.rect();
+        if (arguments_.region) {
+            rect = arguments_.region->intersected(snapshot.desktop.rect());
+            if (rect.isEmpty()) {
+                end(ExitBadArguments,
+                    QStringLiteral("-R: the rectangle lies outside the screen (%1x%2)")
+                        .arg(snapshot.desktop.width())
+                        .arg(snapshot.desktop.height()));
+                return;
+            }
+        }
+        if (shutter_)
+            shutter_->play();
+        const ScreenInfo *screen = screenFor(snapshot, rect);
+        write(rect == snapshot.desktop.rect() ? snapshot.desktop
+                                              : cropPicture(snapshot.desktop, rect),
+              screen ? screen->dotsPerInch : std::nullopt);
+        return;
+    }
+
+    selection_ = std::make_unique<InteractiveSelection>(snapshot);
+    connect(selection_.get(), &InteractiveSelection::chosen, this,
+            [this, snapshot](const Choice &choice) { chosen(snapshot, choice); });
+    connect(selection_.get(), &InteractiveSelection::cancelled, this,
+            [this] { end(ExitCancelled); });
+    connect(selection_.get(), &InteractiveSelection::failed, this,
+            [this](const QString &reason) { end(ExitNoScreen, reason); });
+    selection_->start();
+}
+
+void CaptureSession::chosen(const Snapshot &snapshot, const Choice &choice)
+{
+    QElapsedTimer timer;
+    timer.start();
+    selection_->hide();
+    if (shutter_)
+        shutter_->play();
+
+    const QRect visible = choice.rect.intersected(snapshot.desktop.rect());
+    const ScreenInfo *screen = screenFor(snapshot, visible);
+    QImage picture;
+    if (choice.kind == Choice::Kind::Window && choice.window) {
+        if (!arguments_.screenMode && isCovered(snapshot.windows, *choice.window)) {
+            if (std::optional<QImage> own = grabber_->windowPicture(*choice.window)) {
+                qCInfo(lcFloatcap, "window 0x%x: its own content from the compositor",
+                       choice.window->id);
+                picture = *own;
+            }
+        }
+        if (picture.isNull())
+            picture = cropPicture(snapshot.desktop, visible);
+        if (!arguments_.noShadow)
+            picture = withDropShadow(picture, screen ? screen->scale : 1);
+    } else if (visible == snapshot.desktop.rect()) {
+        picture = snapshot.desktop;
+    } else {
+        picture = cropPicture(snapshot.desktop, visible);
+    }
+    write(picture, screen ? screen->dotsPerInch : std::nullopt);
+    qCInfo(lcFloatcap, "written %lld ms after the choice", timer.elapsed());
+}
+
+void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerInch)
+{
+    EncodeOptions options;
+    if (!arguments_.noResolution)
+        options.dotsPerInch = dotsPerInch;
+    const QImage out = keepsAlpha(arguments_.format) ? picture : flattenOnWhite(picture);
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    if (!saveImage(out, arguments_.file, arguments_.format, options, &error)) {
+        end(ExitNotWritten, QStringLiteral("%1: %2").arg(arguments_.file, error));
+        return;
+    }
+    qCInfo(lcFloatcap, "saved %dx%d to %s in %lld ms", out.width(), out.height(),
+           qPrintable(arguments_.file), timer.elapsed());
+    end(ExitCaptured);
+}
+
+void CaptureSession::end(int status, const QString &message)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (selection_)
+        selection_->hide();
+    if (!message.isEmpty())
+        std::fprintf(stderr, "floatcap-grab: %s\n", qPrintable(message));
+    emit finished(status);
+}
+
+} // namespace grab

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "grab/arguments.h"
+#include "grab/grabber.h"
+
+#include <QObject>
+#include <memory>
+
+namespace grab {
+
+class Countdown;
+class InteractiveSelection;
+class Shutter;
+struct Choice;
+
+// One run of the tool: wait, grab, let the user pick when asked to, write the file.
+class CaptureSession : public QObject
+{
+    Q_OBJECT
+public:
+    CaptureSession(GrabArguments arguments, Grabber *grabber, QObject *parent = nullptr);
+    ~CaptureSession() override;
+    void start();
+
+signals:
+    void finished(int exitStatus);
+
+private:
+    void grabNow();
+    void taken(const Snapshot &snapshot);
+    void chosen(const Snapshot &snapshot, const Choice &choice);
+    void write(const QImage &picture, std::optional<double> dotsPerInch);
+    void end(int status, const QString &message = {});
+
+    GrabArguments arguments_;
+    Grabber *grabber_;
+    std::unique_ptr<Shutter> shutter_;
+    std::unique_ptr<Countdown> countdown_;
+    std::unique_ptr<InteractiveSelection> selection_;
+    bool ended_ = false;
+};
+
+} // namespace grab

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+namespace grab {
+
+// Milliseconds since the tool started, for the log lines that benchmarks read.
+inline QElapsedTimer &toolClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+} // namespace grab

@@ -1,0 +1,179 @@
+#include "interactive.h"
+
+#include "grab/selection.h"
+#include "grab/windowlist.h"
+#include "overlay.h"
+#include "x11keyboard.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace grab {
+
+InteractiveSelection::InteractiveSelection(Snapshot snapshot, QObject *parent)
+    : QObject(parent), snapshot_(std::move(snapshot))
+{}
+
+InteractiveSelection::~InteractiveSelection() = default;
+
+void InteractiveSelection::start()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const ScreenInfo &info : snapshot_.screens) {
+        QScreen *match = nullptr;
+        for (QScreen *s : screens)
+            if (s->name() == info.name ||
+                (!match && s->geometry().topLeft() == info.rect.topLeft()))
+                match = s;
+        if (match)
+            overlays_.push_back(std::make_unique<Overlay>(this, info, match));
+    }
+    if (overlays_.empty()) {
+        emit failed(QStringLiteral("no screen to show the selection on"));
+        return;
+    }
+
+    // Where the pointer is now, so that the magnifier is there from the first frame.
+    const QPoint cursor = QCursor::pos();
+    if (QScreen *s = QGuiApplication::screenAt(cursor)) {
+        const QPoint origin = s->geometry().topLeft();
+        view_.pointer = toPixel(cursor - origin, origin, s->devicePixelRatio());
+    }
+    for (const auto &overlay : overlays_) {
+        overlay->refresh();
+        overlay->show();
+    }
+}
+
+void InteractiveSelection::hide()
+{
+    for (const auto &overlay : overlays_)
+        overlay->hide();
+}
+
+void InteractiveSelection::overlayExposed(Overlay *overlay)
+{
+    if (keyboard_ || done_)
+        return;
+    keyboard_ = new KeyboardGrab(overlay);
+    connect(keyboard_, &KeyboardGrab::refused, this, [this](const QString &reason) {
+        if (!done_) {
+            done_ = true;
+            emit failed(reason);
+        }
+    });
+    keyboard_->start();
+}
+
+std::optional<QRect> InteractiveSelection::hoveredWindow(QPoint pixel) const
+{
+    if (const auto w = windowAt(snapshot_.windows, pixel))
+        return w->frame;
+    return std::nullopt;
+}
+
+void InteractiveSelection::setView(const SelectionView &view)
+{
+    view_ = view;
+    for (const auto &overlay : overlays_)
+        overlay->refresh();
+}
+
+void InteractiveSelection::pressed(Qt::MouseButton button, QPoint pixel, qreal scale)
+{
+    if (done_)
+        return;
+    if (button == Qt::RightButton) {
+        done_ = true;
+        emit cancelled();
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    press_ = pixel;
+    pressScale_ = scale;
+    SelectionView next = view_;
+    next.pointer = pixel;
+    if (next.mode == SelectionView::Mode::Region) {
+        next.dragging = true;
+        next.highlight = QRect(pixel, QSize(0, 0));
+    }
+    setView(next);
+}
+
+void InteractiveSelection::moved(QPoint pixel)
+{
+    if (done_)
+        return;
+    SelectionView next = view_;
+    next.pointer = pixel;
+    if (next.mode == SelectionView::Mode::Window)
+        next.highlight = hoveredWindow(pixel);
+    else if (next.dragging && press_)
+        next.highlight = dragRect(*press_, pixel).intersected(snapshot_.desktop.rect());
+    setView(next);
+}
+
+void InteractiveSelection::released(Qt::MouseButton button, QPoint pixel)
+{
+    if (done_ || button != Qt::LeftButton || !press_)
+        return;
+    const QPoint press = *press_;
+    press_.reset();
+    auto screenChoice = [&](QPoint at) {
+        QList<QRect> rects;
+        for (const ScreenInfo &s : snapshot_.screens)
+            rects << s.rect;
+        return Choice{Choice::Kind::Screen, screenAt(rects, at).value_or(snapshot_.desktop.rect()),
+                      std::nullopt};
+    };
+
+    if (view_.mode == SelectionView::Mode::Window) {
+        if (const auto w = windowAt(snapshot_.windows, press))
+            finish(Choice{Choice::Kind::Window, w->frame, *w});
+        else
+            finish(screenChoice(press));
+        return;
+    }
+    if (isClick(QPointF(press) / pressScale_, QPointF(pixel) / pressScale_)) {
+        finish(screenChoice(press));
+        return;
+    }
+    const QRect region = dragRect(press, pixel).intersected(snapshot_.desktop.rect());
+    if (region.width() > 0 && region.height() > 0) {
+        finish(Choice{Choice::Kind::Region, region, std::nullopt});
+        return;
+    }
+    // A drag along one line selects nothing: start again.
+    SelectionView next = view_;
+    next.dragging = false;
+    next.highlight.reset();
+    setView(next);
+}
+
+void InteractiveSelection::keyPressed(int key)
+{
+    if (done_)
+        return;
+    if (key == Qt::Key_Escape) {
+        done_ = true;
+        emit cancelled();
+        return;
+    }
+    if (key == Qt::Key_Space && !view_.dragging) {
+        SelectionView next = view_;
+        const bool toWindow = next.mode == SelectionView::Mode::Region;
+        next.mode = toWindow ? SelectionView::Mode::Window : SelectionView::Mode::Region;
+        next.highlight = toWindow && next.pointer ? hoveredWindow(*next.pointer) : std::nullopt;
+        setView(next);
+    }
+}
+
+void InteractiveSelection::finish(const Choice &choice)
+{
+    done_ = true;
+    emit chosen(choice);
+}
+
+} // namespace grab

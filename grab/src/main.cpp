@@ -1,0 +1,91 @@
+#include "capturesession.h"
+#include "clock.h"
+#include "grab/arguments.h"
+#include "grab/grabber.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+void complain(const QString &message)
+{
+    std::fprintf(stderr, "floatcap-grab: %s\n", qPrintable(message));
+}
+
+// Refused before anything is grabbed, so that no selection is made for nothing.
+QString unwritableReason(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.isDir())
+        return QStringLiteral("%1: is a folder").arg(file);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("%1: the folder %2 does not exist").arg(file, folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("%1: the folder %2 is not writable").arg(file, folder.filePath());
+    return {};
+}
+
+bool displayAnswers()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    const bool ok = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    grab::toolClock();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    const grab::ParsedArguments parsed = grab::parseGrabArguments(args);
+    if (std::holds_alternative<grab::HelpRequest>(parsed)) {
+        std::fputs(qPrintable(grab::helpText()), stdout);
+        return grab::ExitCaptured;
+    }
+    if (const auto *bad = std::get_if<grab::ArgumentError>(&parsed)) {
+        complain(bad->message);
+        return grab::ExitBadArguments;
+    }
+    const auto &arguments = std::get<grab::GrabArguments>(parsed);
+    if (const QString reason = unwritableReason(arguments.file); !reason.isEmpty()) {
+        complain(reason);
+        return grab::ExitBadArguments;
+    }
+
+    const grab::BackendKind kind = grab::chooseBackendFromEnvironment();
+    // A whole-desktop capture needs no windows: it starts faster without the GUI.
+    const bool needsWindows =
+        kind == grab::BackendKind::X11 && (arguments.interactive || arguments.delaySeconds > 0);
+    std::unique_ptr<QCoreApplication> app;
+    if (needsWindows) {
+        if (!displayAnswers()) {
+            complain(QStringLiteral("cannot open the X display \"%1\"")
+                         .arg(qEnvironmentVariable("DISPLAY")));
+            return grab::ExitNoScreen;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("floatcap-grab"));
+
+    const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(kind);
+    grab::CaptureSession session(arguments, grabber.get());
+    QObject::connect(&session, &grab::CaptureSession::finished, app.get(),
+                     [](int status) { QCoreApplication::exit(status); });
+    session.start();
+    return app->exec();
+}

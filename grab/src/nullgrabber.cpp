@@ -1,0 +1,16 @@
+#include "nullgrabber.h"
+
+#include <QTimer>
+
+namespace grab {
+
+NullGrabber::NullGrabber(QString reason, QObject *parent)
+    : Grabber(parent), reason_(std::move(reason))
+{}
+
+void NullGrabber::requestGrab(const GrabRequest &)
+{
+    QTimer::singleShot(0, this, [this] { emit failed(reason_); });
+}
+
+} // namespace grab

@@ -1,0 +1,115 @@
+#include "portalgrabber.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QImageReader>
+#include <QTimer>
+#include <QUrl>
+#include <platform/log.h>
+
+namespace grab {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+
+// Waiting for the user has no natural end; a portal that never answers still must not
+// keep the tool forever.
+constexpr int kPatienceMs = 10 * 60 * 1000;
+
+} // namespace
+
+PortalGrabber::PortalGrabber(QObject *parent) : Grabber(parent) {}
+
+void PortalGrabber::failLater(const QString &reason)
+{
+    QTimer::singleShot(0, this, [this, reason] {
+        if (!answered_) {
+            answered_ = true;
+            emit failed(reason);
+        }
+    });
+}
+
+void PortalGrabber::listenOn(const QString &path)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!requestPath_.isEmpty())
+        bus.disconnect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
+                       SLOT(response(uint, QVariantMap)));
+    requestPath_ = path;
+    bus.connect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
+                SLOT(response(uint, QVariantMap)));
+}
+
+void PortalGrabber::requestGrab(const GrabRequest &request)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        failLater(QStringLiteral("no D-Bus session bus for the desktop portal"));
+        return;
+    }
+    // The request object's path is known before the call, so that a quick answer is not
+    // missed.
+    const QString token = QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid());
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    listenOn(QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token));
+
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("Screenshot"));
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), request.interactive},
+                        {QStringLiteral("modal"), true}};
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError()) {
+            failLater(QStringLiteral("the desktop portal does not answer: %1")
+                          .arg(reply.error().message()));
+            return;
+        }
+        if (reply.value().path() != requestPath_)
+            listenOn(reply.value().path());
+    });
+    QTimer::singleShot(kPatienceMs, this,
+                       [this] { failLater(QStringLiteral("the desktop portal gave no answer")); });
+}
+
+void PortalGrabber::response(uint code, const QVariantMap &results)
+{
+    if (answered_)
+        return;
+    answered_ = true;
+    if (code == 1) {
+        emit cancelled();
+        return;
+    }
+    if (code != 0) {
+        emit failed(QStringLiteral("the desktop portal could not take the screenshot"));
+        return;
+    }
+    const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    QImageReader reader(uri.toLocalFile());
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        emit failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
+                        .arg(uri.toString(), reader.errorString()));
+        return;
+    }
+    qCInfo(lcFloatcap, "portal picture %s", qPrintable(uri.toString()));
+    Snapshot shot;
+    shot.screens.append(ScreenInfo{QString(), picture.rect(), 1, std::nullopt});
+    shot.desktop = std::move(picture);
+    emit taken(shot);
+}
+
+} // namespace grab

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "grab/grabber.h"
+
+#include <QVariantMap>
+
+namespace grab {
+
+// The desktop portal's Screenshot interface, for Wayland sessions. An interactive request
+// lets the portal's own dialog do the picking.
+class PortalGrabber : public Grabber
+{
+    Q_OBJECT
+public:
+    explicit PortalGrabber(QObject *parent = nullptr);
+
+    QString name() const override { return QStringLiteral("portal"); }
+    Capabilities capabilities() const override { return DesktopPicture | OwnSelection; }
+    void requestGrab(const GrabRequest &request) override;
+
+private Q_SLOTS:
+    void response(uint code, const QVariantMap &results);
+
+private:
+    void listenOn(const QString &path);
+    void failLater(const QString &reason);
+
+    QString requestPath_;
+    bool answered_ = false;
+};
+
+} // namespace grab

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "grab/grabber.h"
+
+#include <xcb/xcb.h>
+
+namespace grab {
+
+// The root window's picture in screen pixels, through a shared-memory segment (XShm)
+// when the server offers one, else through GetImage. A null image with a reason when the
+// server refuses.
+QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error);
+
+// The windows that window mode offers, bottom to top.
+QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root);
+
+// The window's own content from the compositor's off-screen copy of its frame.
+std::optional<QImage> compositedPicture(xcb_connection_t *c, xcb_window_t root,
+                                        const WindowInfo &window);
+
+class X11Grabber : public Grabber
+{
+    Q_OBJECT
+public:
+    // Uses Qt's connection when the application runs on xcb, else opens its own.
+    static std::unique_ptr<X11Grabber> connect(QString *reason);
+    ~X11Grabber() override;
+
+    QString name() const override { return QStringLiteral("x11"); }
+    Capabilities capabilities() const override;
+    void requestGrab(const GrabRequest &request) override;
+    std::optional<QImage> windowPicture(const WindowInfo &window) override;
+
+private:
+    X11Grabber(xcb_connection_t *c, bool owned, int screenNumber);
+    Snapshot snapshot(QString *error) const;
+
+    xcb_connection_t *connection_;
+    bool owned_;
+    int screenNumber_;
+    xcb_screen_t *screen_;
+    bool compositor_;
+};
+
+} // namespace grab

@@ -1,0 +1,59 @@
+#include "xcbutil.h"
+
+#include <QByteArray>
+
+namespace grab::xcb {
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name, bool onlyIfExists)
+{
+    const auto reply = own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, onlyIfExists, uint16_t(qstrlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::optional<QList<quint32>> cardinals(xcb_connection_t *c, xcb_window_t window,
+                                        xcb_atom_t property, xcb_atom_t type)
+{
+    if (property == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto reply = own(xcb_get_property_reply(
+        c, xcb_get_property(c, false, window, property, type, 0, 1 << 20), nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return std::nullopt;
+    const auto *items = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return QList<quint32>(items, items + count);
+}
+
+xcb_screen_t *screenOfNumber(xcb_connection_t *c, int number)
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; it.rem; ++i, xcb_screen_next(&it))
+        if (i == number)
+            return it.data;
+    return nullptr;
+}
+
+bool hasWindowManager(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto fromRoot = cardinals(c, root, check, XCB_ATOM_WINDOW);
+    if (!fromRoot || fromRoot->isEmpty())
+        return false;
+    // A stale property outlives its manager: the check window must name itself.
+    const auto fromChild = cardinals(c, fromRoot->first(), check, XCB_ATOM_WINDOW);
+    return fromChild && !fromChild->isEmpty() && fromChild->first() == fromRoot->first();
+}
+
+bool hasCompositor(xcb_connection_t *c, int screenNumber)
+{
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
+    const xcb_atom_t selection = atom(c, name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    const auto owner =
+        own(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+} // namespace grab::xcb

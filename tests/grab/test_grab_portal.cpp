@@ -1,0 +1,83 @@
+// The portal backend, as a Wayland session uses it, against a fake portal on the test's
+// private session bus. No display is involved.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+class TestGrabPortal : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void portalAnswer_data()
+    {
+        QTest::addColumn<int>("response");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("exitStatus");
+        QTest::newRow("picture converted to jpeg") << 0 << "jpeg" << 0;
+        QTest::newRow("picture kept as png") << 0 << "png" << 0;
+        QTest::newRow("user cancelled") << 1 << "png" << 1;
+        QTest::newRow("portal failed") << 2 << "png" << 3;
+    }
+    void portalAnswer()
+    {
+        QFETCH(int, response);
+        QFETCH(QString, type);
+        QFETCH(int, exitStatus);
+        QTemporaryDir dir;
+        const QImage known = testPicture(320, 240);
+        const QString source = dir.filePath(QStringLiteral("portal-source.png"));
+        QVERIFY(writePng(known, source));
+
+        QProcess portal;
+        portal.start(builtProgram(QStringLiteral("fake-portal")),
+                     {source, QString::number(response)});
+        QVERIFY(portal.waitForReadyRead(5000));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+
+        const QString out = dir.filePath(QStringLiteral("shot.") + type);
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-t", type, "-i", out});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), exitStatus);
+        QVERIFY(portal.waitForReadyRead(2000));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("interactive=1"));
+        portal.terminate();
+        portal.waitForFinished(2000);
+
+        if (exitStatus != 0) {
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QCOMPARE(magickFormat(out), type.toUpper());
+        const QImage picture = magickDecode(out);
+        QCOMPARE(picture.size(), known.size());
+        if (type == QLatin1String("png"))
+            QCOMPARE(picture, known);
+    }
+
+    void noPortalMeansNoScreen()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-t", "png", "-i", out});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 3);
+        QVERIFY(tool.readAllStandardError().contains("portal"));
+        QVERIFY(!QFile::exists(out));
+    }
+};
+
+QTEST_MAIN(TestGrabPortal)
+#include "test_grab_portal.moc"

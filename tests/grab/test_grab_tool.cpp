@@ -1,0 +1,254 @@
+// floatcap-grab on a real X desktop (Xvfb, openbox), driven by real input (xdotool), its
+// files read back by ImageMagick.
+#include "picturewindow.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <grab/shadow.h>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QStringList kQuiet{QStringLiteral("-x")};
+
+QString grabTool()
+{
+    return builtProgram(QStringLiteral("floatcap-grab"));
+}
+
+// The tool takes input once it holds the keyboard.
+bool waitUntilReady(Program &tool)
+{
+    return tool.waitForLog(QStringLiteral("keyboard grabbed"), 10000);
+}
+
+} // namespace
+
+class TestGrabTool : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QImage wallpaper_;
+
+    QString file(const QString &name) const { return dir_.filePath(name); }
+    QStringList filesLeft() const
+    {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        wallpaper_ = testPicture(1920, 1080);
+        const QString background = QDir::temp().filePath(QStringLiteral("wallpaper.png"));
+        QVERIFY(writePng(wallpaper_, background));
+        // display answers 1 even when it has set the background.
+        run(QStringLiteral("display"), {"-window", "root", background});
+        QCOMPARE(grabRoot().copy(0, 100, 1000, 900), wallpaper_.copy(0, 100, 1000, 900));
+        xdotool({"mousemove", "960", "700"});
+    }
+
+    void init()
+    {
+        for (const QString &name : filesLeft())
+            QFile::remove(file(name));
+    }
+
+    void dragSelectsTheRegion()
+    {
+        const QImage screen = grabRoot();
+        Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("region.png")});
+        QVERIFY(waitUntilReady(tool));
+        QVERIFY(xdotool({"mousemove", "100", "100", "mousedown", "1", "mousemove", "200", "180",
+                         "mousemove", "300", "250", "mouseup", "1"}));
+        QCOMPARE(tool.waitForExit(10000), 0);
+        const QImage picture = magickDecode(file("region.png"));
+        QCOMPARE(picture.size(), QSize(200, 150));
+        QCOMPARE(picture, screen.copy(100, 100, 200, 150));
+        QCOMPARE(filesLeft(), QStringList{"region.png"});
+    }
+
+    void cancelsAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::newRow("Escape") << QStringList{"key", "Escape"};
+        QTest::newRow("right click") << QStringList{"click", "3"};
+        QTest::newRow("Escape in window mode") << QStringList{"key", "space", "key", "Escape"};
+        QTest::newRow("Escape while dragging")
+            << QStringList{"mousemove", "100", "100", "mousedown", "1",       "mousemove",
+                           "300",       "250", "key", "Escape",    "mouseup", "1"};
+    }
+    void cancelsAndLeavesNoFile()
+    {
+        QFETCH(QStringList, input);
+        Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("cancel.png")});
+        QVERIFY(waitUntilReady(tool));
+        QVERIFY(xdotool(input));
+        QCOMPARE(tool.waitForExit(10000), 1);
+        QCOMPARE(filesLeft(), QStringList{});
+    }
+
+    void clickCapturesTheScreen()
+    {
+        const QImage screen = grabRoot();
+        Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("screen.png")});
+        QVERIFY(waitUntilReady(tool));
+        QVERIFY(xdotool({"mousemove", "700", "500", "click", "1"}));
+        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(magickDecode(file("screen.png")), screen);
+    }
+
+    void spaceAndClickCaptureAWindow_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("shadow");
+        QTest::newRow("with its shadow") << QStringList{} << true;
+        QTest::newRow("without shadow (-o)") << QStringList{"-o"} << false;
+        QTest::newRow("screen content (-S -o)") << QStringList{"-S", "-o"} << false;
+    }
+    void spaceAndClickCaptureAWindow()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, shadow);
+        const QRgb colour = qRgb(250, 120, 20);
+        PictureWindow window(solid(QSize(320, 200), colour));
+        window.showAt(QPoint(400, 300));
+        QVERIFY(waitUntilShown(window, colour));
+        const QRect frame = window.frame();
+        const QImage screen = grabRoot();
+
+        Program tool(grabTool(), kQuiet + options + QStringList{"-t", "png", "-i", file("w.png")});
+        QVERIFY(waitUntilReady(tool));
+        const QPoint inside = window.geometry().center();
+        QVERIFY(xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y()),
+                         "key", "space", "click", "1"}));
+        QCOMPARE(tool.waitForExit(10000), 0);
+
+        const QImage picture = magickDecode(file("w.png"));
+        const QMargins margin = shadow ? grab::shadowMargins(1) : QMargins();
+        QCOMPARE(picture.size(), frame.size().grownBy(margin));
+        QCOMPARE(picture.copy(QRect(QPoint(margin.left(), margin.top()), frame.size())),
+                 screen.copy(frame));
+        if (shadow) {
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
+            QVERIFY(qAlpha(picture.pixel(picture.width() / 2,
+                                         picture.height() - margin.bottom() + 3)) > 0);
+        }
+    }
+
+    void delayFreezesTheScreenAfterTheWait()
+    {
+        const QRgb before = qRgb(200, 30, 30), after = qRgb(30, 200, 30);
+        PictureWindow window(solid(QSize(240, 160), before));
+        window.showAt(QPoint(1200, 600));
+        QVERIFY(waitUntilShown(window, before));
+
+        Program tool(grabTool(),
+                     kQuiet + QStringList{"-T", "2", "-t", "png", "-i", file("late.png")});
+        QTest::qWait(700);
+        QVERIFY(tool.isRunning());
+        QVERIFY(!tool.log().contains(QStringLiteral("grabbed")));
+        window.setPicture(solid(QSize(240, 160), after));
+        QVERIFY(waitUntilReady(tool));
+        QVERIFY(xdotool({"mousemove", "100", "900", "click", "1"}));
+        QCOMPARE(tool.waitForExit(10000), 0);
+        const QImage picture = magickDecode(file("late.png"));
+        QCOMPARE(picture.pixel(window.geometry().center()), after);
+        // The countdown has left the screen before the picture was taken.
+        QCOMPARE(picture, grabRoot());
+    }
+
+    void waitsForTheKeyboardHeldByAnotherProgram()
+    {
+        Program holder(builtProgram(QStringLiteral("keyboard-holder")), {"1500"});
+        QTest::qWait(300);
+        Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("held.png")});
+        QVERIFY(tool.waitForLog(QStringLiteral("overlay painted"), 5000));
+        QTest::qWait(500);
+        QVERIFY(tool.isRunning());
+        QVERIFY(!tool.log().contains(QStringLiteral("keyboard grabbed")));
+        QVERIFY(waitUntilReady(tool));
+        QVERIFY(xdotool({"key", "Escape"}));
+        QCOMPARE(tool.waitForExit(10000), 1);
+    }
+
+    void wholeDesktopInEachFormat_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("png") << "png"
+                             << "PNG" << true;
+        QTest::newRow("jpeg") << "jpeg"
+                              << "JPEG" << false;
+        QTest::newRow("tiff") << "tiff"
+                              << "TIFF" << true;
+        QTest::newRow("gif") << "gif"
+                             << "GIF" << false;
+    }
+    void wholeDesktopInEachFormat()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, format);
+        QFETCH(bool, lossless);
+        const QImage screen = grabRoot();
+        const Result r = run(grabTool(), kQuiet + QStringList{"-t", type, file("all." + type)});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(magickFormat(file("all." + type)), format);
+        const QImage picture = magickDecode(file("all." + type));
+        QCOMPARE(picture.size(), screen.size());
+        if (lossless)
+            QCOMPARE(picture, screen);
+    }
+
+    void rectangleAndResolution()
+    {
+        const QImage screen = grabRoot();
+        // With the shutter sound, which finds no sound device here.
+        QCOMPARE(run(grabTool(), {"-R", "10,20,300,200", file("dpi.png")}).exitCode, 0);
+        QCOMPARE(magickDecode(file("dpi.png")), screen.copy(10, 20, 300, 200));
+        QCOMPARE(
+            run(grabTool(), kQuiet + QStringList{"-r", "-R", "10,20,300,200", file("no-dpi.png")})
+                .exitCode,
+            0);
+        auto units = [](const QString &path) {
+            return QString::fromUtf8(run(QStringLiteral("identify"), {"-format", "%U", path}).out);
+        };
+        QCOMPARE(units(file("dpi.png")), QStringLiteral("PixelsPerCentimeter"));
+        QCOMPARE(units(file("no-dpi.png")), QStringLiteral("Undefined"));
+    }
+
+    void badArgumentsWriteNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown option") << QStringList{"-q", "-t", "png", "-i", "F"} << "-q";
+        QTest::newRow("unknown type") << QStringList{"-t", "bmp", "-i", "F"} << "bmp";
+        QTest::newRow("delay not a number")
+            << QStringList{"-T", "x", "-t", "png", "-i", "F"} << "-T x";
+        QTest::newRow("rectangle outside the screen")
+            << QStringList{"-R", "5000,5000,10,10", "F"} << "-R";
+        QTest::newRow("folder missing") << QStringList{"-t", "png", "-i", "missing/F"} << "missing";
+    }
+    void badArgumentsWriteNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        for (QString &arg : args)
+            if (arg == QLatin1String("F") || arg.endsWith(QLatin1String("/F")))
+                arg = file(arg.chopped(1) + QStringLiteral("bad.png"));
+        const Result r = run(grabTool(), args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(r.err).contains(named), r.err.constData());
+        QCOMPARE(filesLeft(), QStringList{});
+    }
+};
+
+QTEST_MAIN(TestGrabTool)
+#include "test_grab_tool.moc"
