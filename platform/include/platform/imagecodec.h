@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+enum class ImageFormat { Png, Jpeg, Tiff, Gif };
+
+// "png", "jpeg", "tiff", "gif" (the capture tool's -t values); nothing for anything else.
+std::optional<ImageFormat> imageFormatFromType(const QString &type);
+// The format for a file name the user confirmed: by its extension, lower-cased:
+// png -> Png, jpg/jpeg -> Jpeg, gif -> Gif, anything else (tiff, tif, none) -> Tiff.
+ImageFormat fileTypeForFile(const QString &fileName);
+
+struct EncodeOptions
+{
+    // Resolution recorded in the file (PNG pHYs, JPEG JFIF density, TIFF resolution tags);
+    // nothing records none. GIF has no place for it.
+    std::optional<double> dotsPerInch;
+    // Threads for the PNG and GIF encoders; 0 means one per core. The bytes written do not
+    // depend on it.
+    int threads = 0;
+};
+
+// Encodes at the highest quality (JPEG quality 100). Returns false with a message.
+bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
+                 const EncodeOptions &options = {}, QString *error = nullptr);
+QByteArray encodeImage(const QImage &image, ImageFormat format, const EncodeOptions &options = {});
+// A complete new file or the old one untouched (QSaveFile); false with a message.
+bool saveImage(const QImage &image, const QString &path, ImageFormat format,
+               const EncodeOptions &options = {}, QString *error = nullptr);

@@ -1,0 +1,98 @@
+#include "platform/imagecodec.h"
+
+#include "imagewriters.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+void codec::runOnThreads(int threads, qsizetype pieces, const std::function<void()> &work)
+{
+    if (threads <= 0)
+        threads = std::max(1, QThread::idealThreadCount());
+    const qsizetype helpers = std::min<qsizetype>(threads, pieces) - 1;
+    std::vector<std::jthread> pool;
+    for (qsizetype i = 0; i < helpers; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work();
+}
+
+std::optional<ImageFormat> imageFormatFromType(const QString &type)
+{
+    if (type == QLatin1String("png"))
+        return ImageFormat::Png;
+    if (type == QLatin1String("jpeg"))
+        return ImageFormat::Jpeg;
+    if (type == QLatin1String("tiff"))
+        return ImageFormat::Tiff;
+    if (type == QLatin1String("gif"))
+        return ImageFormat::Gif;
+    return std::nullopt;
+}
+
+ImageFormat fileTypeForFile(const QString &fileName)
+{
+    // The text after the last dot of the last path component.
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QLatin1String("png"))
+        return ImageFormat::Png;
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return ImageFormat::Jpeg;
+    if (extension == QLatin1String("gif"))
+        return ImageFormat::Gif;
+    return ImageFormat::Tiff;
+}
+
+bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
+                 const EncodeOptions &options, QString *error)
+{
+    if (!device || !device->isWritable())
+        return codec::fail(error, QStringLiteral("The output is not open for writing."));
+    switch (format) {
+    case ImageFormat::Png:
+        return codec::writePng(image, device, options.dotsPerInch, options.threads, error);
+    case ImageFormat::Jpeg:
+        return codec::writeJpeg(image, device, options.dotsPerInch, error);
+    case ImageFormat::Tiff:
+        return codec::writeTiff(image, device, options.dotsPerInch, error);
+    case ImageFormat::Gif:
+        return codec::writeGif(image, device, options.threads, error);
+    }
+    return codec::fail(error, QStringLiteral("Unknown image format."));
+}
+
+QByteArray encodeImage(const QImage &image, ImageFormat format, const EncodeOptions &options)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!encodeImage(image, format, &buffer, options))
+        return {};
+    buffer.close();
+    return data;
+}
+
+bool saveImage(const QImage &image, const QString &path, ImageFormat format,
+               const EncodeOptions &options, QString *error)
+{
+    // Unbuffered: the writers write large blocks anyway, and a buffered file loses the
+    // reason of a failed write.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return codec::fail(error, file.errorString());
+    if (!encodeImage(image, format, &file, options, error))
+        return false; // the QSaveFile discards its temporary file
+    if (!file.commit())
+        return codec::fail(error, file.errorString());
+    return true;
+}

@@ -1,0 +1,223 @@
+#include "platform/windowstate.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace windowstate {
+
+namespace {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> Reply<T> reply(T *r)
+{
+    return Reply<T>(r, &std::free);
+}
+
+constexpr uint32_t kStateRemove = 0;
+constexpr uint32_t kStateAdd = 1;
+constexpr uint32_t kSourceApplication = 1;
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const auto r = reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray atomName(xcb_connection_t *c, xcb_atom_t a)
+{
+    const auto r = reply(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr));
+    if (!r)
+        return {};
+    return QByteArray(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+}
+
+QList<xcb_atom_t> stateAtoms(const X11Window &w)
+{
+    const xcb_atom_t property = atom(w.connection, "_NET_WM_STATE");
+    const auto r = reply(xcb_get_property_reply(
+        w.connection,
+        xcb_get_property(w.connection, 0, w.window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    QList<xcb_atom_t> atoms;
+    if (!r || r->format != 32 || r->type != XCB_ATOM_ATOM)
+        return atoms;
+    const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(r.get()));
+    const int count = xcb_get_property_value_length(r.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        atoms << values[i];
+    return atoms;
+}
+
+// Client messages are padded to the full 32 bytes of an X event.
+void sendToRoot(const X11Window &w, xcb_atom_t type, std::initializer_list<uint32_t> data)
+{
+    union {
+        xcb_client_message_event_t message;
+        char bytes[32];
+    } event;
+    std::memset(&event, 0, sizeof(event));
+    event.message.response_type = XCB_CLIENT_MESSAGE;
+    event.message.format = 32;
+    event.message.window = w.window;
+    event.message.type = type;
+    int i = 0;
+    for (uint32_t value : data)
+        event.message.data.data32[i++] = value;
+    xcb_send_event(w.connection, 0, w.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   event.bytes);
+    xcb_flush(w.connection);
+}
+
+void requestStates(const X11Window &w, bool add, xcb_atom_t first, xcb_atom_t second)
+{
+    sendToRoot(w, atom(w.connection, "_NET_WM_STATE"),
+               {add ? kStateAdd : kStateRemove, first, second, kSourceApplication});
+}
+
+int screenNumberOfRoot(xcb_connection_t *c, uint32_t root)
+{
+    int number = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem;
+         xcb_screen_next(&it), ++number)
+        if (it.data->root == root)
+            return number;
+    return 0;
+}
+
+} // namespace
+
+X11Window x11Window(QWindow *window)
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    // The offscreen platform answers too, without a connection.
+    if (!x11 || !x11->connection() || !window)
+        return {};
+    X11Window w;
+    w.connection = x11->connection();
+    w.window = uint32_t(window->winId());
+    const auto geometry = reply(
+        xcb_get_geometry_reply(w.connection, xcb_get_geometry(w.connection, w.window), nullptr));
+    if (geometry)
+        w.root = geometry->root;
+    return w;
+}
+
+void setInitialState(const X11Window &w, const InitialState &state)
+{
+    if (!w.isValid())
+        return;
+    QList<xcb_atom_t> atoms = stateAtoms(w);
+    auto include = [&](bool wanted, const char *name) {
+        const xcb_atom_t a = atom(w.connection, name);
+        if (wanted && !atoms.contains(a))
+            atoms << a;
+        if (!wanted)
+            atoms.removeAll(a);
+    };
+    include(state.above, "_NET_WM_STATE_ABOVE");
+    include(state.skipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR");
+    include(state.skipPager, "_NET_WM_STATE_SKIP_PAGER");
+    xcb_change_property(w.connection, XCB_PROP_MODE_REPLACE, w.window,
+                        atom(w.connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.constData());
+    const xcb_atom_t desktop = atom(w.connection, "_NET_WM_DESKTOP");
+    if (state.allDesktops)
+        xcb_change_property(w.connection, XCB_PROP_MODE_REPLACE, w.window, desktop,
+                            XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+    else
+        xcb_delete_property(w.connection, w.window, desktop);
+    xcb_flush(w.connection);
+}
+
+void requestAbove(const X11Window &w, bool above)
+{
+    if (w.isValid())
+        requestStates(w, above, atom(w.connection, "_NET_WM_STATE_ABOVE"), XCB_ATOM_NONE);
+}
+
+void requestSkipTaskbarAndPager(const X11Window &w)
+{
+    if (w.isValid())
+        requestStates(w, true, atom(w.connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                      atom(w.connection, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+void requestAllDesktops(const X11Window &w, bool all)
+{
+    if (!w.isValid())
+        return;
+    uint32_t desktop = kAllDesktops;
+    if (!all) {
+        const xcb_atom_t current = atom(w.connection, "_NET_CURRENT_DESKTOP");
+        const auto r = reply(xcb_get_property_reply(
+            w.connection,
+            xcb_get_property(w.connection, 0, w.root, current, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        desktop = r && xcb_get_property_value_length(r.get()) == 4
+                      ? *static_cast<const uint32_t *>(xcb_get_property_value(r.get()))
+                      : 0;
+    }
+    sendToRoot(w, atom(w.connection, "_NET_WM_DESKTOP"), {desktop, kSourceApplication});
+}
+
+QByteArrayList netWmState(const X11Window &w)
+{
+    QByteArrayList names;
+    if (!w.isValid())
+        return names;
+    for (xcb_atom_t a : stateAtoms(w))
+        names << atomName(w.connection, a);
+    return names;
+}
+
+bool compositingManagerRunning(xcb_connection_t *connection, uint32_t root)
+{
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumberOfRoot(connection, root));
+    const xcb_atom_t selection = atom(connection, name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    const auto owner = reply(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+bool primaryButtonHeld()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *c = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto pointer =
+        reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
+    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+}
+
+bool compositingManagerRunning()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *c = x11->connection();
+    // Qt runs on the screen that DISPLAY names.
+    int screenNumber = 0;
+    char *host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0)
+        screenNumber = 0;
+    std::free(host);
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; it.rem && screenNumber > 0; --screenNumber)
+        xcb_screen_next(&it);
+    return it.rem && compositingManagerRunning(c, it.data->root);
+}
+
+} // namespace windowstate
