@@ -1,0 +1,279 @@
+// Snaps of real screenshots: the time to open one (decode, clipboard data, first paint), the
+// memory one holds, a soak of opening and closing hundreds, and saving in each format.
+// Run on a real X display (see bench/README.md):
+//   bench_snap open | soak [COUNT] | save
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWindow>
+#include <algorithm>
+#include <app/settings.h>
+#include <platform/imagecodec.h>
+#include <snap/snaps.h>
+#include <snap/snapview.h>
+#include <snap/snapwindow.h>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+QString fixture(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("FLOATCAP_FIXTURES", QStringLiteral(FLOATCAP_FIXTURES_DIR));
+    return dir + QLatin1Char('/') + name;
+}
+
+long statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Notices the end of a widget's first paint.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The application's hand-over, as it opens every snap.
+SnapWindow *openSnap(const QString &path)
+{
+    Settings::setCapturePath(path);
+    Snaps snaps = loadSnaps();
+    if (!snaps.window)
+        return nullptr;
+    SnapWindow *w = snaps.window;
+    w->setReleasedWhenClosed(true);
+    w->setDisplaysWhenScreenProfileChanges(true);
+    w->setBackgroundColor(Qt::transparent);
+    w->setOpaque(false);
+    w->setHasShadow(snap_has_shadow);
+    w->setCollectionBehavior(21);
+    w->setMovableByWindowBackground(true);
+    w->makeKeyAndOrderFront(w);
+    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
+    w->setAlphaValue(double(snap_alpha));
+    w->setMenu(snaps.cmenu);
+    return w;
+}
+
+// Opens a snap and returns once its first paint has reached the X server.
+SnapWindow *openPainted(const QString &path)
+{
+    SnapWindow *w = openSnap(path);
+    if (!w)
+        return nullptr;
+    PaintWatch watch(w->view());
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    return w;
+}
+
+void closeAll(QList<QPointer<SnapWindow>> &snaps)
+{
+    for (const auto &snap : snaps)
+        if (snap)
+            snap->close();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int benchOpen()
+{
+    const QString path = fixture(QStringLiteral("desk4k.png"));
+    QList<QPointer<SnapWindow>> snaps;
+    // The first snap loads plugins and fonts; it is not counted.
+    snaps << openPainted(fixture(QStringLiteral("desk1080.png")));
+    closeAll(snaps);
+
+    std::vector<double> times;
+    for (int run = 0; run < 15; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        snaps << openPainted(path);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        closeAll(snaps);
+    }
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+
+    const long before = residentKilobytes();
+    {
+        Settings::setCapturePath(path);
+        QElapsedTimer t; t.start();
+        Snaps sn = loadSnaps();
+        out << "ctor " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
+        SnapWindow *w = sn.window;
+        if (qEnvironmentVariableIsSet("OPAQUE_TEST")) {} else {
+        w->setBackgroundColor(Qt::transparent);
+        w->setOpaque(false);}
+        w->setReleasedWhenClosed(true);
+        PaintWatch watch(w->view());
+        w->makeKeyAndOrderFront(w);
+        out << "show " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        out << "painted " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
+        QCoreApplication::processEvents();
+        out << "flushed " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
+        out.flush();
+        snaps << w;
+    }
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    const long with = residentKilobytes();
+    closeAll(snaps);
+    out << "open 3840x2160 PNG as a snap: median " << median(times) << " ms (min "
+        << *std::min_element(times.begin(), times.end()) << ", max "
+        << *std::max_element(times.begin(), times.end()) << ", 15 runs)\n";
+    out << "memory of one open 4K snap: " << (with - before) / 1024.0 << " MB (resident "
+        << before / 1024.0 << " -> " << with / 1024.0 << " MB)\n";
+    return 0;
+}
+
+int benchSoak(int count)
+{
+    const QString path = fixture(QStringLiteral("desk1080.png"));
+    QList<QPointer<SnapWindow>> snaps;
+    QList<QPointer<SnapView>> views;
+    long baseline = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        SnapWindow *w = openPainted(path);
+        if (!w)
+            return 1;
+        views << w->view();
+        snaps << w;
+        // Closed with its opening message still up.
+        closeAll(snaps);
+        snaps.clear();
+        if (i == 19)
+            baseline = residentKilobytes();
+        if ((i + 1) % 100 == 0)
+            out << "  after " << i + 1 << " snaps: resident " << residentKilobytes() / 1024.0
+                << " MB\n";
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long after = residentKilobytes();
+    const auto alive = std::count_if(views.begin(), views.end(), [](auto &v) { return !v.isNull(); });
+    out << "soak: " << count << " snaps opened and closed in " << timer.elapsed() / 1000.0
+        << " s; resident after 20: " << baseline / 1024.0 << " MB, at the end: " << after / 1024.0
+        << " MB (" << (after - baseline) / 1024.0 << " MB)\n";
+    out << "left behind: " << alive << " views, " << QApplication::topLevelWidgets().size()
+        << " top-level widgets, " << QGuiApplication::allWindows().size() << " windows\n";
+    return alive == 0 ? 0 : 1;
+}
+
+int benchSave()
+{
+    const QString path = fixture(QStringLiteral("desk4k.png"));
+    SnapWindow *w = openPainted(path);
+    if (!w)
+        return 1;
+    const QImage picture = w->originalImage();
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        ImageFormat format;
+    } formats[] = {{"png", ImageFormat::Png},
+                   {"jpg", ImageFormat::Jpeg},
+                   {"tiff", ImageFormat::Tiff},
+                   {"gif", ImageFormat::Gif}};
+    double gifMs = 0;
+    qint64 gifBytes = 0;
+    for (const auto &f : formats) {
+        const QString file = dir.filePath(QStringLiteral("out.") + QLatin1String(f.name));
+        std::vector<double> times;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!saveImage(picture, file, f.format))
+                return 1;
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        const qint64 bytes = QFileInfo(file).size();
+        out << "save " << f.name << ": median " << median(times) << " ms, " << bytes / 1e6
+            << " MB\n";
+        if (f.format == ImageFormat::Gif) {
+            gifMs = median(times);
+            gifBytes = bytes;
+        }
+    }
+    std::vector<double> convertTimes;
+    const QString convertOut = dir.filePath(QStringLiteral("convert.gif"));
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (QProcess::execute(QStringLiteral("convert"), {path, convertOut}) != 0)
+            return 1;
+        convertTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const qint64 convertBytes = QFileInfo(convertOut).size();
+    out << "convert to gif: median " << median(convertTimes) << " ms, " << convertBytes / 1e6
+        << " MB\n";
+    out << "gif against convert: time " << gifMs / median(convertTimes) << "x, size "
+        << double(gifBytes) / double(convertBytes) << "x\n";
+    w->close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    initUserDefaults();
+    const QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0, QStringLiteral("open"));
+    int result = 2;
+    if (mode == QLatin1String("open"))
+        result = benchOpen();
+    else if (mode == QLatin1String("soak"))
+        result = benchSoak(args.value(1, QStringLiteral("500")).toInt());
+    else if (mode == QLatin1String("save"))
+        result = benchSave();
+    else
+        out << "usage: bench_snap open | soak [COUNT] | save\n";
+    out.flush();
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QMetaType>
+#include <QSize>
+#include <QString>
+
+// What an entry keeps of its capture: the encoded bytes of the capture file, not pixels, so
+// that fifty 4K captures stay small. Decoded only when a picture is needed.
+struct KeptPicture
+{
+    QByteArray encoded;
+    QSize size;
+    QString captureName;
+};
+Q_DECLARE_METATYPE(KeptPicture)
+
+// The pixel size of encoded picture bytes, from the header where the format allows; empty
+// when the bytes are no picture.
+QSize encodedPictureSize(const QByteArray &encoded);
+
+// Decodes the bytes, at `size` when one is given (formats that can decode smaller do so).
+QImage decodePicture(const QByteArray &encoded, QSize size = {});

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+// The formulas that place and size a snap, in desktop coordinates (points, y up); inside a
+// view, from its bottom-left corner. trunc() drops the fractional part.
+namespace snapgeometry {
+
+// The origin of a new snap of `imageSize`: its lower-right corner at the pointer, moved down
+// when its top would pass the top of `mainScreen` (all zeros when there is no screen).
+QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen);
+
+// The window size for a picture: trunc(w) x trunc(h).
+QSizeF windowSize(QSizeF imageSize);
+
+// The close button's lower-left corner in a view of that height: (5, trunc(h) - 25).
+QPointF closeButtonPosition(double viewHeight);
+inline constexpr double kCloseButtonSize = 15;
+
+// The message overlay: its background for a text of that size, and the text's lower-left
+// corner, whatever the view's size.
+QRectF messageBackground(QSizeF textSize);
+inline constexpr QPointF kMessageTextOrigin{51, 40.5};
+inline constexpr double kMessageCornerRadius = 11.5;
+
+// One zoom step of `ratio` about the frame's centre; a dimension below 10 points stays.
+enum class Zoom { In, Out };
+QRectF zoomed(const QRectF &frame, double ratio, Zoom zoom);
+// Back to the picture's own size, the bottom-left corner kept.
+QRectF originalSize(const QRectF &frame, QSizeF original);
+
+// Arrow keys: 1 point, 10 with Shift; up is toward the top of the screen.
+enum class Direction { Left, Right, Down, Up };
+QPointF moved(QPointF origin, Direction direction, bool shift);
+
+} // namespace snapgeometry

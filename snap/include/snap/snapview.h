@@ -1,0 +1,89 @@
+#pragma once
+
+#include "snap/messageclock.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class HoverButton;
+class QMenu;
+class SnapWindow;
+
+// Draws a snap's picture over the whole view and its message overlay on top; carries the
+// close button and answers the pointer. Positions given to it count from its bottom-left.
+class SnapView : public QWidget
+{
+    Q_OBJECT
+public:
+    SnapView(const QString &path, SnapWindow *window);
+
+    void setImage(const QImage &image) { contentImage_ = image; }
+    void setImageSize(QSizeF size) { imageSize_ = size; }
+    QSizeF imageSize() const { return imageSize_; }
+
+    void showMessage(const QString &text);
+    void showMessageAt(const QString &text, QPointF point);
+    void hideMessage();
+    void setMessage(const QString &text) { message_ = text; }
+    QString message() const { return message_; }
+    void setShowTime(int seconds) { clock_.setShowTime(seconds); }
+    MessageClock::State messageState() const { return clock_.state(); }
+    bool isMessageTimerRunning() const { return timer_.isActive(); }
+    // The text's size plus the overlay's padding.
+    QSizeF backgroundSize() const;
+    QSizeF areaSize() const;
+
+    void displayValid();
+    void setIsShadow(bool shadow);
+    void setOpaq(double value);
+    // The view's own opacity, multiplied into everything it draws.
+    double alphaValue() const { return alpha_; }
+    void setAlphaValue(double alpha);
+
+    void setCloseButtonPos(QPointF position);
+    HoverButton *closeButton() const { return closeButton_; }
+    void setMenu(QMenu *menu);
+    QString capStr() const { return capStr_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setCloseButton();
+    void clickCloseButton();
+    void messageCallBack();
+    void apply(const MessageClock::Effects &effects);
+    void placeCloseButton();
+    void released();
+
+    SnapWindow *window_;
+    HoverButton *closeButton_ = nullptr;
+    QPointer<QMenu> menu_;
+    QImage contentImage_;
+    QSizeF imageSize_;
+    QString capStr_;
+    QString message_;
+    QFont messageFont_;
+    MessageClock clock_;
+    QTimer timer_;
+    // Watches for the end of a move the window manager took over.
+    QTimer moveWatch_;
+    double alpha_ = 1.0;
+    QPointF closeButtonPos_;
+    // Where a press began, for moving the window by hand when the window manager cannot.
+    QPoint pressOffset_;
+    bool pressed_ = false;
+    bool moveHandedOver_ = false;
+};

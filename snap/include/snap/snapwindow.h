@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class ClipboardPicture;
+class QMenu;
+class SnapView;
+
+// Window levels: a window above the normal level floats over the others (the window
+// manager's "above" state).
+enum class WindowLevelKey { Normal, Floating };
+int windowLevelForKey(WindowLevelKey key);
+
+// A picture floating on the desktop. Frames and positions are in desktop coordinates
+// (<platform/geometry.h>): points, origin at the bottom-left of the primary screen, y up.
+// The frame is the picture's rectangle, never the shadow margin around it.
+class SnapWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Loads the picture that capture_path names, places itself at the pointer, copies the
+    // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
+    explicit SnapWindow(QWidget *parent = nullptr);
+    ~SnapWindow() override;
+
+    // False when the picture did not decode: such a window must not be shown.
+    bool isLoaded() const { return loaded_; }
+
+    // Window settings given by the opener.
+    void setReleasedWhenClosed(bool released);
+    void setDisplaysWhenScreenProfileChanges(bool displays);
+    void setBackgroundColor(const QColor &color);
+    void setOpaque(bool opaque);
+    void setHasShadow(bool shadow);
+    bool hasShadow() const { return hasShadow_; }
+    void setCollectionBehavior(int behavior);
+    void setMovableByWindowBackground(bool movable);
+    bool isMovableByWindowBackground() const { return movable_; }
+    void makeKeyAndOrderFront(QObject *sender);
+    void setLevel(int level);
+    int level() const { return level_; }
+    void setAlphaValue(double alpha);
+    double alphaValue() const { return alpha_; }
+    // Passed on to the view, which shows it on a secondary click.
+    void setMenu(QMenu *menu);
+
+    QRectF frame() const;
+    void setFrameOrigin(QPointF origin);
+    void setFrame(const QRectF &frame, bool display, bool animate);
+
+    bool isFloatingPanel() const { return isFloatingPanel_; }
+    bool isWindowShadow() const { return hasShadow(); }
+    bool isEscape() const { return isEscape_; }
+    QString capturePath() const { return capStr_; }
+    // The picture as loaded; zooming never changes it.
+    QImage originalImage() const { return originalImage_; }
+    // The picture's TIFF encoding, made once: the data of every copy and cut.
+    QByteArray thumbImage() const;
+    SnapView *view() const { return view_; }
+
+    // Commands.
+    void doCopy();
+    void doCut();
+    void doSave();
+    void doClose();
+    void doAfloat(bool target, bool showMessage);
+    void doShadow(bool target, bool showMessage);
+    void doOrigin();
+    void doLarge();
+    void doSmall();
+    void showMessage(const QString &text);
+    void hideMessage();
+
+public Q_SLOTS:
+    // Context-menu actions.
+    void execClose();
+    void execSave();
+    void execCopy();
+    void execCut();
+    void execAfloat();
+    void execNAfloat();
+    void execShadow();
+    void execOrigin();
+    void execLarge();
+    void execSmall();
+    void execOpaq100();
+    void execOpaq90();
+    void execOpaq80();
+    void execOpaq50();
+    void execOpaq30();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onSelectSaveAs();
+    void updateTranslucency();
+    void applyUnmappedState();
+    bool isMapped() const;
+    QMargins shadowMargins() const;
+    void setPictureGeometry(const QRectF &frame);
+
+    bool loaded_ = false;
+    bool isFloatingPanel_ = true;
+    bool isEscape_ = false;
+    bool hasShadow_ = false;
+    bool compositing_ = false;
+    bool movable_ = false;
+    bool opaque_ = true;
+    bool allDesktops_ = false;
+    bool displaysOnProfileChange_ = false;
+    int level_ = 0;
+    double alpha_ = 1.0;
+    QColor backgroundColor_;
+    QImage originalImage_;
+    QSizeF originalSize_;
+    std::shared_ptr<ClipboardPicture> thumbImage_;
+    QString capStr_;
+    QString capName_;
+    SnapView *view_ = nullptr; // a child: Qt deletes it with the window
+};

@@ -1,0 +1,71 @@
+#include "snap/snapgeometry.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace snapgeometry {
+
+namespace {
+int32_t trunc32(double v)
+{
+    return static_cast<int32_t>(std::trunc(v));
+}
+} // namespace
+
+QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen)
+{
+    const int32_t x = trunc32(pointer.x() - imageSize.width() + 1);
+    int32_t y = trunc32(pointer.y());
+    const int32_t height = trunc32(imageSize.height());
+    const double screenTop = mainScreen.y() + mainScreen.height();
+    if (height + y > screenTop)
+        y = trunc32(screenTop - height);
+    return QPointF(x, y);
+}
+
+QSizeF windowSize(QSizeF imageSize)
+{
+    return QSizeF(trunc32(imageSize.width()), trunc32(imageSize.height()));
+}
+
+QPointF closeButtonPosition(double viewHeight)
+{
+    return QPointF(5, trunc32(viewHeight) - 25);
+}
+
+QRectF messageBackground(QSizeF textSize)
+{
+    return QRectF(20, 24, textSize.width() + 60, textSize.height() + 31);
+}
+
+QRectF zoomed(const QRectF &frame, double ratio, Zoom zoom)
+{
+    const int32_t dw = trunc32(frame.width() * ratio);
+    const int32_t dh = trunc32(frame.height() * ratio);
+    const int sign = zoom == Zoom::In ? 1 : -1;
+    return QRectF(frame.x() - sign * (dw / 2), frame.y() - sign * (dh / 2),
+                  frame.width() + sign * dw, frame.height() + sign * dh);
+}
+
+QRectF originalSize(const QRectF &frame, QSizeF original)
+{
+    return QRectF(frame.topLeft(), original);
+}
+
+QPointF moved(QPointF origin, Direction direction, bool shift)
+{
+    const double step = shift ? 10 : 1;
+    switch (direction) {
+    case Direction::Left:
+        return origin + QPointF(-step, 0);
+    case Direction::Right:
+        return origin + QPointF(step, 0);
+    case Direction::Down:
+        return origin + QPointF(0, -step);
+    case Direction::Up:
+        return origin + QPointF(0, step);
+    }
+    return origin;
+}
+
+} // namespace snapgeometry

@@ -1,0 +1,78 @@
+#include "snap/snaps.h"
+
+#include "snap/snapwindow.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+// The snap's context menu. Every item goes to the snap window; the text after the tab is
+// the key that does the same, shown only (the window handles the keys itself).
+struct MenuItem
+{
+    const char *text; // nullptr: a separator
+    const char *keys;
+    void (SnapWindow::*action)();
+    const char *submenu = nullptr;
+};
+
+const MenuItem kMenu[] = {
+    {"Copy", "Ctrl+C", &SnapWindow::execCopy},
+    {"Cut", "Ctrl+X", &SnapWindow::execCut},
+    {"Save...", "Ctrl+S", &SnapWindow::execSave},
+    {nullptr, nullptr, nullptr},
+    {"Zoom In", "Ctrl++", &SnapWindow::execLarge},
+    {"Zoom Out", "Ctrl+-", &SnapWindow::execSmall},
+    {"Original Size", "Ctrl+0", &SnapWindow::execOrigin},
+    {nullptr, nullptr, nullptr},
+    {"Afloat", "Ctrl+A", &SnapWindow::execAfloat},
+    {"Not Afloat", nullptr, &SnapWindow::execNAfloat},
+    {"Shadow", "Ctrl+*", &SnapWindow::execShadow},
+    {"100%", nullptr, &SnapWindow::execOpaq100, "Opacity"},
+    {"90%", nullptr, &SnapWindow::execOpaq90, "Opacity"},
+    {"80%", nullptr, &SnapWindow::execOpaq80, "Opacity"},
+    {"50%", nullptr, &SnapWindow::execOpaq50, "Opacity"},
+    {"30%", nullptr, &SnapWindow::execOpaq30, "Opacity"},
+    {nullptr, nullptr, nullptr},
+    {"Close", "Ctrl+W", &SnapWindow::execClose},
+};
+
+QMenu *buildMenu(SnapWindow *window)
+{
+    auto *menu = new QMenu(window);
+    QMenu *submenu = nullptr;
+    for (const MenuItem &item : kMenu) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QMenu *into = menu;
+        if (item.submenu) {
+            if (!submenu)
+                submenu = menu->addMenu(QString::fromLatin1(item.submenu));
+            into = submenu;
+        }
+        QString text = QString::fromLatin1(item.text);
+        if (item.keys)
+            text += QLatin1Char('\t') +
+                    QKeySequence(QString::fromLatin1(item.keys)).toString(QKeySequence::NativeText);
+        QAction *action = into->addAction(text);
+        QObject::connect(action, &QAction::triggered, window, item.action);
+    }
+    return menu;
+}
+
+} // namespace
+
+Snaps loadSnaps()
+{
+    auto window = std::make_unique<SnapWindow>();
+    if (!window->isLoaded())
+        return {};
+    Snaps snaps;
+    snaps.cmenu = buildMenu(window.get());
+    snaps.window = window.release();
+    return snaps;
+}

@@ -1,0 +1,251 @@
+#include "snap/snapview.h"
+
+#include "snap/hoverbutton.h"
+#include "snap/snapgeometry.h"
+#include "snap/snapopacity.h"
+#include "snap/snapwindow.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindow>
+#include <app/settings.h>
+#include <platform/geometry.h>
+#include <platform/windowstate.h>
+
+namespace {
+// Worked out afresh at each event: another snap may have changed opaq_value meanwhile.
+double feedback(snapopacity::Pointer event)
+{
+    return snapopacity::viewOpacity(event, opaq_value, hover_alpha_rate, press_alpha_rate);
+}
+} // namespace
+
+SnapView::SnapView(const QString &path, SnapWindow *window)
+    : QWidget(window), window_(window), capStr_(path)
+{
+    // The overlay is laid out for a 14-point face, points being the desktop's units.
+    messageFont_ = QGuiApplication::font();
+    messageFont_.setBold(true);
+    messageFont_.setPixelSize(14);
+    opaq_value = snapopacity::fromTransValue(Settings::intValue(QStringLiteral("trans_value")));
+    timer_.setInterval(MessageClock::kTickMs);
+    connect(&timer_, &QTimer::timeout, this, &SnapView::messageCallBack);
+    moveWatch_.setInterval(50);
+    connect(&moveWatch_, &QTimer::timeout, this, [this] {
+        if (!windowstate::primaryButtonHeld())
+            released();
+    });
+    setCloseButton();
+}
+
+void SnapView::setCloseButton()
+{
+    closeButton_ = new HoverButton(this);
+    closeButton_->resize(int(snapgeometry::kCloseButtonSize), int(snapgeometry::kCloseButtonSize));
+    connect(closeButton_, &QAbstractButton::clicked, this, &SnapView::clickCloseButton);
+    closeButton_->setNormalImageName(QStringLiteral("Close"));
+    closeButton_->setHoverImageName(QStringLiteral("CloseRollover2"));
+    closeButton_->setAlternateImageName(QStringLiteral("ClosePressed"));
+    setCloseButtonPos(QPointF(0, 0));
+    closeButton_->hide();
+}
+
+void SnapView::setCloseButtonPos(QPointF position)
+{
+    closeButtonPos_ = position;
+    placeCloseButton();
+}
+
+void SnapView::placeCloseButton()
+{
+    // The button's lower-left corner counts from the view's bottom, so it keeps its
+    // distance from the bottom edge whenever the view's height changes.
+    const QPointF bottomLeft = geometry::viewPointToQt(closeButtonPos_, height());
+    closeButton_->move(int(bottomLeft.x()),
+                       int(bottomLeft.y() - snapgeometry::kCloseButtonSize));
+}
+
+void SnapView::clickCloseButton()
+{
+    window_->close();
+}
+
+QSizeF SnapView::backgroundSize() const
+{
+    const QFontMetricsF metrics(messageFont_);
+    return snapgeometry::messageBackground(QSizeF(metrics.horizontalAdvance(message_),
+                                                  metrics.height()))
+        .size();
+}
+
+QSizeF SnapView::areaSize() const
+{
+    return backgroundSize() + QSizeF(4, 4);
+}
+
+void SnapView::showMessage(const QString &text)
+{
+    setMessage(text);
+    apply(clock_.show(timer_.isActive()));
+}
+
+void SnapView::showMessageAt(const QString &text, QPointF)
+{
+    showMessage(text);
+}
+
+void SnapView::hideMessage()
+{
+    message_.clear();
+    clock_.hide();
+    timer_.stop();
+}
+
+void SnapView::messageCallBack()
+{
+    apply(clock_.tick());
+}
+
+void SnapView::apply(const MessageClock::Effects &effects)
+{
+    if (effects.stopTimer)
+        timer_.stop();
+    if (effects.startTimer)
+        timer_.start();
+    if (effects.redraw)
+        repaint();
+    if (effects.displayValid)
+        displayValid();
+}
+
+void SnapView::displayValid()
+{
+    repaint();
+    // The soft shadow is painted by the window around the picture: rebuilding it is a
+    // repaint of the window.
+    window_->repaint();
+}
+
+void SnapView::setIsShadow(bool shadow)
+{
+    window_->setHasShadow(shadow);
+}
+
+void SnapView::setOpaq(double value)
+{
+    opaq_value = value;
+    window_->setAlphaValue(opaq_value);
+}
+
+void SnapView::setAlphaValue(double alpha)
+{
+    if (alpha_ == alpha)
+        return;
+    alpha_ = alpha;
+    update();
+}
+
+void SnapView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setOpacity(alpha_);
+    if (!contentImage_.isNull()) {
+        const QRectF target = rect();
+        const QSizeF natural = QSizeF(contentImage_.size()) / contentImage_.devicePixelRatio();
+        if (natural != target.size())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, contentImage_);
+    }
+    if (!clock_.overlayDrawn())
+        return;
+    const QFontMetricsF metrics(messageFont_);
+    const QSizeF textSize(metrics.horizontalAdvance(message_), metrics.height());
+    const QRectF background =
+        geometry::viewRectToQt(snapgeometry::messageBackground(textSize), height());
+    QPainterPath path;
+    path.addRoundedRect(background, snapgeometry::kMessageCornerRadius,
+                        snapgeometry::kMessageCornerRadius);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, QColor::fromRgbF(0, 0, 0, 0.7f));
+    // The text's lower-left corner is given; Qt draws from the baseline above it.
+    const QPointF corner = geometry::viewPointToQt(snapgeometry::kMessageTextOrigin, height());
+    painter.setFont(messageFont_);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(corner.x(), corner.y() - metrics.descent()), message_);
+}
+
+void SnapView::resizeEvent(QResizeEvent *)
+{
+    placeCloseButton();
+}
+
+void SnapView::enterEvent(QEnterEvent *)
+{
+    closeButton_->show();
+    setAlphaValue(feedback(snapopacity::Pointer::Entered));
+}
+
+void SnapView::leaveEvent(QEvent *)
+{
+    closeButton_->hide();
+    setAlphaValue(feedback(snapopacity::Pointer::Exited));
+    displayValid();
+}
+
+void SnapView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    moveHandedOver_ = false;
+    pressOffset_ = event->globalPosition().toPoint() - window_->pos();
+    setAlphaValue(feedback(snapopacity::Pointer::Pressed));
+}
+
+void SnapView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    setAlphaValue(feedback(snapopacity::Pointer::Dragged));
+    if (!window_->isMovableByWindowBackground())
+        return;
+    // Follow the pointer until the window manager has taken the move over: it moves the
+    // window on from wherever it is then.
+    window_->move(event->globalPosition().toPoint() - pressOffset_);
+    if (!moveHandedOver_ && window_->windowHandle()) {
+        moveHandedOver_ = window_->windowHandle()->startSystemMove();
+        if (moveHandedOver_)
+            moveWatch_.start();
+    }
+}
+
+void SnapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        released();
+}
+
+void SnapView::released()
+{
+    moveWatch_.stop();
+    pressed_ = false;
+    setAlphaValue(feedback(snapopacity::Pointer::Released));
+}
+
+void SnapView::setMenu(QMenu *menu)
+{
+    menu_ = menu;
+}
+
+void SnapView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (menu_)
+        menu_->popup(event->globalPos());
+}

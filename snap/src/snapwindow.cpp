@@ -1,0 +1,505 @@
+#include "snap/snapwindow.h"
+
+#include "pictureloader.h"
+#include "snap/snapgeometry.h"
+#include "snap/snapkeys.h"
+#include "snap/snapview.h"
+#include "softshadow.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWindow>
+#include <app/settings.h>
+#include <platform/clipboard.h>
+#include <platform/geometry.h>
+#include <platform/imagecodec.h>
+#include <platform/log.h>
+#include <platform/windowstate.h>
+
+namespace {
+
+constexpr int kNormalLevel = 0;
+constexpr int kFloatingLevel = 3;
+constexpr int kCanJoinAllSpaces = 1;
+
+const QStringList kImageTypes = {
+    QStringLiteral("png"),  QStringLiteral("PNG"),  QStringLiteral("jpg"),
+    QStringLiteral("jpeg"), QStringLiteral("JPG"),  QStringLiteral("JPEG"),
+    QStringLiteral("tiff"), QStringLiteral("TIFF"), QStringLiteral("gif"),
+    QStringLiteral("GIF"),
+};
+
+QString imageFilter()
+{
+    QStringList patterns;
+    for (const QString &type : kImageTypes)
+        patterns << QStringLiteral("*.") + type;
+    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+qreal pixelRatioUnderPointer()
+{
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// What the view draws: premultiplied, so painting is a plain copy. Opaque pictures share
+// the loaded pixels.
+QImage paintableImage(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image.format() == QImage::Format_RGB32 ? image
+                                                      : image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QString lastSaveDirectory;
+
+QString saveDirectory()
+{
+    if (!lastSaveDirectory.isEmpty())
+        return lastSaveDirectory;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+int windowLevelForKey(WindowLevelKey key)
+{
+    return key == WindowLevelKey::Floating ? kFloatingLevel : kNormalLevel;
+}
+
+SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    isFloatingPanel_ = true;
+    capStr_ = Settings::capturePath();
+    LoadedPicture picture = loadPicture(capStr_);
+    if (picture.image.isNull()) {
+        qCInfo(lcFloatcap).noquote()
+            << QStringLiteral("cannot open image '%1': %2").arg(capStr_, picture.error);
+        return;
+    }
+    loaded_ = true;
+    compositing_ = windowstate::compositingManagerRunning();
+
+    // A picture's size in points follows the screen it opens on.
+    const qreal ratio = pixelRatioUnderPointer();
+    originalImage_ = picture.image;
+    originalImage_.setDevicePixelRatio(ratio);
+    originalSize_ = QSizeF(originalImage_.size()) / ratio;
+    thumbImage_ = std::make_shared<ClipboardPicture>(
+        originalImage_, encodeImage(originalImage_, ImageFormat::Tiff), picture.png);
+
+    const QSizeF size = snapgeometry::windowSize(originalSize_);
+    const QPointF origin = snapgeometry::placement(originalSize_, geometry::mouseLocation(),
+                                                   geometry::mainScreenFrame());
+    view_ = new SnapView(capStr_, this);
+    view_->setImage(paintableImage(originalImage_));
+    view_->setImageSize(originalSize_);
+    setPictureGeometry(QRectF(origin, size));
+
+    if (Settings::intValue(QStringLiteral("is_sendclipboard")) != 0) {
+        doCopy();
+        showMessage(QStringLiteral("Capture & Copy"));
+    } else {
+        showMessage(QStringLiteral("Capture"));
+    }
+    isEscape_ = Settings::intValue(QStringLiteral("is_escape")) != 0;
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+}
+
+SnapWindow::~SnapWindow() = default;
+
+QByteArray SnapWindow::thumbImage() const
+{
+    return thumbImage_ ? thumbImage_->tiff() : QByteArray();
+}
+
+void SnapWindow::setReleasedWhenClosed(bool released)
+{
+    setAttribute(Qt::WA_DeleteOnClose, released);
+}
+
+void SnapWindow::setDisplaysWhenScreenProfileChanges(bool displays)
+{
+    // Qt repaints on a screen change by itself; the value is only kept.
+    displaysOnProfileChange_ = displays;
+}
+
+void SnapWindow::setBackgroundColor(const QColor &color)
+{
+    backgroundColor_ = color;
+    updateTranslucency();
+}
+
+void SnapWindow::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    updateTranslucency();
+}
+
+void SnapWindow::updateTranslucency()
+{
+    // Takes effect when the native window is made, which showing the snap does.
+    setAttribute(Qt::WA_TranslucentBackground,
+                 !opaque_ && backgroundColor_.isValid() && backgroundColor_.alpha() < 255);
+}
+
+QMargins SnapWindow::shadowMargins() const
+{
+    // Without a compositor the margin would show black: the shadow is then only a state.
+    return hasShadow_ && compositing_ ? softShadowMargins() : QMargins();
+}
+
+void SnapWindow::setHasShadow(bool shadow)
+{
+    if (hasShadow_ == shadow)
+        return;
+    const QRectF picture = frame();
+    hasShadow_ = shadow;
+    if (view_)
+        setPictureGeometry(picture);
+    update();
+}
+
+void SnapWindow::setCollectionBehavior(int behavior)
+{
+    allDesktops_ = behavior & kCanJoinAllSpaces;
+    if (isMapped())
+        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), allDesktops_);
+}
+
+void SnapWindow::setMovableByWindowBackground(bool movable)
+{
+    movable_ = movable;
+}
+
+bool SnapWindow::isMapped() const
+{
+    return windowHandle() && windowHandle()->isVisible();
+}
+
+void SnapWindow::applyUnmappedState()
+{
+    windowstate::InitialState state;
+    state.above = level_ > kNormalLevel;
+    state.skipTaskbar = true;
+    state.skipPager = true;
+    state.allDesktops = allDesktops_;
+    windowstate::setInitialState(windowstate::x11Window(windowHandle()), state);
+}
+
+void SnapWindow::makeKeyAndOrderFront(QObject *)
+{
+    if (!isMapped()) {
+        create();
+        applyUnmappedState();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SnapWindow::setLevel(int level)
+{
+    level_ = level;
+    const bool above = level_ > kNormalLevel;
+    // Only our copy of the flag: telling Qt would make a new native window.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
+    if (isMapped())
+        windowstate::requestAbove(windowstate::x11Window(windowHandle()), above);
+    else if (windowHandle())
+        applyUnmappedState();
+}
+
+void SnapWindow::setAlphaValue(double alpha)
+{
+    alpha_ = alpha;
+    setWindowOpacity(alpha);
+}
+
+void SnapWindow::setMenu(QMenu *menu)
+{
+    if (view_)
+        view_->setMenu(menu);
+}
+
+QRectF SnapWindow::frame() const
+{
+    const QRectF picture = QRectF(geometry()).marginsRemoved(QMarginsF(shadowMargins()));
+    return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
+}
+
+void SnapWindow::setPictureGeometry(const QRectF &frame)
+{
+    const QRect picture =
+        geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
+    setGeometry(picture.marginsAdded(shadowMargins()));
+    view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+}
+
+void SnapWindow::setFrameOrigin(QPointF origin)
+{
+    const QRectF current = frame();
+    setPictureGeometry(QRectF(origin, current.size()));
+}
+
+void SnapWindow::setFrame(const QRectF &frame, bool display, bool)
+{
+    // One geometry change, no animation.
+    setPictureGeometry(frame);
+    if (display)
+        repaint();
+}
+
+void SnapWindow::resizeEvent(QResizeEvent *)
+{
+    if (view_)
+        view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+}
+
+void SnapWindow::paintEvent(QPaintEvent *)
+{
+    if (shadowMargins().isNull())
+        return;
+    QPainter painter(this);
+    paintSoftShadow(painter, rect().marginsRemoved(shadowMargins()));
+}
+
+void SnapWindow::showMessage(const QString &text)
+{
+    view_->showMessage(text);
+}
+
+void SnapWindow::hideMessage()
+{
+    view_->hideMessage();
+}
+
+void SnapWindow::doCopy()
+{
+    showMessage(QStringLiteral("Copy"));
+    putImageOnClipboard(thumbImage_);
+}
+
+void SnapWindow::doCut()
+{
+    putImageOnClipboard(thumbImage_);
+    close();
+}
+
+void SnapWindow::doSave()
+{
+    showMessage(QStringLiteral("Save"));
+    onSelectSaveAs();
+}
+
+void SnapWindow::onSelectSaveAs()
+{
+    if (capName_.isEmpty())
+        capName_ = capStr_.split(QLatin1Char('/')).last();
+    if (capName_.isEmpty()) {
+        const int format = Settings::intValue(QStringLiteral("image_format"));
+        const char *ext = image_format_exts[format >= 0 && format < 4 ? format : 0];
+        capName_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                   QLatin1Char('.') + QLatin1String(ext);
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("Save"), saveDirectory(), imageFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.selectFile(capName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        qCInfo(lcFloatcap).noquote() << "Cancel button was pressed.";
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    lastSaveDirectory = QFileInfo(path).absolutePath();
+    QString error;
+    if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {},
+                   &error)) {
+        showMessage(QStringLiteral("Save failed"));
+        qCInfo(lcFloatcap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
+        return;
+    }
+    qCInfo(lcFloatcap).noquote()
+        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
+}
+
+void SnapWindow::doClose()
+{
+    close();
+}
+
+void SnapWindow::doAfloat(bool target, bool showMessage)
+{
+    if (target == isFloatingPanel_)
+        return;
+    isFloatingPanel_ = target;
+    setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
+    if (showMessage)
+        this->showMessage(target ? QStringLiteral("Afloat on") : QStringLiteral("Afloat off"));
+}
+
+void SnapWindow::doShadow(bool target, bool showMessage)
+{
+    if (target == isWindowShadow())
+        return;
+    view_->setIsShadow(target);
+    if (showMessage)
+        this->showMessage(target ? QStringLiteral("Shadow on") : QStringLiteral("Shadow off"));
+}
+
+void SnapWindow::doOrigin()
+{
+    const QRectF current = frame();
+    view_->setImageSize(originalSize_);
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+    setFrame(snapgeometry::originalSize(current, originalSize_), true, false);
+    showMessage(QStringLiteral("Original Size"));
+}
+
+void SnapWindow::doLarge()
+{
+    showMessage(QStringLiteral("Zoom in"));
+    const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In);
+    view_->setImageSize(zoomed.size());
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));
+    setFrame(zoomed, true, false);
+}
+
+void SnapWindow::doSmall()
+{
+    showMessage(QStringLiteral("Zoom out"));
+    const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out);
+    view_->setImageSize(zoomed.size());
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));
+    setFrame(zoomed, true, false);
+}
+
+void SnapWindow::keyPressEvent(QKeyEvent *event)
+{
+    using snapkeys::Command;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const auto move = [&](snapgeometry::Direction direction) {
+        const QRectF current = frame();
+        setFrameOrigin(snapgeometry::moved(current.topLeft(), direction, shift));
+    };
+    switch (snapkeys::commandForKey(event->key(), event->modifiers(), event->text(), isEscape_)) {
+    case Command::MoveLeft:
+        return move(snapgeometry::Direction::Left);
+    case Command::MoveRight:
+        return move(snapgeometry::Direction::Right);
+    case Command::MoveDown:
+        return move(snapgeometry::Direction::Down);
+    case Command::MoveUp:
+        return move(snapgeometry::Direction::Up);
+    case Command::Close:
+        return doClose();
+    case Command::Save:
+        return doSave();
+    case Command::Copy:
+        return doCopy();
+    case Command::Cut:
+        return doCut();
+    case Command::Afloat:
+        return doAfloat(!isFloatingPanel_, true);
+    case Command::ZoomIn:
+        return doLarge();
+    case Command::ZoomOut:
+        return doSmall();
+    case Command::Shadow:
+        return doShadow(!isWindowShadow(), true);
+    case Command::Origin:
+        return doOrigin();
+    case Command::None:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SnapWindow::execClose()
+{
+    doClose();
+}
+
+void SnapWindow::execSave()
+{
+    doSave();
+}
+
+void SnapWindow::execCopy()
+{
+    doCopy();
+}
+
+void SnapWindow::execCut()
+{
+    doCut();
+}
+
+void SnapWindow::execAfloat()
+{
+    doAfloat(!isFloatingPanel_, true);
+}
+
+void SnapWindow::execNAfloat()
+{
+    doAfloat(false, true);
+}
+
+void SnapWindow::execShadow()
+{
+    doShadow(!isWindowShadow(), true);
+}
+
+void SnapWindow::execOrigin()
+{
+    doOrigin();
+}
+
+void SnapWindow::execLarge()
+{
+    doLarge();
+}
+
+void SnapWindow::execSmall()
+{
+    doSmall();
+}
+
+void SnapWindow::execOpaq100()
+{
+    view_->setOpaq(1.0);
+}
+
+void SnapWindow::execOpaq90()
+{
+    view_->setOpaq(0.9);
+}
+
+void SnapWindow::execOpaq80()
+{
+    view_->setOpaq(0.8);
+}
+
+void SnapWindow::execOpaq50()
+{
+    view_->setOpaq(0.5);
+}
+
+void SnapWindow::execOpaq30()
+{
+    view_->setOpaq(0.3);
+}

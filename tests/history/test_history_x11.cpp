@@ -1,0 +1,202 @@
+// The history through the real floatcap on an X desktop: a capture, then its entry chosen from
+// the tray menu with the keyboard, with its file present and after it was deleted.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
+}
+
+QString capturePath()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value("capture_path").toString();
+}
+
+QList<quint64> floatcapWindowsOfType(const char *type)
+{
+    QList<quint64> found;
+    for (quint64 id : visibleWindowsOfClass("floatcap"))
+        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains(type))
+            found << id;
+    return found;
+}
+
+int snapCount()
+{
+    return int(floatcapWindowsOfType("_NET_WM_WINDOW_TYPE_UTILITY").size());
+}
+
+// Open menus are floatcap's override-redirect windows.
+int openMenuCount()
+{
+    int count = 0;
+    for (quint64 id : visibleWindowsOfClass("floatcap"))
+        if (run("xwininfo", {"-all", "-id", QString::number(id)})
+                .out.contains("Override Redirect State: yes"))
+            ++count;
+    return count;
+}
+
+// The tray icon: the small floatcap window that trayer embeds.
+QRect trayIcon()
+{
+    for (quint64 id : visibleWindowsOfClass("floatcap")) {
+        const QRect frame = windowGeometry(id);
+        if (frame.width() <= 64 && frame.height() <= 64 && !xprop(id, "WM_NAME").contains("snap"))
+            return frame;
+    }
+    return {};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The mean difference per channel between two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+} // namespace
+
+class TestHistoryX11 : public QObject
+{
+    Q_OBJECT
+    QImage desktop_;
+    std::unique_ptr<Program> app_;
+    QString path_;
+
+    // Opens the tray menu, goes down to "Recent Captures" and into the history, and chooses
+    // the newest entry, or the full-size item of its submenu "original".
+    bool chooseNewest(bool fullSizeItem)
+    {
+        const QRect icon = trayIcon();
+        if (icon.isEmpty())
+            return false;
+        xdotool(
+            {"mousemove", QString::number(icon.center().x()), QString::number(icon.center().y())});
+        xdotool({"click", "1"});
+        if (!waitUntil([] { return openMenuCount() == 1; })) {
+            qWarning() << "DBG step1" << openMenuCount(); grabRoot().save("/tmp/hdbg/root1.png");
+            return false;
+        }
+        // Out of the menu's way, so that only the keyboard chooses.
+        xdotool({"mousemove", "1900", "1000"});
+        xdotool({"key", "Down", "Down", "Down", "Right"});
+        if (!waitUntil([] { return openMenuCount() == 2; })) {
+            qWarning() << "DBG step2" << openMenuCount(); grabRoot().save("/tmp/hdbg/root2.png");
+            return false;
+        }
+        if (fullSizeItem) {
+            xdotool({"key", "Right"});
+            if (!waitUntil([] { return openMenuCount() == 3; }))
+                return false;
+        }
+        xdotool({"key", "Return"});
+        const bool ok = waitUntil([] { return openMenuCount() == 0; });
+        if (!ok) { qWarning() << "DBG step4" << openMenuCount(); grabRoot().save("/tmp/hdbg/root4.png"); }
+        return ok;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        desktop_ = testPicture(1920, 1080);
+        const QString picture = QDir::tempPath() + "/desktop.png";
+        QVERIFY(writePng(desktop_, picture));
+        run("display", {"-window", "root", picture}, 30000);
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        {
+            QSettings settings(settingsFile(), QSettings::IniFormat);
+            settings.setValue("is_autohide", 1);
+            settings.setValue("image_format", 1); // JPEG capture files
+        }
+        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+        QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));
+
+        xdotool({"mousemove", "100", "100"});
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", "200", "180"});
+        xdotool({"mousemove", "300", "250"});
+        xdotool({"mouseup", "1"});
+        QVERIFY(app_->waitForLog("captured ", 10000));
+        QVERIFY(waitUntil([] { return snapCount() == 1; }, 10000));
+        path_ = capturePath();
+        QVERIFY2(path_.endsWith(".jpeg"), qPrintable(path_));
+    }
+
+    void choosingAnEntryWhoseFileExistsWritesNothing()
+    {
+        const QByteArray before = fileBytes(path_);
+        const QDateTime modified = QFileInfo(path_).lastModified();
+        QVERIFY(chooseNewest(false));
+        QVERIFY(waitUntil([] { return snapCount() == 2; }, 10000));
+        const QString name = QFileInfo(path_).fileName();
+        QVERIFY(app_->log().contains(QRegularExpression(
+            "item QAction\\(0x[0-9a-f]+[^\\n]*\\),1\\. \\(200x150\\)," +
+            QRegularExpression::escape(name) + "," + QRegularExpression::escape(name) + "\\n")));
+        QCOMPARE(fileBytes(path_), before);
+        QCOMPARE(QFileInfo(path_).lastModified(), modified);
+    }
+
+    void choosingAnEntryAfterDeletionWritesPng_data()
+    {
+        QTest::addColumn<bool>("fullSizeItem");
+        QTest::addColumn<int>("snaps");
+        QTest::newRow("entry") << false << 3;
+        QTest::newRow("full-size item") << true << 4;
+    }
+    void choosingAnEntryAfterDeletionWritesPng()
+    {
+        QFETCH(bool, fullSizeItem);
+        QFETCH(int, snaps);
+        QVERIFY(QFile::remove(path_));
+        const int chosen = app_->countLog("item QAction");
+        QVERIFY(chooseNewest(fullSizeItem));
+        QVERIFY(waitUntil([&] { return snapCount() == snaps; }, 10000));
+        QCOMPARE(app_->countLog("item QAction"), chosen + 1);
+        if (fullSizeItem) {
+            const QString name = QFileInfo(path_).fileName();
+            QVERIFY(
+                app_->log().contains(QRegularExpression("item QAction\\(0x[0-9a-f]+[^\\n]*\\)," +
+                                                        QRegularExpression::escape(name) + "\\n")));
+        }
+        QCOMPARE(capturePath(), path_);
+        QCOMPARE(magickFormat(path_), QStringLiteral("PNG"));
+        const QImage written = magickDecode(path_);
+        QCOMPARE(written.size(), QSize(200, 150));
+        // The JPEG capture, decoded and written again without further loss.
+        QVERIFY(meanDifference(written, desktop_.copy(100, 100, 200, 150)) < 8.0);
+    }
+
+    void cleanupTestCase() { app_.reset(); }
+};
+
+QTEST_MAIN(TestHistoryX11)
+#include "test_history_x11.moc"

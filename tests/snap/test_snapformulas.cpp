@@ -1,0 +1,321 @@
+#include <QTest>
+#include <snap/messageclock.h>
+#include <snap/snapgeometry.h>
+#include <snap/snapkeys.h>
+#include <snap/snapopacity.h>
+
+using snapgeometry::Zoom;
+using snapkeys::Command;
+using snapopacity::Pointer;
+
+namespace {
+
+// Runs a message clock as the view does: a 0.5 s repeating timer from each show, with the
+// shows at the given times (ms). Gives the time the overlay comes down (the redraw that
+// takes it away) and the most timers that ever ran at once.
+struct Timeline
+{
+    int downAt = -1;
+    int mostTimers = 0;
+    bool overlayAt(int ms) const { return ms >= 0 && ms < downAt; }
+};
+
+Timeline runClock(int showTime, const QList<int> &shows)
+{
+    MessageClock clock;
+    clock.setShowTime(showTime);
+    Timeline result;
+    QList<int> timers; // start times of the running timers
+    auto apply = [&](const MessageClock::Effects &e, int now) {
+        if (e.stopTimer)
+            timers.clear();
+        if (e.startTimer)
+            timers << now;
+        if (e.displayValid)
+            result.downAt = now;
+        result.mostTimers = std::max(result.mostTimers, int(timers.size()));
+    };
+    int nextShow = 0;
+    for (int now = 0; now <= 10000; now += 100) {
+        if (nextShow < shows.size() && shows[nextShow] == now) {
+            apply(clock.show(!timers.isEmpty()), now);
+            ++nextShow;
+        }
+        for (int start : QList<int>(timers))
+            if (now > start && (now - start) % MessageClock::kTickMs == 0)
+                apply(clock.tick(), now);
+    }
+    return result;
+}
+
+} // namespace
+
+class TestSnapFormulas : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void placement_data()
+    {
+        QTest::addColumn<QSizeF>("image");
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<QRectF>("frame");
+        QTest::newRow("lower-right corner at the pointer")
+            << QSizeF(200, 100) << QPointF(500, 300) << QRectF(301, 300, 200, 100);
+        QTest::newRow("top edge clamps")
+            << QSizeF(200, 100) << QPointF(500, 850) << QRectF(301, 800, 200, 100);
+        QTest::newRow("top edge touching is not above")
+            << QSizeF(200, 100) << QPointF(500, 800) << QRectF(301, 800, 200, 100);
+        QTest::newRow("fractions truncate toward zero")
+            << QSizeF(200.5, 100.5) << QPointF(120.7, 40.2) << QRectF(-78, 40, 200, 100);
+        QTest::newRow("200.9 x 100.9 truncates but subtracts the full width")
+            << QSizeF(200.9, 100.9) << QPointF(500, 300) << QRectF(300, 300, 200, 100);
+        QTest::newRow("left and bottom edges are not checked")
+            << QSizeF(200, 100) << QPointF(10, -50) << QRectF(-189, -50, 200, 100);
+    }
+    void placement()
+    {
+        QFETCH(QSizeF, image);
+        QFETCH(QPointF, pointer);
+        QFETCH(QRectF, frame);
+        const QPointF origin = snapgeometry::placement(image, pointer, QRectF(0, 0, 1440, 900));
+        QCOMPARE(QRectF(origin, snapgeometry::windowSize(image)), frame);
+    }
+    void placementWithoutScreenComparesWithZero()
+    {
+        QCOMPARE(snapgeometry::placement({200, 100}, {500, 300}, QRectF()), QPointF(301, -100));
+    }
+
+    void closeButton_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QPointF>("position");
+        QTest::newRow("height 100") << 100.0 << QPointF(5, 75);
+        QTest::newRow("height 100.9 truncates") << 100.9 << QPointF(5, 75);
+        QTest::newRow("after zoom in") << 110.0 << QPointF(5, 85);
+        QTest::newRow("lower than the button") << 9.0 << QPointF(5, -16);
+    }
+    void closeButton()
+    {
+        QFETCH(double, height);
+        QFETCH(QPointF, position);
+        QCOMPARE(snapgeometry::closeButtonPosition(height), position);
+    }
+
+    void messageBackground_data()
+    {
+        QTest::addColumn<QSizeF>("text");
+        QTest::addColumn<QRectF>("background");
+        QTest::newRow("Copy") << QSizeF(37, 17) << QRectF(20, 24, 97, 48);
+        QTest::newRow("empty text") << QSizeF(0, 0) << QRectF(20, 24, 60, 31);
+        QTest::newRow("fractional width") << QSizeF(120.5, 16.5) << QRectF(20, 24, 180.5, 47.5);
+    }
+    void messageBackground()
+    {
+        QFETCH(QSizeF, text);
+        QFETCH(QRectF, background);
+        QCOMPARE(snapgeometry::messageBackground(text), background);
+        QCOMPARE(snapgeometry::kMessageTextOrigin, QPointF(51, 40.5));
+    }
+
+    void messageTimeline_data()
+    {
+        QTest::addColumn<int>("showTime");
+        QTest::addColumn<QList<int>>("shows");
+        QTest::addColumn<int>("downAt");
+        QTest::newRow("one message stays 1.5 s") << 1 << QList<int>{0} << 1500;
+        QTest::newRow("a second message in state 1 restarts")
+            << 1 << QList<int>{0, 800} << 2300;
+        QTest::newRow("a second message in state 2 restarts")
+            << 1 << QList<int>{0, 1200} << 2700;
+        QTest::newRow("show time 3 stays 3.5 s") << 3 << QList<int>{0} << 3500;
+        QTest::newRow("show time 0 stays 1.0 s") << 0 << QList<int>{0} << 1000;
+    }
+    void messageTimeline()
+    {
+        QFETCH(int, showTime);
+        QFETCH(QList<int>, shows);
+        QFETCH(int, downAt);
+        const Timeline timeline = runClock(showTime, shows);
+        QCOMPARE(timeline.downAt, downAt);
+        QCOMPARE(timeline.mostTimers, 1);
+    }
+    void messageStates()
+    {
+        // The worked example, tick by tick.
+        MessageClock clock;
+        QVERIFY(clock.show(false).redraw);
+        QCOMPARE(clock.state(), MessageClock::State::On);
+        clock.tick(); // 0.5 s
+        QCOMPARE(clock.state(), MessageClock::State::On);
+        QCOMPARE(clock.count(), 1);
+        const auto atOne = clock.tick(); // 1.0 s: over, but still on screen
+        QCOMPARE(clock.state(), MessageClock::State::Over);
+        QCOMPARE(clock.count(), 0);
+        QVERIFY(!atOne.redraw && !atOne.displayValid && !atOne.stopTimer);
+        QVERIFY(!clock.overlayDrawn());
+        const auto atOneAndHalf = clock.tick(); // 1.5 s
+        QCOMPARE(clock.state(), MessageClock::State::Idle);
+        QVERIFY(atOneAndHalf.stopTimer && atOneAndHalf.displayValid);
+        // Starting from idle stops no timer.
+        QVERIFY(!clock.show(false).stopTimer);
+        QVERIFY(clock.show(true).stopTimer);
+        clock.hide();
+        QCOMPARE(clock.state(), MessageClock::State::Idle);
+    }
+
+    void transValue_data()
+    {
+        QTest::addColumn<int>("transValue");
+        QTest::addColumn<double>("opaqValue");
+        QTest::newRow("100") << 100 << 1.0;
+        QTest::newRow("55") << 55 << 0.55;
+        QTest::newRow("35") << 35 << 0.35;
+        QTest::newRow("10") << 10 << 0.1;
+        QTest::newRow("9 floors") << 9 << 0.1;
+        QTest::newRow("5 floors") << 5 << 0.1;
+        QTest::newRow("0 floors") << 0 << 0.1;
+        QTest::newRow("negative floors") << -5 << 0.1;
+        QTest::newRow("150 has no ceiling") << 150 << 1.5;
+    }
+    void transValue()
+    {
+        QFETCH(int, transValue);
+        QFETCH(double, opaqValue);
+        QCOMPARE(snapopacity::fromTransValue(transValue), opaqValue);
+    }
+
+    void pointerFeedback_data()
+    {
+        QTest::addColumn<double>("opaq");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("entered at 1.0") << 1.0 << int(Pointer::Entered) << 0.9;
+        QTest::newRow("pressed at 1.0") << 1.0 << int(Pointer::Pressed) << 0.4;
+        QTest::newRow("dragged at 1.0") << 1.0 << int(Pointer::Dragged) << 0.4;
+        QTest::newRow("released at 1.0") << 1.0 << int(Pointer::Released) << 1.0;
+        QTest::newRow("exited at 1.0") << 1.0 << int(Pointer::Exited) << 1.0;
+        QTest::newRow("entered at 0.5") << 0.5 << int(Pointer::Entered) << 0.45;
+        QTest::newRow("pressed at 0.5") << 0.5 << int(Pointer::Pressed) << 0.2;
+        QTest::newRow("exited at 0.5") << 0.5 << int(Pointer::Exited) << 0.5;
+    }
+    void pointerFeedback()
+    {
+        QFETCH(double, opaq);
+        QFETCH(int, event);
+        QFETCH(double, opacity);
+        QCOMPARE(snapopacity::viewOpacity(Pointer(event), opaq, 0.9, 0.4), opacity);
+    }
+
+    void zoom_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QList<int>>("steps"); // 1 in, -1 out
+        QTest::addColumn<QRectF>("result");
+        const QRectF frame(300, 400, 200, 100);
+        QTest::newRow("zoom in") << frame << QList<int>{1} << QRectF(290, 395, 220, 110);
+        QTest::newRow("zoom out") << frame << QList<int>{-1} << QRectF(310, 405, 180, 90);
+        QTest::newRow("zoom in then out are no inverses")
+            << frame << QList<int>{1, -1} << QRectF(301, 400, 198, 99);
+        QTest::newRow("width 215 in") << QRectF(300, 400, 215, 100) << QList<int>{1}
+                                      << QRectF(290, 395, 236, 110);
+        QTest::newRow("width 215 out") << QRectF(300, 400, 215, 100) << QList<int>{-1}
+                                       << QRectF(310, 405, 194, 90);
+        QTest::newRow("10 x 19 out halves 1 to 0")
+            << QRectF(50, 60, 10, 19) << QList<int>{-1} << QRectF(50, 60, 9, 18);
+        QTest::newRow("9 x 9 keeps its size in")
+            << QRectF(50, 60, 9, 9) << QList<int>{1} << QRectF(50, 60, 9, 9);
+        QTest::newRow("9 x 9 keeps its size out")
+            << QRectF(50, 60, 9, 9) << QList<int>{-1} << QRectF(50, 60, 9, 9);
+    }
+    void zoom()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QList<int>, steps);
+        QFETCH(QRectF, result);
+        for (int step : steps)
+            frame = snapgeometry::zoomed(frame, 0.1, step > 0 ? Zoom::In : Zoom::Out);
+        QCOMPARE(frame, result);
+    }
+    void originalSizeKeepsTheBottomLeftCorner()
+    {
+        QCOMPARE(snapgeometry::originalSize(QRectF(290, 395, 220, 110), QSizeF(200, 100)),
+                 QRectF(290, 395, 200, 100));
+    }
+
+    void arrows_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPointF>("origin");
+        using D = snapgeometry::Direction;
+        QTest::newRow("left") << int(D::Left) << false << QPointF(99, 200);
+        QTest::newRow("shift left") << int(D::Left) << true << QPointF(90, 200);
+        QTest::newRow("right") << int(D::Right) << false << QPointF(101, 200);
+        QTest::newRow("up grows y") << int(D::Up) << false << QPointF(100, 201);
+        QTest::newRow("shift down") << int(D::Down) << true << QPointF(100, 190);
+    }
+    void arrows()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, shift);
+        QFETCH(QPointF, origin);
+        QCOMPARE(snapgeometry::moved({100, 200}, snapgeometry::Direction(direction), shift),
+                 origin);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isEscape");
+        QTest::addColumn<int>("command");
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier, alt = Qt::AltModifier;
+        QTest::newRow("ctrl+w closes") << int(Qt::Key_W) << ctrl << "\x17" << true
+                                       << int(Command::Close);
+        QTest::newRow("ctrl+shift+w is a capital and matches nothing")
+            << int(Qt::Key_W) << (ctrl | shift) << "\x17" << true << int(Command::None);
+        QTest::newRow("w alone") << int(Qt::Key_W) << 0 << "w" << true << int(Command::None);
+        QTest::newRow("ctrl+alt+s still saves")
+            << int(Qt::Key_S) << (ctrl | alt) << "" << true << int(Command::Save);
+        QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << true << int(Command::Copy);
+        QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << true << int(Command::Cut);
+        QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << "\x01" << true
+                                << int(Command::Afloat);
+        QTest::newRow("ctrl+plus from shift and =")
+            << int(Qt::Key_Plus) << (ctrl | shift) << "+" << true << int(Command::ZoomIn);
+        QTest::newRow("ctrl+plus from the keypad")
+            << int(Qt::Key_Plus) << (ctrl | keypad) << "+" << true << int(Command::ZoomIn);
+        QTest::newRow("plus without ctrl") << int(Qt::Key_Plus) << shift << "+" << true
+                                           << int(Command::None);
+        QTest::newRow("ctrl+minus") << int(Qt::Key_Minus) << ctrl << "-" << true
+                                    << int(Command::ZoomOut);
+        QTest::newRow("ctrl+asterisk from the keypad")
+            << int(Qt::Key_Asterisk) << (ctrl | keypad) << "*" << true << int(Command::Shadow);
+        QTest::newRow("ctrl+0") << int(Qt::Key_0) << ctrl << "0" << true << int(Command::Origin);
+        QTest::newRow("ctrl+equal is no plus")
+            << int(Qt::Key_Equal) << ctrl << "=" << true << int(Command::None);
+        QTest::newRow("escape closes when set")
+            << int(Qt::Key_Escape) << 0 << "\x1b" << true << int(Command::Close);
+        QTest::newRow("escape does nothing when not set")
+            << int(Qt::Key_Escape) << ctrl << "\x1b" << false << int(Command::None);
+        QTest::newRow("arrow with any modifier")
+            << int(Qt::Key_Left) << (ctrl | alt) << "" << false << int(Command::MoveLeft);
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << "" << false << int(Command::MoveUp);
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, isEscape);
+        QFETCH(int, command);
+        QCOMPARE(int(snapkeys::commandForKey(key, Qt::KeyboardModifiers(modifiers), text,
+                                             isEscape)),
+                 command);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSnapFormulas)
+#include "test_snapformulas.moc"

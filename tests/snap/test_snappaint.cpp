@@ -1,0 +1,118 @@
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <app/settings.h>
+#include <snap/snapview.h>
+#include <snap/snapwindow.h>
+#include <testsupport/desktop.h>
+
+namespace {
+
+QImage render(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, {}, {}, QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+int darkness(QRgb painted, QRgb original)
+{
+    return qGray(original) - qGray(painted);
+}
+
+} // namespace
+
+// How a snap's view paints: the picture over the whole view, the message overlay where
+// its formula puts it, the view's own opacity over both.
+class TestSnapPaint : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QImage picture_;
+
+    std::unique_ptr<SnapWindow> openSnap()
+    {
+        auto window = std::make_unique<SnapWindow>();
+        if (!window->isLoaded())
+            return {};
+        return window;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        picture_ = testsupport::testPicture(300, 120);
+        const QString path = dir_.filePath(QStringLiteral("p.png"));
+        QVERIFY(testsupport::writePng(picture_, path));
+        Settings::setCapturePath(path);
+    }
+
+    void pictureFillsTheView()
+    {
+        auto snap = openSnap();
+        QVERIFY(snap);
+        SnapView *view = snap->view();
+        QCOMPARE(view->size(), QSize(300, 120));
+        view->hideMessage();
+        QCOMPARE(render(view), picture_);
+    }
+
+    void overlayLiesWhereItsFormulaSays()
+    {
+        auto snap = openSnap();
+        QVERIFY(snap);
+        SnapView *view = snap->view();
+        view->showMessage(QStringLiteral("Zoom in"));
+        const QImage painted = render(view);
+        // From the view's bottom-left: (20, 24), text size + (60, 31).
+        const QSizeF background = view->backgroundSize();
+        const int right = 20 + int(background.width());
+        const int top = 120 - 24 - int(background.height());
+        const QPoint inside(right - 4, top + 20);
+        const QPoint besideRight(right + 3, top + 20);
+        const QPoint aboveTop(right - 20, top - 3);
+        QVERIFY(darkness(painted.pixel(inside), picture_.pixel(inside)) > 40);
+        QCOMPARE(painted.pixel(besideRight), picture_.pixel(besideRight));
+        QCOMPARE(painted.pixel(aboveTop), picture_.pixel(aboveTop));
+        // White text starts 31 right of the background's left edge.
+        bool whiteText = false;
+        for (int y = top; y < 120 - 24; ++y)
+            for (int x = 51; x < 51 + 20; ++x)
+                whiteText |= qGray(painted.pixel(x, y)) > 230;
+        QVERIFY(whiteText);
+        bool nothingLeftOfText = true;
+        for (int y = top + 3; y < 120 - 27; ++y)
+            for (int x = 24; x < 48; ++x)
+                nothingLeftOfText &= qGray(painted.pixel(x, y)) < 200;
+        QVERIFY(nothingLeftOfText);
+    }
+
+    void overlayIsGoneOnceTheMessageIsOver()
+    {
+        auto snap = openSnap();
+        QVERIFY(snap);
+        SnapView *view = snap->view();
+        view->showMessage(QStringLiteral("Copy"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->messageState(), MessageClock::State::Over, 3000);
+        QCOMPARE(render(view), picture_);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isMessageTimerRunning(), 3000);
+    }
+
+    void viewOpacityScalesWhatItDraws()
+    {
+        auto snap = openSnap();
+        QVERIFY(snap);
+        SnapView *view = snap->view();
+        view->hideMessage();
+        view->setAlphaValue(0.4);
+        const QImage painted = render(view);
+        const QRgb p = painted.pixel(250, 60);
+        QVERIFY(qAbs(qAlpha(p) - 102) <= 1);
+        QVERIFY(qAbs(qRed(p) - qRed(picture_.pixel(250, 60))) <= 2);
+    }
+};
+
+QTEST_MAIN(TestSnapPaint)
+#include "test_snappaint.moc"

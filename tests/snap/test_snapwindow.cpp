@@ -1,0 +1,171 @@
+#include "snapsession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+using namespace snaptest;
+
+namespace {
+bool nearlyWhite(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+// Without a compositor the screen shows a translucent window's premultiplied colour.
+bool shownAt(QRgb shown, QRgb original, double opacity)
+{
+    return qAbs(qRed(shown) - qRed(original) * opacity) <= 2 &&
+           qAbs(qGreen(shown) - qGreen(original) * opacity) <= 2 &&
+           qAbs(qBlue(shown) - qBlue(original) * opacity) <= 2;
+}
+} // namespace
+
+class TestSnapWindow : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString picturePath_;
+    QImage picture_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        picture_ = testPicture(200, 100);
+        picturePath_ = dir_.filePath(QStringLiteral("picture.png"));
+        QVERIFY(writePng(picture_, picturePath_));
+    }
+
+    void opensAtThePointerAboveOnEveryDesktopAndCopies()
+    {
+        setClipboardText(QStringLiteral("before"));
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const quint64 id = ids.first();
+
+        // Lower-right corner at the pointer: the last column is the pointer's, the last
+        // row the one just above it.
+        QTRY_COMPARE(windowGeometry(id), QRect(700 - 200 + 1, 600 - 100, 200, 100));
+        QTRY_VERIFY(xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")));
+        const QString state = xprop(id, QStringLiteral("_NET_WM_STATE"));
+        QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(state));
+        QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
+        QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
+        QTRY_COMPARE(activeWindow(), id);
+
+        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
+                                                 QStringLiteral("image/tiff")}));
+        QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
+        QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
+    }
+
+    void closeButtonShowsUnderThePointerAndClosesOneSnap()
+    {
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_, picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(2);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(ids[0] != ids[1]);
+        const quint64 top = ids[1];
+        const QPoint origin = windowGeometry(top).topLeft();
+        // The button: 15 x 15, its lower-left corner 5 from the left and 25 below the top.
+        const QPoint buttonCentre = origin + QPoint(5 + 7, 25 - 15 + 7);
+
+        QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
+        QTRY_VERIFY(nearlyWhite(grabRoot().pixel(buttonCentre)));
+        QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
+        QTRY_COMPARE(grabRoot().pixel(buttonCentre), picture_.pixel(12, 17));
+
+        QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
+        QVERIFY(pointerTo(buttonCentre.x(), buttonCentre.y()));
+        QTest::qWait(200);
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(!isMapped(top));
+        QVERIFY(isMapped(ids[0]));
+        QVERIFY(snaps.program().isRunning());
+    }
+
+    void pointerDimsTheSnap()
+    {
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const QPoint origin = windowGeometry(ids.first()).topLeft();
+        const QPoint probe(180, 15);
+        const QRgb original = picture_.pixel(probe);
+        auto shown = [&] { return grabRoot().pixel(origin + probe); };
+        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
+        QTRY_VERIFY(shownAt(shown(), original, 0.9));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(shownAt(shown(), original, 0.4));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
+        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
+        QTRY_VERIFY(shownAt(shown(), original, 0.9));
+    }
+
+    void draggingMovesTheSnap()
+    {
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const QRect before = windowGeometry(ids.first());
+        QVERIFY(pointerTo(before.x() + 100, before.y() + 60));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int step = 1; step <= 10; ++step) {
+            QVERIFY(pointerTo(before.x() + 100 + 15 * step, before.y() + 60 + 8 * step));
+            QTest::qWait(20);
+        }
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_COMPARE(windowGeometry(ids.first()), before.translated(150, 80));
+        // The release ends the press feedback even when the window manager took the move;
+        // the pointer is still over the snap.
+        const QPoint probe = before.translated(150, 80).topLeft() + QPoint(180, 15);
+        QTRY_VERIFY(shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 0.9) ||
+                    shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 1.0));
+    }
+
+    void brokenFilesOpenNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QFile good(picturePath_);
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray png = good.readAll();
+        QTest::newRow("truncated png") << "truncated.png" << png.left(png.size() / 2);
+        QTest::newRow("zero bytes") << "empty.png" << QByteArray();
+        QTest::newRow("garbage named png") << "garbage.png" << QByteArray(5000, 'x');
+        QTest::newRow("a directory") << "folder.png" << QByteArray();
+    }
+    void brokenFilesOpenNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = dir_.filePath(name);
+        if (name.startsWith(QLatin1String("folder"))) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        SnapProgram snaps({path, picturePath_});
+        QCOMPARE(snaps.waitForSnaps(1).size(), 1);
+        QVERIFY(snaps.program().log().contains(QStringLiteral("cannot open image '%1': ").arg(path)));
+        QCOMPARE(snaps.ids().size(), 1);
+        QVERIFY(snaps.program().isRunning());
+    }
+};
+
+QTEST_MAIN(TestSnapWindow)
+#include "test_snapwindow.moc"
