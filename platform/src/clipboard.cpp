@@ -4,16 +4,28 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kTiff = QStringLiteral("image/tiff");
 } // namespace
 
-ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &tiff,
-                                   const QByteArray &png)
-    : image_(png.isEmpty() ? image : QImage()), tiff_(tiff), png_(png)
+ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png)
+    : image_(png.isEmpty() ? image : QImage()),
+      tiff_(QtConcurrent::run([image] { return encodeImage(image, ImageFormat::Tiff); })),
+      png_(png)
 {
+}
+
+ClipboardPicture::~ClipboardPicture()
+{
+    tiff_.waitForFinished();
+}
+
+QByteArray ClipboardPicture::tiff() const
+{
+    return tiff_.result();
 }
 
 QByteArray ClipboardPicture::png()

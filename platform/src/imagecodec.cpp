@@ -15,9 +15,9 @@ void codec::runOnThreads(int threads, qsizetype pieces, const std::function<void
 {
     if (threads <= 0)
         threads = std::max(1, QThread::idealThreadCount());
-    const qsizetype helpers = std::min<qsizetype>(threads, pieces) - 1;
+    const qsizetype extra = std::min<qsizetype>(threads, pieces) - 1;
     std::vector<std::jthread> pool;
-    for (qsizetype i = 0; i < helpers; ++i) {
+    for (qsizetype i = 0; i < extra; ++i) {
         try {
             pool.emplace_back(work);
         } catch (const std::system_error &) {
@@ -25,6 +25,26 @@ void codec::runOnThreads(int threads, qsizetype pieces, const std::function<void
         }
     }
     work();
+}
+
+bool codec::isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const bool bytes = image.format() == QImage::Format_RGBA8888 ||
+                       image.format() == QImage::Format_RGBA8888_Premultiplied;
+    const bool words = image.format() == QImage::Format_ARGB32 ||
+                       image.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!bytes && !words)
+        return isOpaque(image.convertToFormat(QImage::Format_ARGB32));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        const auto *pixels = reinterpret_cast<const QRgb *>(line);
+        for (int x = 0; x < image.width(); ++x)
+            if ((words ? qAlpha(pixels[x]) : line[x * 4 + 3]) != 255)
+                return false;
+    }
+    return true;
 }
 
 std::optional<ImageFormat> imageFormatFromType(const QString &type)

@@ -48,6 +48,9 @@ bool writeGif(const QImage &image, QIODevice *device, int threads, QString *erro
 // so a system that has none to spare gets fewer.
 void runOnThreads(int threads, qsizetype pieces, const std::function<void()> &work);
 
+// True when no pixel is even slightly transparent, whatever the format says.
+bool isOpaque(const QImage &image);
+
 // A resolution worth recording: positive and finite.
 inline std::optional<double> usableDotsPerInch(std::optional<double> dotsPerInch)
 {

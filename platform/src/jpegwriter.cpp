@@ -15,7 +15,7 @@ namespace {
 // JPEG has no transparency: the picture is laid on white, as on a page.
 QImage onWhite(const QImage &image)
 {
-    if (!image.hasAlphaChannel())
+    if (isOpaque(image))
         return image.convertToFormat(QImage::Format_RGB888);
     const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage flat(image.size(), QImage::Format_RGB888);

@@ -52,27 +52,6 @@ QImage readableImage(const QImage &image)
     }
 }
 
-bool isOpaque(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        if (image.format() == QImage::Format_ARGB32) {
-            const auto *pixels = reinterpret_cast<const QRgb *>(line);
-            for (int x = 0; x < width; ++x)
-                if (qAlpha(pixels[x]) != 255)
-                    return false;
-        } else {
-            for (int x = 0; x < width; ++x)
-                if (line[x * 4 + 3] != 255)
-                    return false;
-        }
-    }
-    return true;
-}
-
 // The picture's rows as PNG wants them: R, G, B (and A), 8 bits, not premultiplied.
 class RowReader
 {

@@ -109,7 +109,7 @@ bool writeTiff(const QImage &image, QIODevice *device, std::optional<double> dot
 {
     if (image.isNull())
         return fail(error, QStringLiteral("The picture is empty."));
-    const bool alpha = image.hasAlphaChannel();
+    const bool alpha = !isOpaque(image);
     const QImage rows =
         image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const int channels = alpha ? 4 : 3;

@@ -1,9 +1,9 @@
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <csignal>
 #include <platform/imagecodec.h>
 #include <sys/resource.h>
@@ -117,15 +117,11 @@ PngLayout inspectPng(const QByteArray &data)
     qsizetype at = 8;
     while (at + 12 <= data.size()) {
         const auto *p = reinterpret_cast<const uchar *>(data.constData()) + at;
-        const quint32 length =
-            quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+        const auto length = qFromBigEndian<quint32>(p);
         if (at + 12 + qsizetype(length) > data.size())
             break;
         const QByteArray type(data.constData() + at + 4, 4);
-        const uchar *q = p + 8 + length;
-        const quint32 stored =
-            quint32(q[0]) << 24 | quint32(q[1]) << 16 | quint32(q[2]) << 8 | q[3];
-        if (crc32(0, p + 4, length + 4) != stored)
+        if (crc32(0, p + 4, length + 4) != qFromBigEndian<quint32>(p + 8 + length))
             layout.fault = QStringLiteral("bad CRC in ") + QString::fromLatin1(type);
         if (layout.chunks.value(layout.chunks.size() - 1) != QLatin1String(type))
             layout.chunks << QString::fromLatin1(type);

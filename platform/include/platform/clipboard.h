@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QMimeData>
 #include <memory>
 
-// One picture's clipboard encodings, each made once and shared by every copy of it:
-// TIFF given at once, PNG given or encoded at its first request.
+// One picture's clipboard encodings, each made once and shared by every copy of it. The
+// TIFF encoding starts at construction on a worker thread, so that a 4K picture shows
+// without waiting for it; the PNG is given (the picture's own file) or encoded at its first
+// request.
 class ClipboardPicture
 {
 public:
-    ClipboardPicture(const QImage &image, const QByteArray &tiff, const QByteArray &png = {});
+    explicit ClipboardPicture(const QImage &image, const QByteArray &png = {});
+    ~ClipboardPicture();
+    ClipboardPicture(const ClipboardPicture &) = delete;
+    ClipboardPicture &operator=(const ClipboardPicture &) = delete;
 
-    QByteArray tiff() const { return tiff_; }
+    // Waits for the encoding when it is still running.
+    QByteArray tiff() const;
     QByteArray png();
 
 private:
     QImage image_;
-    QByteArray tiff_;
+    QFuture<QByteArray> tiff_;
     QByteArray png_;
 };
 
