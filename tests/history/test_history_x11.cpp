@@ -23,27 +23,23 @@ QString capturePath()
     return QSettings(settingsFile(), QSettings::IniFormat).value("capture_path").toString();
 }
 
-QList<quint64> floatcapWindowsOfType(const char *type)
-{
-    QList<quint64> found;
-    for (quint64 id : visibleWindowsOfClass("floatcap"))
-        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains(type))
-            found << id;
-    return found;
-}
-
+// Snaps are floatcap's utility windows.
 int snapCount()
 {
-    return int(floatcapWindowsOfType("_NET_WM_WINDOW_TYPE_UTILITY").size());
+    int count = 0;
+    for (quint64 id : visibleWindowsOfClass("floatcap"))
+        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
+            ++count;
+    return count;
 }
 
-// Open menus are floatcap's override-redirect windows.
+// Open menus are floatcap's override-redirect windows larger than the tray icon.
 int openMenuCount()
 {
     int count = 0;
     for (quint64 id : visibleWindowsOfClass("floatcap"))
-        if (run("xwininfo", {"-all", "-id", QString::number(id)})
-                .out.contains("Override Redirect State: yes"))
+        if (windowGeometry(id).width() > 64 && run("xwininfo", {"-all", "-id", QString::number(id)})
+                                                   .out.contains("Override Redirect State: yes"))
             ++count;
     return count;
 }
@@ -53,7 +49,7 @@ QRect trayIcon()
 {
     for (quint64 id : visibleWindowsOfClass("floatcap")) {
         const QRect frame = windowGeometry(id);
-        if (frame.width() <= 64 && frame.height() <= 64 && !xprop(id, "WM_NAME").contains("snap"))
+        if (frame.width() <= 64 && frame.height() <= 64)
             return frame;
     }
     return {};
@@ -89,6 +85,20 @@ class TestHistoryX11 : public QObject
     std::unique_ptr<Program> app_;
     QString path_;
 
+    int logLines(const QRegularExpression &line) { return int(app_->log().count(line)); }
+    QString name() const { return QRegularExpression::escape(QFileInfo(path_).fileName()); }
+    // "item %@,%@,%@,%@": the entry, its title, the capture name, its tool tip.
+    QRegularExpression entryLine() const
+    {
+        return QRegularExpression("item QAction\\(0x[0-9a-f]+\\),1\\. \\(200x150\\)," + name() +
+                                  "," + name() + "\\n");
+    }
+    // "item %@,%@": the full-size item and its title, the capture name.
+    QRegularExpression fullSizeItemLine() const
+    {
+        return QRegularExpression("item QAction\\(0x[0-9a-f]+\\)," + name() + "\\n");
+    }
+
     // Opens the tray menu, goes down to "Recent Captures" and into the history, and chooses
     // the newest entry, or the full-size item of its submenu "original".
     bool chooseNewest(bool fullSizeItem)
@@ -99,26 +109,21 @@ class TestHistoryX11 : public QObject
         xdotool(
             {"mousemove", QString::number(icon.center().x()), QString::number(icon.center().y())});
         xdotool({"click", "1"});
-        if (!waitUntil([] { return openMenuCount() == 1; })) {
-            qWarning() << "DBG step1" << openMenuCount(); grabRoot().save("/tmp/hdbg/root1.png");
+        if (!waitUntil([] { return openMenuCount() == 1; }))
             return false;
-        }
         // Out of the menu's way, so that only the keyboard chooses.
         xdotool({"mousemove", "1900", "1000"});
+        // Capture, Open..., Recent Captures.
         xdotool({"key", "Down", "Down", "Down", "Right"});
-        if (!waitUntil([] { return openMenuCount() == 2; })) {
-            qWarning() << "DBG step2" << openMenuCount(); grabRoot().save("/tmp/hdbg/root2.png");
+        if (!waitUntil([] { return openMenuCount() == 2; }))
             return false;
-        }
         if (fullSizeItem) {
             xdotool({"key", "Right"});
             if (!waitUntil([] { return openMenuCount() == 3; }))
                 return false;
         }
         xdotool({"key", "Return"});
-        const bool ok = waitUntil([] { return openMenuCount() == 0; });
-        if (!ok) { qWarning() << "DBG step4" << openMenuCount(); grabRoot().save("/tmp/hdbg/root4.png"); }
-        return ok;
+        return waitUntil([] { return openMenuCount() == 0; });
     }
 
 private Q_SLOTS:
@@ -156,37 +161,29 @@ private Q_SLOTS:
         const QByteArray before = fileBytes(path_);
         const QDateTime modified = QFileInfo(path_).lastModified();
         QVERIFY(chooseNewest(false));
+        QVERIFY(waitUntil([&] { return logLines(entryLine()) == 1; }, 10000));
         QVERIFY(waitUntil([] { return snapCount() == 2; }, 10000));
-        const QString name = QFileInfo(path_).fileName();
-        QVERIFY(app_->log().contains(QRegularExpression(
-            "item QAction\\(0x[0-9a-f]+[^\\n]*\\),1\\. \\(200x150\\)," +
-            QRegularExpression::escape(name) + "," + QRegularExpression::escape(name) + "\\n")));
         QCOMPARE(fileBytes(path_), before);
         QCOMPARE(QFileInfo(path_).lastModified(), modified);
     }
 
-    void choosingAnEntryAfterDeletionWritesPng_data()
+    void choosingAfterDeletionWritesPng_data()
     {
         QTest::addColumn<bool>("fullSizeItem");
         QTest::addColumn<int>("snaps");
         QTest::newRow("entry") << false << 3;
         QTest::newRow("full-size item") << true << 4;
     }
-    void choosingAnEntryAfterDeletionWritesPng()
+    void choosingAfterDeletionWritesPng()
     {
         QFETCH(bool, fullSizeItem);
         QFETCH(int, snaps);
         QVERIFY(QFile::remove(path_));
-        const int chosen = app_->countLog("item QAction");
+        const QRegularExpression line = fullSizeItem ? fullSizeItemLine() : entryLine();
+        const int before = logLines(line);
         QVERIFY(chooseNewest(fullSizeItem));
+        QVERIFY(waitUntil([&] { return logLines(line) == before + 1; }, 10000));
         QVERIFY(waitUntil([&] { return snapCount() == snaps; }, 10000));
-        QCOMPARE(app_->countLog("item QAction"), chosen + 1);
-        if (fullSizeItem) {
-            const QString name = QFileInfo(path_).fileName();
-            QVERIFY(
-                app_->log().contains(QRegularExpression("item QAction\\(0x[0-9a-f]+[^\\n]*\\)," +
-                                                        QRegularExpression::escape(name) + "\\n")));
-        }
         QCOMPARE(capturePath(), path_);
         QCOMPARE(magickFormat(path_), QStringLiteral("PNG"));
         const QImage written = magickDecode(path_);

@@ -310,27 +310,26 @@ private Q_SLOTS:
 
     void fullSizeItemShowsThePictureAsLargeAsFits_data()
     {
+        // Half of the offscreen screen, 800x600, is 400x300.
         QTest::addColumn<QSize>("picture");
-        QTest::newRow("small capture") << QSize(120, 90);
-        QTest::newRow("4K capture") << QSize(3840, 2160);
-        QTest::newRow("tall capture") << QSize(300, 3000);
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("small capture at its own size") << QSize(120, 90) << QSize(120, 90);
+        QTest::newRow("4K capture within half the screen") << QSize(3840, 2160) << QSize(400, 225);
+        QTest::newRow("tall capture within half the screen") << QSize(300, 3000) << QSize(30, 300);
     }
     void fullSizeItemShowsThePictureAsLargeAsFits()
     {
         QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
         Desk desk;
         desk.history->addHistory(encodedPicture(picture), kName);
         QMenu *original = desk.entry(0)->menu();
         original->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(original));
-
         const QSize screen = original->screen()->availableGeometry().size();
-        const QSize room = screen / 2;
-        const QSize expected = picture.boundedTo(room) == picture
-                                   ? picture
-                                   : picture.scaled(room, Qt::KeepAspectRatio);
-        const QRect area = areaOfColour(original->grab().toImage(), kPictureColour);
-        QCOMPARE(area.size(), expected);
+        QCOMPARE(screen, QSize(800, 600));
+
+        QCOMPARE(areaOfColour(original->grab().toImage(), kPictureColour).size(), shown);
         QVERIFY(original->width() <= screen.width());
         QVERIFY(original->height() <= screen.height());
     }
