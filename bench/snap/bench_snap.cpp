@@ -1,7 +1,7 @@
 // Snaps of real screenshots: the time to open one (decode, clipboard data, first paint), the
 // memory one holds, a soak of opening and closing hundreds, and saving in each format.
 // Run on a real X display (see bench/README.md):
-//   bench_snap open | soak [COUNT] | save
+//   bench_snap open | memory | soak [COUNT] | save
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QWindow>
 #include <algorithm>
+#include <malloc.h>
 #include <app/settings.h>
 #include <platform/imagecodec.h>
 #include <snap/snaps.h>
@@ -42,8 +44,10 @@ long statusKilobytes(const char *field)
     return -1;
 }
 
+// Freed memory goes back to the system first, so that what is left is what is held.
 long residentKilobytes()
 {
+    malloc_trim(0);
     return statusKilobytes("VmRSS:");
 }
 
@@ -130,40 +134,32 @@ int benchOpen()
         times.push_back(timer.nsecsElapsed() / 1e6);
         closeAll(snaps);
     }
-    QGuiApplication::clipboard()->clear();
-    QCoreApplication::processEvents();
-
-    const long before = residentKilobytes();
-    {
-        Settings::setCapturePath(path);
-        QElapsedTimer t; t.start();
-        Snaps sn = loadSnaps();
-        out << "ctor " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
-        SnapWindow *w = sn.window;
-        if (qEnvironmentVariableIsSet("OPAQUE_TEST")) {} else {
-        w->setBackgroundColor(Qt::transparent);
-        w->setOpaque(false);}
-        w->setReleasedWhenClosed(true);
-        PaintWatch watch(w->view());
-        w->makeKeyAndOrderFront(w);
-        out << "show " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
-        while (!watch.painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        out << "painted " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
-        QCoreApplication::processEvents();
-        out << "flushed " << t.restart() << " ms rss " << residentKilobytes()/1024.0 << "\n";
-        out.flush();
-        snaps << w;
-    }
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-    const long with = residentKilobytes();
-    closeAll(snaps);
     out << "open 3840x2160 PNG as a snap: median " << median(times) << " ms (min "
         << *std::min_element(times.begin(), times.end()) << ", max "
         << *std::max_element(times.begin(), times.end()) << ", 15 runs)\n";
+    return 0;
+}
+
+// In a process of its own, so that nothing of earlier snaps is counted.
+int benchMemory()
+{
+    QList<QPointer<SnapWindow>> snaps;
+    snaps << openPainted(fixture(QStringLiteral("desk1080.png")));
+    closeAll(snaps);
+    QThreadPool::globalInstance()->waitForDone();
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+    const long before = residentKilobytes();
+    snaps << openPainted(fixture(QStringLiteral("desk4k.png")));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    // The TIFF encoding runs on a worker thread for a little after the first paint.
+    QThreadPool::globalInstance()->waitForDone();
+    const long with = residentKilobytes();
     out << "memory of one open 4K snap: " << (with - before) / 1024.0 << " MB (resident "
-        << before / 1024.0 << " -> " << with / 1024.0 << " MB)\n";
+        << before / 1024.0 << " -> " << with / 1024.0 << " MB, peak " << statusKilobytes("VmHWM:") / 1024.0
+        << " MB)\n";
+    closeAll(snaps);
     return 0;
 }
 
@@ -268,12 +264,14 @@ int main(int argc, char **argv)
     int result = 2;
     if (mode == QLatin1String("open"))
         result = benchOpen();
+    else if (mode == QLatin1String("memory"))
+        result = benchMemory();
     else if (mode == QLatin1String("soak"))
         result = benchSoak(args.value(1, QStringLiteral("500")).toInt());
     else if (mode == QLatin1String("save"))
         result = benchSave();
     else
-        out << "usage: bench_snap open | soak [COUNT] | save\n";
+        out << "usage: bench_snap open | memory | soak [COUNT] | save\n";
     out.flush();
     return result;
 }

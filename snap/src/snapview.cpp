@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <app/settings.h>
 #include <platform/geometry.h>
+#include <platform/log.h>
 #include <platform/windowstate.h>
 
 namespace {
@@ -90,6 +91,7 @@ QSizeF SnapView::areaSize() const
 
 void SnapView::showMessage(const QString &text)
 {
+    qCDebug(lcFloatcap).noquote() << QStringLiteral("message '%1'").arg(text);
     setMessage(text);
     apply(clock_.show(timer_.isActive()));
 }

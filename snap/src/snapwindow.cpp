@@ -98,8 +98,7 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     originalImage_ = picture.image;
     originalImage_.setDevicePixelRatio(ratio);
     originalSize_ = QSizeF(originalImage_.size()) / ratio;
-    thumbImage_ = std::make_shared<ClipboardPicture>(
-        originalImage_, encodeImage(originalImage_, ImageFormat::Tiff), picture.png);
+    thumbImage_ = std::make_shared<ClipboardPicture>(originalImage_, picture.png);
 
     const QSizeF size = snapgeometry::windowSize(originalSize_);
     const QPointF origin = snapgeometry::placement(originalSize_, geometry::mouseLocation(),
@@ -151,9 +150,12 @@ void SnapWindow::setOpaque(bool opaque)
 
 void SnapWindow::updateTranslucency()
 {
-    // Takes effect when the native window is made, which showing the snap does.
-    setAttribute(Qt::WA_TranslucentBackground,
-                 !opaque_ && backgroundColor_.isValid() && backgroundColor_.alpha() < 255);
+    // Only a compositor shows what lies behind a window; without one a translucent window
+    // is an opaque one that costs a cleared 32-bit buffer at every paint. Takes effect when
+    // the native window is made, which showing the snap does.
+    setAttribute(Qt::WA_TranslucentBackground, compositing_ && !opaque_ &&
+                                                   backgroundColor_.isValid() &&
+                                                   backgroundColor_.alpha() < 255);
 }
 
 QMargins SnapWindow::shadowMargins() const
@@ -271,10 +273,13 @@ void SnapWindow::resizeEvent(QResizeEvent *)
 
 void SnapWindow::paintEvent(QPaintEvent *)
 {
-    if (shadowMargins().isNull())
-        return;
     QPainter painter(this);
-    paintSoftShadow(painter, rect().marginsRemoved(shadowMargins()));
+    // An opaque window shows black behind a dimmed picture, as a translucent one does
+    // without a compositor.
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        painter.fillRect(rect(), Qt::black);
+    if (!shadowMargins().isNull())
+        paintSoftShadow(painter, rect().marginsRemoved(shadowMargins()));
 }
 
 void SnapWindow::showMessage(const QString &text)
@@ -320,7 +325,10 @@ void SnapWindow::onSelectSaveAs()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.selectFile(capName_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The snap had the keyboard before the dialog took it.
+    activateWindow();
+    if (!accepted) {
         qCInfo(lcFloatcap).noquote() << "Cancel button was pressed.";
         return;
     }

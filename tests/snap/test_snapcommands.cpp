@@ -1,0 +1,449 @@
+#include "snapsession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <app/settings.h>
+
+using namespace testsupport;
+using namespace snaptest;
+
+namespace {
+
+const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.debug=true")};
+
+QString message(const QString &text)
+{
+    return QStringLiteral("message '%1'").arg(text);
+}
+
+// Few colours, so that every format but JPEG must give them back exactly.
+QImage blocksPicture()
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    QPainter p(&image);
+    for (int i = 0; i < 8; ++i)
+        p.fillRect(i * 25, 0, 25, 100, QColor::fromHsv(i * 45, 200, 100 + i * 20));
+    p.fillRect(40, 30, 120, 40, Qt::white);
+    return image;
+}
+
+bool closeTo(const QImage &a, const QImage &b, int tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance ||
+                qAbs(qBlue(p) - qBlue(q)) > tolerance)
+                return false;
+        }
+    return true;
+}
+
+bool key(const QString &keys)
+{
+    return xdotool({QStringLiteral("key"), keys});
+}
+
+} // namespace
+
+// A snap's commands from real key presses and its context menu, under openbox.
+class TestSnapCommands : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString picturePath_;
+    QImage picture_;
+
+    struct Opened
+    {
+        std::unique_ptr<SnapProgram> snaps;
+        quint64 id = 0;
+        QRect geometry;
+    };
+
+    Opened open(const QString &path)
+    {
+        Opened o;
+        pointerTo(700, 600);
+        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages);
+        const QList<quint64> ids = o.snaps->waitForSnaps(1);
+        if (ids.isEmpty())
+            return o;
+        o.id = ids.first();
+        o.geometry = windowGeometry(o.id);
+        waitUntil([&] { return activeWindow() == o.id; });
+        return o;
+    }
+
+    static bool waitForDialog()
+    {
+        return waitUntil(
+            [] {
+                return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                       QStringLiteral("^Save$")})
+                            .isEmpty();
+            },
+            10000);
+    }
+
+    // Confirms `path` in the save dialog, typed as a user would.
+    static bool typeIntoDialog(const QString &path)
+    {
+        QTest::qWait(300);
+        return key(QStringLiteral("ctrl+a")) &&
+               xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
+                        path}) &&
+               key(QStringLiteral("Return"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        picture_ = blocksPicture();
+        picturePath_ = dir_.filePath(QStringLiteral("picture.png"));
+        QVERIFY(writePng(picture_, picturePath_));
+    }
+
+    void init()
+    {
+        QSettings store = Settings::store();
+        store.setValue(QStringLiteral("is_escape"), 1);
+        store.sync();
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("isEscape");
+        QTest::addColumn<QRect>("change"); // dx, dy, dw, dh in screen pixels
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("shown");
+        const QRect none;
+        QTest::newRow("left moves 1") << "Left" << true << QRect(-1, 0, 0, 0) << false << "";
+        QTest::newRow("shift+left moves 10") << "shift+Left" << true << QRect(-10, 0, 0, 0)
+                                             << false << "";
+        QTest::newRow("ctrl+right moves 1") << "ctrl+Right" << true << QRect(1, 0, 0, 0) << false
+                                            << "";
+        QTest::newRow("alt+up moves 1 up") << "alt+Up" << true << QRect(0, -1, 0, 0) << false
+                                           << "";
+        QTest::newRow("shift+down moves 10 down")
+            << "shift+Down" << true << QRect(0, 10, 0, 0) << false << "";
+        QTest::newRow("ctrl+plus zooms in about the centre")
+            << "ctrl+plus" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
+        QTest::newRow("ctrl+keypad plus zooms in")
+            << "ctrl+KP_Add" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
+        QTest::newRow("ctrl+minus zooms out") << "ctrl+minus" << true << QRect(10, 5, -20, -10)
+                                              << false << "Zoom out";
+        QTest::newRow("ctrl+asterisk switches the shadow off")
+            << "ctrl+asterisk" << true << none << false << "Shadow off";
+        QTest::newRow("ctrl+keypad asterisk switches the shadow off")
+            << "ctrl+KP_Multiply" << true << none << false << "Shadow off";
+        QTest::newRow("ctrl+w closes") << "ctrl+w" << true << none << true << "";
+        QTest::newRow("escape closes when set") << "Escape" << true << none << true << "";
+        QTest::newRow("escape stays when not set") << "Escape" << false << none << false << "";
+        QTest::newRow("ctrl+escape stays when not set")
+            << "ctrl+Escape" << false << none << false << "";
+        QTest::newRow("ctrl+shift+w is a capital: nothing")
+            << "ctrl+shift+w" << true << none << false << "";
+        QTest::newRow("plus without ctrl: nothing") << "plus" << true << none << false << "";
+        QTest::newRow("w without ctrl: nothing") << "w" << true << none << false << "";
+    }
+    void keys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, isEscape);
+        QFETCH(QRect, change);
+        QFETCH(bool, closes);
+        QFETCH(QString, shown);
+        {
+            QSettings store = Settings::store();
+            store.setValue(QStringLiteral("is_escape"), isEscape ? 1 : 0);
+            store.sync();
+        }
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        const int messagesBefore = o.snaps->program().countLog(QStringLiteral("message '"));
+        QVERIFY(key(keys));
+        if (closes) {
+            QTRY_VERIFY(!isMapped(o.id));
+            return;
+        }
+        const QRect expected(o.geometry.x() + change.x(), o.geometry.y() + change.y(),
+                             o.geometry.width() + change.width(),
+                             o.geometry.height() + change.height());
+        if (!shown.isEmpty())
+            QVERIFY(o.snaps->program().waitForLog(message(shown)));
+        QTRY_COMPARE(windowGeometry(o.id), expected);
+        QTest::qWait(300);
+        QVERIFY(isMapped(o.id));
+        QCOMPARE(windowGeometry(o.id), expected);
+        QCOMPARE(o.snaps->program().countLog(QStringLiteral("message '")),
+                 messagesBefore + (shown.isEmpty() ? 0 : 1));
+    }
+
+    void afloatTogglesOnTheSameWindow()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        auto above = [&] {
+            return xprop(o.id, QStringLiteral("_NET_WM_STATE"))
+                .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+        };
+        QTRY_VERIFY(above());
+        QVERIFY(key(QStringLiteral("ctrl+a")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Afloat off"))));
+        QTRY_VERIFY(!above());
+        QVERIFY(key(QStringLiteral("ctrl+a")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Afloat on"))));
+        QTRY_VERIFY(above());
+        // Same native window all along, still where it was.
+        QVERIFY(isMapped(o.id));
+        QCOMPARE(windowGeometry(o.id), o.geometry);
+    }
+
+    void zoomThenOriginalSizeKeepsTheBottomLeftCorner()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+plus")));
+        QTRY_COMPARE(windowGeometry(o.id).size(), QSize(220, 110));
+        QVERIFY(key(QStringLiteral("ctrl+0")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Original Size"))));
+        const QRect zoomed = o.geometry.adjusted(-10, -5, 10, 5);
+        QTRY_COMPARE(windowGeometry(o.id),
+                     QRect(zoomed.x(), zoomed.bottom() + 1 - 100, 200, 100));
+        // The close button follows the top edge: 25 below it, 5 from the left.
+        const QRect now = windowGeometry(o.id);
+        QVERIFY(pointerTo(now.x() + 100, now.y() + 50));
+        QVERIFY(pointerTo(now.x() + 12, now.y() + 17));
+        QTest::qWait(200);
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(!isMapped(o.id));
+    }
+
+    void tinySnapKeepsItsSizeButShowsItsMessages()
+    {
+        const QString path = dir_.filePath(QStringLiteral("tiny.png"));
+        QVERIFY(writePng(testPicture(9, 9), path));
+        Opened o = open(path);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+plus")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Zoom in"))));
+        QVERIFY(key(QStringLiteral("ctrl+minus")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Zoom out"))));
+        QCOMPARE(windowGeometry(o.id), o.geometry);
+    }
+
+    void copyAndCutDeliverTheLoadedSizeAfterZooms()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+plus")));
+        QVERIFY(key(QStringLiteral("ctrl+plus")));
+        QTRY_COMPARE(windowGeometry(o.id).width(), 242);
+        setClipboardText(QStringLiteral("something else"));
+        QVERIFY(key(QStringLiteral("ctrl+c")));
+        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
+                                                 QStringLiteral("image/tiff")}));
+        QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
+        QTRY_COMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
+
+        setClipboardText(QStringLiteral("something else"));
+        QVERIFY(key(QStringLiteral("ctrl+x")));
+        QTRY_VERIFY(!isMapped(o.id));
+        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
+                                                 QStringLiteral("image/tiff")}));
+        QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
+        QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
+        // Cut shows no message.
+        QTest::qWait(300);
+        QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // after the menu is up
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("closes");
+        // Items: Copy, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
+        // Shadow, Opacity >, Close.
+        auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
+        QTest::newRow("zoom in") << downs(4) + QStringList{"Return"} << "Zoom in"
+                                 << QSize(220, 110) << false;
+        QTest::newRow("zoom out") << downs(5) + QStringList{"Return"} << "Zoom out"
+                                  << QSize(180, 90) << false;
+        QTest::newRow("not afloat lowers a floating snap")
+            << downs(8) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
+        QTest::newRow("shadow toggles") << downs(9) + QStringList{"Return"} << "Shadow off"
+                                        << QSize(200, 100) << false;
+        QTest::newRow("close") << downs(11) + QStringList{"Return"} << "" << QSize() << true;
+    }
+    void contextMenu()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QSize, size);
+        QFETCH(bool, closes);
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QTest::qWait(400);
+        for (const QString &k : keys)
+            QVERIFY(key(k));
+        if (closes) {
+            QTRY_VERIFY(!isMapped(o.id));
+            return;
+        }
+        QVERIFY(o.snaps->program().waitForLog(message(shown)));
+        QTRY_COMPARE(windowGeometry(o.id).size(), size);
+    }
+
+    void contextMenuNotAfloatNeverRaises()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+            QTest::qWait(400);
+            for (int i = 0; i < 8; ++i)
+                QVERIFY(key(QStringLiteral("Down")));
+            QVERIFY(key(QStringLiteral("Return")));
+            QTest::qWait(300);
+        }
+        QTRY_VERIFY(!xprop(o.id, QStringLiteral("_NET_WM_STATE"))
+                         .contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+        QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Afloat off"))), 1);
+    }
+
+    void contextMenuOpacitySetsTheWindowOpacity()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QTest::qWait(400);
+        // Opacity >, then its fourth item, 50%.
+        for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                              "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
+            QVERIFY(key(QLatin1String(k)));
+        // Half of the full 32-bit scale.
+        QTRY_VERIFY2(qAbs(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                              .section(QLatin1Char(' '), -1)
+                              .toDouble() -
+                          0.5 * 0xffffffffu) < 2,
+                     qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
+    }
+
+    void saveWritesTheFormatOfTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::newRow(".JPG") << "a.JPG" << "JPEG";
+        QTest::newRow(".Jpeg") << "b.Jpeg" << "JPEG";
+        QTest::newRow(".png") << "c.png" << "PNG";
+        QTest::newRow(".GIF") << "d.GIF" << "GIF";
+        QTest::newRow(".tiff") << "e.tiff" << "TIFF";
+        QTest::newRow(".tif") << "f.tif" << "TIFF";
+        QTest::newRow("no extension") << "g" << "TIFF";
+    }
+    void saveWritesTheFormatOfTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+plus"))); // saving ignores the zoom
+        QVERIFY(key(QStringLiteral("ctrl+s")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save"))));
+        QVERIFY(waitForDialog());
+        const QString path = dir_.filePath(QStringLiteral("saved/") + name);
+        QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("saved"))));
+        QVERIFY(typeIntoDialog(path));
+        QVERIFY(o.snaps->program().waitForLog(
+            QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString()), 10000));
+        QCOMPARE(magickFormat(path), format);
+        const QImage saved = magickDecode(path);
+        if (format == QLatin1String("JPEG"))
+            QVERIFY(closeTo(saved, picture_, 12));
+        else
+            QCOMPARE(saved, picture_);
+    }
+
+    void secondSaveProposesTheFirstName()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        const QString folder = dir_.filePath(QStringLiteral("again"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(key(QStringLiteral("ctrl+s")));
+        QVERIFY(waitForDialog());
+        QVERIFY(typeIntoDialog(folder + QStringLiteral("/typed.png")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("typed.png'")));
+        QTRY_VERIFY(searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Save$")})
+                        .isEmpty());
+        QVERIFY(key(QStringLiteral("ctrl+s")));
+        QVERIFY(waitForDialog());
+        QTest::qWait(300);
+        QVERIFY(key(QStringLiteral("Return")));
+        const QString proposed = folder + QStringLiteral("/picture.png");
+        QVERIFY(o.snaps->program().waitForLog(
+            QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(proposed).toString())));
+        QCOMPARE(magickDecode(proposed), picture_);
+    }
+
+    void cancellingSavesNothing()
+    {
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+s")));
+        QVERIFY(waitForDialog());
+        QTest::qWait(300);
+        QVERIFY(key(QStringLiteral("Escape")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("Cancel button was pressed.")));
+        QVERIFY(!o.snaps->program().log().contains(QStringLiteral("file saved")));
+        QVERIFY(isMapped(o.id));
+    }
+
+    void saveIntoAFolderThatCannotBeWrittenFails()
+    {
+        const QString folder = dir_.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString kept = folder + QStringLiteral("/kept.png");
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the old content");
+        file.close();
+        // Tests run as root, for whom permissions are no obstacle; an immutable folder is.
+        if (run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}).exitCode != 0)
+            QSKIP("chattr +i does not work on this file system");
+        auto unlock = qScopeGuard(
+            [&] { run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
+
+        Opened o = open(picturePath_);
+        QVERIFY(o.id);
+        QVERIFY(key(QStringLiteral("ctrl+s")));
+        QVERIFY(waitForDialog());
+        QVERIFY(typeIntoDialog(kept));
+        // The dialog asks before replacing the file.
+        QTest::qWait(500);
+        QVERIFY(key(QStringLiteral("alt+y")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save failed"))));
+        QVERIFY(o.snaps->program().log().contains(QStringLiteral("cannot save '%1': ").arg(kept)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old content"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.png"});
+    }
+};
+
+QTEST_MAIN(TestSnapCommands)
+#include "test_snapcommands.moc"

@@ -1,0 +1,54 @@
+#include "snapsession.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+using namespace snaptest;
+
+// With a compositor a snap casts its own soft shadow in a margin around the picture; the
+// frame stays the picture's.
+class TestSnapShadow : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private Q_SLOTS:
+    void shadowMarginComesAndGoes()
+    {
+        QVERIFY(run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("white")})
+                    .exitCode == 0);
+        const QImage picture = testPicture(200, 100);
+        const QString path = dir_.filePath(QStringLiteral("p.png"));
+        QVERIFY(writePng(picture, path));
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({path}, {QStringLiteral("QT_LOGGING_RULES=floatcap.debug=true")});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const quint64 id = ids.first();
+        const QRect frame(501, 500, 200, 100);
+        const int margin = (windowGeometry(id).width() - 200) / 2;
+        QVERIFY2(margin > 0, "no shadow margin under a compositor");
+        QCOMPARE(windowGeometry(id), frame.adjusted(-margin, -margin, margin, margin));
+
+        // The picture itself sits exactly in the frame; below it the shadow darkens the root.
+        QVERIFY(pointerTo(100, 100));
+        const QPoint below(frame.center().x(), frame.bottom() + 4);
+        QTRY_COMPARE(grabRoot().pixel(frame.topLeft() + QPoint(150, 10)), picture.pixel(150, 10));
+        const int shaded = qGray(grabRoot().pixel(below));
+        QVERIFY2(shaded < 250, qPrintable(QString::number(shaded)));
+
+        QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(id)}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
+        QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow off'")));
+        QTRY_COMPARE(windowGeometry(id), frame);
+        QTRY_COMPARE(qGray(grabRoot().pixel(below)), 255);
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
+        QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow on'")));
+        QTRY_COMPARE(windowGeometry(id), frame.adjusted(-margin, -margin, margin, margin));
+    }
+};
+
+QTEST_MAIN(TestSnapShadow)
+#include "test_snapshadow.moc"
