@@ -310,12 +310,12 @@ private Q_SLOTS:
 
     void fullSizeItemShowsThePictureAsLargeAsFits_data()
     {
-        // Half of the offscreen screen, 800x600, is 400x300.
+        // Half of the offscreen screen, 800x800, is 400x400.
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("shown");
         QTest::newRow("small capture at its own size") << QSize(120, 90) << QSize(120, 90);
         QTest::newRow("4K capture within half the screen") << QSize(3840, 2160) << QSize(400, 225);
-        QTest::newRow("tall capture within half the screen") << QSize(300, 3000) << QSize(30, 300);
+        QTest::newRow("tall capture within half the screen") << QSize(300, 3000) << QSize(40, 400);
     }
     void fullSizeItemShowsThePictureAsLargeAsFits()
     {
@@ -327,7 +327,7 @@ private Q_SLOTS:
         original->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(original));
         const QSize screen = original->screen()->availableGeometry().size();
-        QCOMPARE(screen, QSize(800, 600));
+        QCOMPARE(screen, QSize(800, 800));
 
         QCOMPARE(areaOfColour(original->grab().toImage(), kPictureColour).size(), shown);
         QVERIFY(original->width() <= screen.width());
