@@ -12,11 +12,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThreadPool>
 #include <QWindow>
 #include <algorithm>
-#include <malloc.h>
 #include <app/settings.h>
+#include <malloc.h>
 #include <platform/imagecodec.h>
 #include <snap/snaps.h>
 #include <snap/snapview.h>
@@ -29,7 +28,8 @@ QTextStream out(stdout);
 
 QString fixture(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("FLOATCAP_FIXTURES", QStringLiteral(FLOATCAP_FIXTURES_DIR));
+    const QString dir =
+        qEnvironmentVariable("FLOATCAP_FIXTURES", QStringLiteral(FLOATCAP_FIXTURES_DIR));
     return dir + QLatin1Char('/') + name;
 }
 
@@ -55,6 +55,15 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Lets the event loop and the worker threads run for a while.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // Notices the end of a widget's first paint.
@@ -146,7 +155,7 @@ int benchMemory()
     QList<QPointer<SnapWindow>> snaps;
     snaps << openPainted(fixture(QStringLiteral("desk1080.png")));
     closeAll(snaps);
-    QThreadPool::globalInstance()->waitForDone();
+    settle(500);
     QGuiApplication::clipboard()->clear();
     QCoreApplication::processEvents();
     const long before = residentKilobytes();
@@ -154,11 +163,11 @@ int benchMemory()
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     // The TIFF encoding runs on a worker thread for a little after the first paint.
-    QThreadPool::globalInstance()->waitForDone();
+    snaps.last()->thumbImage();
     const long with = residentKilobytes();
     out << "memory of one open 4K snap: " << (with - before) / 1024.0 << " MB (resident "
-        << before / 1024.0 << " -> " << with / 1024.0 << " MB, peak " << statusKilobytes("VmHWM:") / 1024.0
-        << " MB)\n";
+        << before / 1024.0 << " -> " << with / 1024.0 << " MB, peak "
+        << statusKilobytes("VmHWM:") / 1024.0 << " MB)\n";
     closeAll(snaps);
     return 0;
 }
@@ -168,6 +177,7 @@ int benchSoak(int count)
     const QString path = fixture(QStringLiteral("desk1080.png"));
     QList<QPointer<SnapWindow>> snaps;
     QList<QPointer<SnapView>> views;
+    long early = 0;
     long baseline = 0;
     QElapsedTimer timer;
     timer.start();
@@ -180,19 +190,23 @@ int benchSoak(int count)
         // Closed with its opening message still up.
         closeAll(snaps);
         snaps.clear();
-        if (i == 19)
-            baseline = residentKilobytes();
+        // Settled: the encoding of the last snap may still run on a worker thread.
+        if (i == 19 || i == 99) {
+            settle(500);
+            (i == 19 ? early : baseline) = residentKilobytes();
+        }
         if ((i + 1) % 100 == 0)
             out << "  after " << i + 1 << " snaps: resident " << residentKilobytes() / 1024.0
                 << " MB\n";
     }
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle(500);
     const long after = residentKilobytes();
-    const auto alive = std::count_if(views.begin(), views.end(), [](auto &v) { return !v.isNull(); });
+    const auto alive =
+        std::count_if(views.begin(), views.end(), [](auto &v) { return !v.isNull(); });
     out << "soak: " << count << " snaps opened and closed in " << timer.elapsed() / 1000.0
-        << " s; resident after 20: " << baseline / 1024.0 << " MB, at the end: " << after / 1024.0
-        << " MB (" << (after - baseline) / 1024.0 << " MB)\n";
+        << " s; settled resident after 20: " << early / 1024.0
+        << " MB, after 100: " << baseline / 1024.0 << " MB, at the end: " << after / 1024.0
+        << " MB (" << (after - baseline) / 1024.0 << " MB since 100)\n";
     out << "left behind: " << alive << " views, " << QApplication::topLevelWidgets().size()
         << " top-level widgets, " << QGuiApplication::allWindows().size() << " windows\n";
     return alive == 0 ? 0 : 1;

@@ -4,23 +4,43 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kTiff = QStringLiteral("image/tiff");
+
+// Encodings wait here rather than in the shared pool, where they would hold up the decoding
+// of the next picture.
+QThreadPool *encodingPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(qApp);
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
 } // namespace
 
+struct ClipboardPicture::Pending
+{
+    QImage image;
+};
+
 ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png)
-    : image_(png.isEmpty() ? image : QImage()),
-      tiff_(QtConcurrent::run([image] { return encodeImage(image, ImageFormat::Tiff); })),
+    : image_(png.isEmpty() ? image : QImage()), pending_(std::make_shared<Pending>(image)),
       png_(png)
 {
-}
-
-ClipboardPicture::~ClipboardPicture()
-{
-    tiff_.waitForFinished();
+    tiff_ = QtConcurrent::run(encodingPool(), [weak = std::weak_ptr<Pending>(pending_)] {
+        const std::shared_ptr<Pending> pending = weak.lock();
+        if (!pending)
+            return QByteArray();
+        // Only this task touches the picture: it lets go of it once encoded.
+        const QImage picture = std::exchange(pending->image, QImage());
+        return encodeImage(picture, ImageFormat::Tiff);
+    });
 }
 
 QByteArray ClipboardPicture::tiff() const
@@ -39,8 +59,7 @@ QByteArray ClipboardPicture::png()
 
 ClipboardImage::ClipboardImage(std::shared_ptr<ClipboardPicture> picture)
     : picture_(std::move(picture))
-{
-}
+{}
 
 QStringList ClipboardImage::formats() const
 {

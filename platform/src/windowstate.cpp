@@ -41,8 +41,8 @@ QList<xcb_atom_t> stateAtoms(const X11Window &w)
 {
     const xcb_atom_t property = atom(w.connection, "_NET_WM_STATE");
     const auto r = reply(xcb_get_property_reply(
-        w.connection,
-        xcb_get_property(w.connection, 0, w.window, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        w.connection, xcb_get_property(w.connection, 0, w.window, property, XCB_ATOM_ATOM, 0, 1024),
+        nullptr));
     QList<xcb_atom_t> atoms;
     if (!r || r->format != 32 || r->type != XCB_ATOM_ATOM)
         return atoms;
@@ -94,8 +94,8 @@ int screenNumberOfRoot(xcb_connection_t *c, uint32_t root)
 
 X11Window x11Window(QWindow *window)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // The offscreen platform answers too, without a connection.
     if (!x11 || !x11->connection() || !window)
         return {};
@@ -178,7 +178,8 @@ QByteArrayList netWmState(const X11Window &w)
 
 bool compositingManagerRunning(xcb_connection_t *connection, uint32_t root)
 {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumberOfRoot(connection, root));
+    const QByteArray name =
+        "_NET_WM_CM_S" + QByteArray::number(screenNumberOfRoot(connection, root));
     const xcb_atom_t selection = atom(connection, name.constData());
     if (selection == XCB_ATOM_NONE)
         return false;
@@ -189,8 +190,8 @@ bool compositingManagerRunning(xcb_connection_t *connection, uint32_t root)
 
 bool primaryButtonHeld()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return false;
     xcb_connection_t *c = x11->connection();
@@ -202,8 +203,8 @@ bool primaryButtonHeld()
 
 bool compositingManagerRunning()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return false;
     xcb_connection_t *c = x11->connection();

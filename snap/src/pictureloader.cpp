@@ -1,5 +1,7 @@
 #include "pictureloader.h"
 
+#include "fastpng.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,25 +17,47 @@ bool isAnimatedPng(const QByteArray &bytes)
 }
 } // namespace
 
-LoadedPicture loadPicture(const QString &path)
+bool readPictureFile(const QString &path, QByteArray *bytes, QString *error)
 {
-    LoadedPicture picture;
     if (QFileInfo(path).isDir()) {
-        picture.error = QStringLiteral("is a directory");
-        return picture;
+        *error = QStringLiteral("is a directory");
+        return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        picture.error = file.errorString();
+        *error = file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    if (bytes->isEmpty()) {
+        *error = QStringLiteral("empty file");
+        return false;
+    }
+    return true;
+}
+
+QSize announcedSize(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    // A rotated JPEG comes out turned; its header does not say so.
+    return reader.transformation() == QImageIOHandler::TransformationNone ? size : QSize();
+}
+
+LoadedPicture decodePicture(const QByteArray &bytes)
+{
+    LoadedPicture picture;
+    picture.image = decodeCommonPng(bytes);
+    if (!picture.image.isNull()) {
+        picture.png = bytes;
         return picture;
     }
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.isEmpty()) {
-        picture.error = QStringLiteral("empty file");
-        return picture;
-    }
-    QBuffer buffer(&bytes);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
@@ -42,8 +66,8 @@ LoadedPicture loadPicture(const QString &path)
         picture.error = reader.errorString();
         return picture;
     }
-    if (reader.format() == "png" && reader.transformation() == QImageIOHandler::TransformationNone &&
-        !isAnimatedPng(bytes))
+    if (reader.format() == "png" &&
+        reader.transformation() == QImageIOHandler::TransformationNone && !isAnimatedPng(bytes))
         picture.png = bytes;
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 struct LoadedPicture
@@ -12,5 +13,9 @@ struct LoadedPicture
     QString error;
 };
 
-// Reads the file once and decodes it; a null image with the reason when it is no picture.
-LoadedPicture loadPicture(const QString &path);
+// The whole file, or the reason it cannot be read.
+bool readPictureFile(const QString &path, QByteArray *bytes, QString *error);
+// The size its header announces, before decoding; invalid when there is no header to read.
+QSize announcedSize(const QByteArray &bytes);
+// Decodes; a null image with the reason when it is no picture. Safe on any thread.
+LoadedPicture decodePicture(const QByteArray &bytes);

@@ -19,8 +19,7 @@ QString charactersIgnoringModifiers(int key, Qt::KeyboardModifiers modifiers, co
     return text;
 }
 
-Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &text,
-                      bool isEscape)
+Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool isEscape)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -44,8 +43,8 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         const char16_t *characters;
         Command command;
     } table[] = {
-        {u"w", Command::Close},  {u"s", Command::Save},    {u"c", Command::Copy},
-        {u"x", Command::Cut},    {u"a", Command::Afloat},  {u"+", Command::ZoomIn},
+        {u"w", Command::Close},   {u"s", Command::Save},   {u"c", Command::Copy},
+        {u"x", Command::Cut},     {u"a", Command::Afloat}, {u"+", Command::ZoomIn},
         {u"-", Command::ZoomOut}, {u"*", Command::Shadow}, {u"0", Command::Origin},
     };
     for (const auto &entry : table)

@@ -67,8 +67,7 @@ void SnapView::placeCloseButton()
     // The button's lower-left corner counts from the view's bottom, so it keeps its
     // distance from the bottom edge whenever the view's height changes.
     const QPointF bottomLeft = geometry::viewPointToQt(closeButtonPos_, height());
-    closeButton_->move(int(bottomLeft.x()),
-                       int(bottomLeft.y() - snapgeometry::kCloseButtonSize));
+    closeButton_->move(int(bottomLeft.x()), int(bottomLeft.y() - snapgeometry::kCloseButtonSize));
 }
 
 void SnapView::clickCloseButton()
@@ -79,8 +78,8 @@ void SnapView::clickCloseButton()
 QSizeF SnapView::backgroundSize() const
 {
     const QFontMetricsF metrics(messageFont_);
-    return snapgeometry::messageBackground(QSizeF(metrics.horizontalAdvance(message_),
-                                                  metrics.height()))
+    return snapgeometry::messageBackground(
+               QSizeF(metrics.horizontalAdvance(message_), metrics.height()))
         .size();
 }
 

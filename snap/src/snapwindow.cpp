@@ -6,10 +6,12 @@
 #include "snap/snapview.h"
 #include "softshadow.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 #include <app/settings.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
@@ -31,10 +34,9 @@ constexpr int kFloatingLevel = 3;
 constexpr int kCanJoinAllSpaces = 1;
 
 const QStringList kImageTypes = {
-    QStringLiteral("png"),  QStringLiteral("PNG"),  QStringLiteral("jpg"),
-    QStringLiteral("jpeg"), QStringLiteral("JPG"),  QStringLiteral("JPEG"),
-    QStringLiteral("tiff"), QStringLiteral("TIFF"), QStringLiteral("gif"),
-    QStringLiteral("GIF"),
+    QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+    QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("tiff"), QStringLiteral("TIFF"),
+    QStringLiteral("gif"), QStringLiteral("GIF"),
 };
 
 QString imageFilter()
@@ -65,6 +67,16 @@ QImage paintableImage(const QImage &image)
 
 QString lastSaveDirectory;
 
+void logCannotOpen(const QString &path, const QString &error)
+{
+    qCInfo(lcFloatcap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
+}
+
+QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen)
+{
+    return QRectF(snapgeometry::placement(size, pointer, screen), snapgeometry::windowSize(size));
+}
+
 QString saveDirectory()
 {
     if (!lastSaveDirectory.isEmpty())
@@ -84,29 +96,40 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
 {
     isFloatingPanel_ = true;
     capStr_ = Settings::capturePath();
-    LoadedPicture picture = loadPicture(capStr_);
+    QByteArray bytes;
+    QString error;
+    if (!readPictureFile(capStr_, &bytes, &error)) {
+        logCannotOpen(capStr_, error);
+        return;
+    }
+    compositing_ = windowstate::compositingManagerRunning();
+    const qreal ratio = pixelRatioUnderPointer();
+    const QPointF pointer = geometry::mouseLocation();
+    const QRectF screen = geometry::mainScreenFrame();
+
+    // Decoding a big picture takes a while; its window gets ready meanwhile.
+    QFuture<LoadedPicture> decoding = QtConcurrent::run([bytes] { return decodePicture(bytes); });
+    const QSize announced = announcedSize(bytes);
+    if (announced.isValid())
+        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen));
+    LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
-        qCInfo(lcFloatcap).noquote()
-            << QStringLiteral("cannot open image '%1': %2").arg(capStr_, picture.error);
+        destroy();
+        logCannotOpen(capStr_, picture.error);
         return;
     }
     loaded_ = true;
-    compositing_ = windowstate::compositingManagerRunning();
 
     // A picture's size in points follows the screen it opens on.
-    const qreal ratio = pixelRatioUnderPointer();
-    originalImage_ = picture.image;
+    originalImage_ = std::move(picture.image);
     originalImage_.setDevicePixelRatio(ratio);
     originalSize_ = QSizeF(originalImage_.size()) / ratio;
     thumbImage_ = std::make_shared<ClipboardPicture>(originalImage_, picture.png);
 
-    const QSizeF size = snapgeometry::windowSize(originalSize_);
-    const QPointF origin = snapgeometry::placement(originalSize_, geometry::mouseLocation(),
-                                                   geometry::mainScreenFrame());
     view_ = new SnapView(capStr_, this);
     view_->setImage(paintableImage(originalImage_));
     view_->setImageSize(originalSize_);
-    setPictureGeometry(QRectF(origin, size));
+    setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
     if (Settings::intValue(QStringLiteral("is_sendclipboard")) != 0) {
         doCopy();
@@ -116,6 +139,27 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     }
     isEscape_ = Settings::intValue(QStringLiteral("is_escape")) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+}
+
+void SnapWindow::prepareWindow(const QRectF &frame)
+{
+    // Only an opaque window: whether it will be translucent is not known yet, and a
+    // compositor, the only reason for it, costs a cleared buffer at every paint anyway.
+    if (compositing_)
+        return;
+    setGeometry(geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect());
+    create();
+    // Its first paint then finds the buffer made and its memory mapped.
+    QBackingStore *store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    store->beginPaint(QRegion(rect()));
+    {
+        QPainter painter(store->paintDevice());
+        painter.fillRect(rect(), Qt::black);
+    }
+    store->endPaint();
 }
 
 SnapWindow::~SnapWindow() = default;
@@ -335,8 +379,7 @@ void SnapWindow::onSelectSaveAs()
     const QString path = dialog.selectedFiles().constFirst();
     lastSaveDirectory = QFileInfo(path).absolutePath();
     QString error;
-    if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {},
-                   &error)) {
+    if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
         showMessage(QStringLiteral("Save failed"));
         qCInfo(lcFloatcap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <testsupport/desktop.h>
 
@@ -11,15 +12,21 @@ namespace snaptest {
 
 inline const QString kOpened = QStringLiteral("snap window ");
 
+// `floatcap FILE...`, or the driver that opens snaps the same way and logs their ids.
 class SnapProgram
 {
 public:
+    enum class Kind { Floatcap, Driver };
+
     // Opens one snap per path with the pointer where it is now.
-    explicit SnapProgram(const QStringList &paths, const QStringList &environment = {})
-        : program_(std::make_unique<testsupport::Program>(
-              testsupport::builtProgram(QStringLiteral("snap-driver")), paths, environment))
-    {
-    }
+    explicit SnapProgram(const QStringList &paths, const QStringList &environment = {},
+                         Kind kind = Kind::Driver)
+        : kind_(kind),
+          program_(std::make_unique<testsupport::Program>(
+              testsupport::builtProgram(kind == Kind::Floatcap ? QStringLiteral("floatcap")
+                                                               : QStringLiteral("snap-driver")),
+              paths, environment))
+    {}
 
     // Waits until `count` snaps have opened and are mapped; their ids, oldest first.
     QList<quint64> waitForSnaps(int count, int timeoutMs = 10000)
@@ -42,6 +49,17 @@ public:
     QList<quint64> ids()
     {
         QList<quint64> result;
+        if (kind_ == Kind::Floatcap) {
+            // The application's other windows are normal ones; snaps are utility windows.
+            for (quint64 id : testsupport::searchWindows({QStringLiteral("--onlyvisible"),
+                                                          QStringLiteral("--pid"),
+                                                          QString::number(program_->pid())}))
+                if (testsupport::xprop(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                        .contains(QLatin1String("_NET_WM_WINDOW_TYPE_UTILITY")))
+                    result << id;
+            std::sort(result.begin(), result.end());
+            return result;
+        }
         static const QRegularExpression line(kOpened + QStringLiteral("(\\d+)"));
         auto it = line.globalMatch(program_->log());
         while (it.hasNext())
@@ -52,6 +70,7 @@ public:
     testsupport::Program &program() { return *program_; }
 
 private:
+    Kind kind_;
     std::unique_ptr<testsupport::Program> program_;
 };
 
@@ -62,8 +81,8 @@ inline bool isMapped(quint64 window)
 
 inline bool pointerTo(int x, int y)
 {
-    return testsupport::xdotool({QStringLiteral("mousemove"), QString::number(x),
-                                 QString::number(y)});
+    return testsupport::xdotool(
+        {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
 }
 
 // The clipboard's own targets, without the ones every X selection answers.

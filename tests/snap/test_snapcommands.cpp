@@ -64,6 +64,9 @@ class TestSnapCommands : public QObject
         std::unique_ptr<SnapProgram> snaps;
         quint64 id = 0;
         QRect geometry;
+        // Opened and holding the keyboard.
+        bool ready() const { return id && active; }
+        bool active = false;
     };
 
     Opened open(const QString &path)
@@ -76,7 +79,7 @@ class TestSnapCommands : public QObject
             return o;
         o.id = ids.first();
         o.geometry = windowGeometry(o.id);
-        waitUntil([&] { return activeWindow() == o.id; });
+        o.active = waitUntil([&] { return activeWindow() == o.id; });
         return o;
     }
 
@@ -126,20 +129,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QRect none;
         QTest::newRow("left moves 1") << "Left" << true << QRect(-1, 0, 0, 0) << false << "";
-        QTest::newRow("shift+left moves 10") << "shift+Left" << true << QRect(-10, 0, 0, 0)
-                                             << false << "";
-        QTest::newRow("ctrl+right moves 1") << "ctrl+Right" << true << QRect(1, 0, 0, 0) << false
-                                            << "";
-        QTest::newRow("alt+up moves 1 up") << "alt+Up" << true << QRect(0, -1, 0, 0) << false
-                                           << "";
+        QTest::newRow("shift+left moves 10")
+            << "shift+Left" << true << QRect(-10, 0, 0, 0) << false << "";
+        QTest::newRow("ctrl+right moves 1")
+            << "ctrl+Right" << true << QRect(1, 0, 0, 0) << false << "";
+        QTest::newRow("alt+up moves 1 up") << "alt+Up" << true << QRect(0, -1, 0, 0) << false << "";
         QTest::newRow("shift+down moves 10 down")
             << "shift+Down" << true << QRect(0, 10, 0, 0) << false << "";
         QTest::newRow("ctrl+plus zooms in about the centre")
             << "ctrl+plus" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
         QTest::newRow("ctrl+keypad plus zooms in")
             << "ctrl+KP_Add" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
-        QTest::newRow("ctrl+minus zooms out") << "ctrl+minus" << true << QRect(10, 5, -20, -10)
-                                              << false << "Zoom out";
+        QTest::newRow("ctrl+minus zooms out")
+            << "ctrl+minus" << true << QRect(10, 5, -20, -10) << false << "Zoom out";
         QTest::newRow("ctrl+asterisk switches the shadow off")
             << "ctrl+asterisk" << true << none << false << "Shadow off";
         QTest::newRow("ctrl+keypad asterisk switches the shadow off")
@@ -167,7 +169,7 @@ private Q_SLOTS:
             store.sync();
         }
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         const int messagesBefore = o.snaps->program().countLog(QStringLiteral("message '"));
         QVERIFY(key(keys));
         if (closes) {
@@ -190,7 +192,7 @@ private Q_SLOTS:
     void afloatTogglesOnTheSameWindow()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         auto above = [&] {
             return xprop(o.id, QStringLiteral("_NET_WM_STATE"))
                 .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
@@ -210,14 +212,13 @@ private Q_SLOTS:
     void zoomThenOriginalSizeKeepsTheBottomLeftCorner()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QTRY_COMPARE(windowGeometry(o.id).size(), QSize(220, 110));
         QVERIFY(key(QStringLiteral("ctrl+0")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Original Size"))));
         const QRect zoomed = o.geometry.adjusted(-10, -5, 10, 5);
-        QTRY_COMPARE(windowGeometry(o.id),
-                     QRect(zoomed.x(), zoomed.bottom() + 1 - 100, 200, 100));
+        QTRY_COMPARE(windowGeometry(o.id), QRect(zoomed.x(), zoomed.bottom() + 1 - 100, 200, 100));
         // The close button follows the top edge: 25 below it, 5 from the left.
         const QRect now = windowGeometry(o.id);
         QVERIFY(pointerTo(now.x() + 100, now.y() + 50));
@@ -232,7 +233,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("tiny.png"));
         QVERIFY(writePng(testPicture(9, 9), path));
         Opened o = open(path);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Zoom in"))));
         QVERIFY(key(QStringLiteral("ctrl+minus")));
@@ -243,22 +244,22 @@ private Q_SLOTS:
     void copyAndCutDeliverTheLoadedSizeAfterZooms()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QTRY_COMPARE(windowGeometry(o.id).width(), 242);
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
-        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
-                                                 QStringLiteral("image/tiff")}));
+        QTRY_COMPARE(dataTargets(),
+                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QTRY_COMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
 
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+x")));
         QTRY_VERIFY(!isMapped(o.id));
-        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
-                                                 QStringLiteral("image/tiff")}));
+        QTRY_COMPARE(dataTargets(),
+                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
         // Cut shows no message.
@@ -275,14 +276,14 @@ private Q_SLOTS:
         // Items: Copy, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
         // Shadow, Opacity >, Close.
         auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
-        QTest::newRow("zoom in") << downs(4) + QStringList{"Return"} << "Zoom in"
-                                 << QSize(220, 110) << false;
+        QTest::newRow("zoom in") << downs(4) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
+                                 << false;
         QTest::newRow("zoom out") << downs(5) + QStringList{"Return"} << "Zoom out"
                                   << QSize(180, 90) << false;
         QTest::newRow("not afloat lowers a floating snap")
             << downs(8) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
-        QTest::newRow("shadow toggles") << downs(9) + QStringList{"Return"} << "Shadow off"
-                                        << QSize(200, 100) << false;
+        QTest::newRow("shadow toggles")
+            << downs(9) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
         QTest::newRow("close") << downs(11) + QStringList{"Return"} << "" << QSize() << true;
     }
     void contextMenu()
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(bool, closes);
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QTest::qWait(400);
@@ -309,7 +310,7 @@ private Q_SLOTS:
     void contextMenuNotAfloatNeverRaises()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         for (int round = 0; round < 2; ++round) {
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
@@ -327,7 +328,7 @@ private Q_SLOTS:
     void contextMenuOpacitySetsTheWindowOpacity()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QTest::qWait(400);
@@ -347,20 +348,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("format");
-        QTest::newRow(".JPG") << "a.JPG" << "JPEG";
-        QTest::newRow(".Jpeg") << "b.Jpeg" << "JPEG";
-        QTest::newRow(".png") << "c.png" << "PNG";
-        QTest::newRow(".GIF") << "d.GIF" << "GIF";
-        QTest::newRow(".tiff") << "e.tiff" << "TIFF";
-        QTest::newRow(".tif") << "f.tif" << "TIFF";
-        QTest::newRow("no extension") << "g" << "TIFF";
+        QTest::newRow(".JPG") << "a.JPG"
+                              << "JPEG";
+        QTest::newRow(".Jpeg") << "b.Jpeg"
+                               << "JPEG";
+        QTest::newRow(".png") << "c.png"
+                              << "PNG";
+        QTest::newRow(".GIF") << "d.GIF"
+                              << "GIF";
+        QTest::newRow(".tiff") << "e.tiff"
+                               << "TIFF";
+        QTest::newRow(".tif") << "f.tif"
+                              << "TIFF";
+        QTest::newRow("no extension") << "g"
+                                      << "TIFF";
     }
     void saveWritesTheFormatOfTheName()
     {
         QFETCH(QString, name);
         QFETCH(QString, format);
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus"))); // saving ignores the zoom
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save"))));
@@ -381,7 +389,7 @@ private Q_SLOTS:
     void secondSaveProposesTheFirstName()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         const QString folder = dir_.filePath(QStringLiteral("again"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(key(QStringLiteral("ctrl+s")));
@@ -404,7 +412,7 @@ private Q_SLOTS:
     void cancellingSavesNothing()
     {
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(waitForDialog());
         QTest::qWait(300);
@@ -426,11 +434,12 @@ private Q_SLOTS:
         // Tests run as root, for whom permissions are no obstacle; an immutable folder is.
         if (run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}).exitCode != 0)
             QSKIP("chattr +i does not work on this file system");
-        auto unlock = qScopeGuard(
-            [&] { run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
+        auto unlock = qScopeGuard([&] {
+            run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        });
 
         Opened o = open(picturePath_);
-        QVERIFY(o.id);
+        QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(waitForDialog());
         QVERIFY(typeIntoDialog(kept));
@@ -438,7 +447,7 @@ private Q_SLOTS:
         QTest::qWait(500);
         QVERIFY(key(QStringLiteral("alt+y")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save failed"))));
-        QVERIFY(o.snaps->program().log().contains(QStringLiteral("cannot save '%1': ").arg(kept)));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("cannot save '%1': ").arg(kept)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("the old content"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.png"});

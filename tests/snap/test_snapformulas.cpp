@@ -123,10 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("shows");
         QTest::addColumn<int>("downAt");
         QTest::newRow("one message stays 1.5 s") << 1 << QList<int>{0} << 1500;
-        QTest::newRow("a second message in state 1 restarts")
-            << 1 << QList<int>{0, 800} << 2300;
-        QTest::newRow("a second message in state 2 restarts")
-            << 1 << QList<int>{0, 1200} << 2700;
+        QTest::newRow("a second message in state 1 restarts") << 1 << QList<int>{0, 800} << 2300;
+        QTest::newRow("a second message in state 2 restarts") << 1 << QList<int>{0, 1200} << 2700;
         QTest::newRow("show time 3 stays 3.5 s") << 3 << QList<int>{0} << 3500;
         QTest::newRow("show time 0 stays 1.0 s") << 0 << QList<int>{0} << 1000;
     }
@@ -216,10 +214,10 @@ private Q_SLOTS:
         QTest::newRow("zoom out") << frame << QList<int>{-1} << QRectF(310, 405, 180, 90);
         QTest::newRow("zoom in then out are no inverses")
             << frame << QList<int>{1, -1} << QRectF(301, 400, 198, 99);
-        QTest::newRow("width 215 in") << QRectF(300, 400, 215, 100) << QList<int>{1}
-                                      << QRectF(290, 395, 236, 110);
-        QTest::newRow("width 215 out") << QRectF(300, 400, 215, 100) << QList<int>{-1}
-                                       << QRectF(310, 405, 194, 90);
+        QTest::newRow("width 215 in")
+            << QRectF(300, 400, 215, 100) << QList<int>{1} << QRectF(290, 395, 236, 110);
+        QTest::newRow("width 215 out")
+            << QRectF(300, 400, 215, 100) << QList<int>{-1} << QRectF(310, 405, 194, 90);
         QTest::newRow("10 x 19 out halves 1 to 0")
             << QRectF(50, 60, 10, 19) << QList<int>{-1} << QRectF(50, 60, 9, 18);
         QTest::newRow("9 x 9 keeps its size in")
@@ -272,8 +270,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("command");
         const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
         const int keypad = Qt::KeypadModifier, alt = Qt::AltModifier;
-        QTest::newRow("ctrl+w closes") << int(Qt::Key_W) << ctrl << "\x17" << true
-                                       << int(Command::Close);
+        QTest::newRow("ctrl+w closes")
+            << int(Qt::Key_W) << ctrl << "\x17" << true << int(Command::Close);
         QTest::newRow("ctrl+shift+w is a capital and matches nothing")
             << int(Qt::Key_W) << (ctrl | shift) << "\x17" << true << int(Command::None);
         QTest::newRow("w alone") << int(Qt::Key_W) << 0 << "w" << true << int(Command::None);
@@ -281,16 +279,15 @@ private Q_SLOTS:
             << int(Qt::Key_S) << (ctrl | alt) << "" << true << int(Command::Save);
         QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << true << int(Command::Copy);
         QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << true << int(Command::Cut);
-        QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << "\x01" << true
-                                << int(Command::Afloat);
+        QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << "\x01" << true << int(Command::Afloat);
         QTest::newRow("ctrl+plus from shift and =")
             << int(Qt::Key_Plus) << (ctrl | shift) << "+" << true << int(Command::ZoomIn);
         QTest::newRow("ctrl+plus from the keypad")
             << int(Qt::Key_Plus) << (ctrl | keypad) << "+" << true << int(Command::ZoomIn);
-        QTest::newRow("plus without ctrl") << int(Qt::Key_Plus) << shift << "+" << true
-                                           << int(Command::None);
-        QTest::newRow("ctrl+minus") << int(Qt::Key_Minus) << ctrl << "-" << true
-                                    << int(Command::ZoomOut);
+        QTest::newRow("plus without ctrl")
+            << int(Qt::Key_Plus) << shift << "+" << true << int(Command::None);
+        QTest::newRow("ctrl+minus")
+            << int(Qt::Key_Minus) << ctrl << "-" << true << int(Command::ZoomOut);
         QTest::newRow("ctrl+asterisk from the keypad")
             << int(Qt::Key_Asterisk) << (ctrl | keypad) << "*" << true << int(Command::Shadow);
         QTest::newRow("ctrl+0") << int(Qt::Key_0) << ctrl << "0" << true << int(Command::Origin);
@@ -311,9 +308,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, isEscape);
         QFETCH(int, command);
-        QCOMPARE(int(snapkeys::commandForKey(key, Qt::KeyboardModifiers(modifiers), text,
-                                             isEscape)),
-                 command);
+        QCOMPARE(
+            int(snapkeys::commandForKey(key, Qt::KeyboardModifiers(modifiers), text, isEscape)),
+            command);
     }
 };
 

@@ -16,8 +16,6 @@ class TestSnapShadow : public QObject
 private Q_SLOTS:
     void shadowMarginComesAndGoes()
     {
-        QVERIFY(run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("white")})
-                    .exitCode == 0);
         const QImage picture = testPicture(200, 100);
         const QString path = dir_.filePath(QStringLiteral("p.png"));
         QVERIFY(writePng(picture, path));
@@ -36,13 +34,14 @@ private Q_SLOTS:
         const QPoint below(frame.center().x(), frame.bottom() + 4);
         QTRY_COMPARE(grabRoot().pixel(frame.topLeft() + QPoint(150, 10)), picture.pixel(150, 10));
         const int shaded = qGray(grabRoot().pixel(below));
-        QVERIFY2(shaded < 250, qPrintable(QString::number(shaded)));
 
         QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(id)}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow off'")));
         QTRY_COMPARE(windowGeometry(id), frame);
-        QTRY_COMPARE(qGray(grabRoot().pixel(below)), 255);
+        QTest::qWait(300);
+        const int plain = qGray(grabRoot().pixel(below));
+        QVERIFY2(shaded < plain - 8, qPrintable(QStringLiteral("%1 %2").arg(shaded).arg(plain)));
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow on'")));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <app/settings.h>
 
 using namespace testsupport;
 using namespace snaptest;
@@ -30,7 +31,20 @@ class TestSnapWindow : public QObject
     QString picturePath_;
     QImage picture_;
 
+    static void setSetting(const QString &key, int value)
+    {
+        QSettings store = Settings::store();
+        store.setValue(key, value);
+        store.sync();
+    }
+
 private Q_SLOTS:
+    void init()
+    {
+        setSetting(QStringLiteral("trans_value"), 100);
+        setSetting(QStringLiteral("is_sendclipboard"), 1);
+    }
+
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
@@ -43,7 +57,7 @@ private Q_SLOTS:
     {
         setClipboardText(QStringLiteral("before"));
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({picturePath_});
+        SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const quint64 id = ids.first();
@@ -51,15 +65,16 @@ private Q_SLOTS:
         // Lower-right corner at the pointer: the last column is the pointer's, the last
         // row the one just above it.
         QTRY_COMPARE(windowGeometry(id), QRect(700 - 200 + 1, 600 - 100, 200, 100));
-        QTRY_VERIFY(xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")));
+        QTRY_VERIFY(
+            xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")));
         const QString state = xprop(id, QStringLiteral("_NET_WM_STATE"));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(state));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
         QTRY_COMPARE(activeWindow(), id);
 
-        QTRY_COMPARE(dataTargets(), QStringList({QStringLiteral("image/png"),
-                                                 QStringLiteral("image/tiff")}));
+        QTRY_COMPARE(dataTargets(),
+                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
     }
@@ -67,7 +82,7 @@ private Q_SLOTS:
     void closeButtonShowsUnderThePointerAndClosesOneSnap()
     {
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({picturePath_, picturePath_});
+        SnapProgram snaps({picturePath_, picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(2);
         QCOMPARE(ids.size(), 2);
         QVERIFY(ids[0] != ids[1]);
@@ -90,33 +105,58 @@ private Q_SLOTS:
         QVERIFY(snaps.program().isRunning());
     }
 
+    void pointerDimsTheSnap_data()
+    {
+        QTest::addColumn<int>("transValue");
+        QTest::addColumn<double>("hover");
+        QTest::addColumn<double>("press");
+        QTest::addColumn<double>("rest");
+        QTest::newRow("full opacity") << 100 << 0.9 << 0.4 << 1.0;
+        QTest::newRow("trans_value 50") << 50 << 0.45 << 0.2 << 0.5;
+    }
     void pointerDimsTheSnap()
     {
+        QFETCH(int, transValue);
+        QFETCH(double, hover);
+        QFETCH(double, press);
+        QFETCH(double, rest);
+        setSetting(QStringLiteral("trans_value"), transValue);
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({picturePath_});
+        SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const QPoint origin = windowGeometry(ids.first()).topLeft();
         const QPoint probe(180, 15);
         const QRgb original = picture_.pixel(probe);
         auto shown = [&] { return grabRoot().pixel(origin + probe); };
+        // The view's own opacity is full until the pointer first comes by.
         QTRY_VERIFY(shownAt(shown(), original, 1.0));
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shownAt(shown(), original, 0.9));
+        QTRY_VERIFY(shownAt(shown(), original, hover));
         QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(shownAt(shown(), original, 0.4));
+        QTRY_VERIFY(shownAt(shown(), original, press));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        QTRY_VERIFY(shownAt(shown(), original, rest));
         QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
-        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        QTRY_VERIFY(shownAt(shown(), original, rest));
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shownAt(shown(), original, 0.9));
+        QTRY_VERIFY(shownAt(shown(), original, hover));
+    }
+
+    void openingWithoutCopyLeavesTheClipboard()
+    {
+        setSetting(QStringLiteral("is_sendclipboard"), 0);
+        setClipboardText(QStringLiteral("kept"));
+        SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
+        QCOMPARE(snaps.waitForSnaps(1).size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), QByteArray("kept"));
     }
 
     void draggingMovesTheSnap()
     {
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({picturePath_});
+        SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const QRect before = windowGeometry(ids.first());
@@ -158,10 +198,12 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
+            file.close();
         }
-        SnapProgram snaps({path, picturePath_});
+        SnapProgram snaps({path, picturePath_}, {}, SnapProgram::Kind::Floatcap);
         QCOMPARE(snaps.waitForSnaps(1).size(), 1);
-        QVERIFY(snaps.program().log().contains(QStringLiteral("cannot open image '%1': ").arg(path)));
+        QVERIFY2(snaps.program().waitForLog(QStringLiteral("cannot open image '%1': ").arg(path)),
+                 qPrintable(snaps.program().log()));
         QCOMPARE(snaps.ids().size(), 1);
         QVERIFY(snaps.program().isRunning());
     }

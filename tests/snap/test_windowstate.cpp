@@ -26,8 +26,8 @@ private Q_SLOTS:
         widget.winId();
         const X11Window w = x11Window(widget.windowHandle());
         QVERIFY(w.isValid());
-        setInitialState(w, {.above = true, .skipTaskbar = true, .skipPager = true,
-                            .allDesktops = true});
+        setInitialState(
+            w, {.above = true, .skipTaskbar = true, .skipPager = true, .allDesktops = true});
         widget.show();
         QTRY_VERIFY(testsupport::xprop(w.window, QStringLiteral("WM_STATE")).contains("Normal"));
         QTRY_VERIFY(state(w).contains(QLatin1String("_NET_WM_STATE_ABOVE")));

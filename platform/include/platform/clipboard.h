@@ -14,16 +14,16 @@ class ClipboardPicture
 {
 public:
     explicit ClipboardPicture(const QImage &image, const QByteArray &png = {});
-    ~ClipboardPicture();
-    ClipboardPicture(const ClipboardPicture &) = delete;
-    ClipboardPicture &operator=(const ClipboardPicture &) = delete;
 
     // Waits for the encoding when it is still running.
     QByteArray tiff() const;
     QByteArray png();
 
 private:
+    struct Pending;
     QImage image_;
+    // What the encoding still needs; a queued encoding whose picture is gone is skipped.
+    std::shared_ptr<Pending> pending_;
     QFuture<QByteArray> tiff_;
     QByteArray png_;
 };

@@ -25,10 +25,8 @@ enum class Command {
 
 // The text a key produces with Shift but no other modifier: "w", "W" with Shift, "+" from
 // the keypad or from Shift and "=". `text` is used for keys outside ASCII.
-QString charactersIgnoringModifiers(int key, Qt::KeyboardModifiers modifiers,
-                                    const QString &text);
+QString charactersIgnoringModifiers(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
-Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &text,
-                      bool isEscape);
+Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool isEscape);
 
 } // namespace snapkeys

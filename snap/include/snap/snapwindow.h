@@ -101,6 +101,7 @@ protected:
 
 private:
     void onSelectSaveAs();
+    void prepareWindow(const QRectF &frame);
     void updateTranslucency();
     void applyUnmappedState();
     bool isMapped() const;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Screenshots are 8-bit RGB or RGBA PNGs without interlacing. Those are inflated here in one
+// piece (libdeflate), which opens a 4K capture in well under half the time of the general
+// reader. Anything else, and anything this cannot read, gives a null image: the caller then
+// asks Qt's reader, which also explains what is wrong.
+QImage decodeCommonPng(const QByteArray &bytes);
