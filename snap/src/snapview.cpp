@@ -162,6 +162,11 @@ void SnapView::paintEvent(QPaintEvent *)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, contentImage_);
     }
+    if (!painted_) {
+        // For timing the way from a capture to the snap on screen.
+        painted_ = true;
+        qCDebug(lcFloatcap) << "snap painted";
+    }
     if (!clock_.overlayDrawn())
         return;
     const QFontMetricsF metrics(messageFont_);

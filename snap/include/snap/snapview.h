@@ -86,4 +86,5 @@ private:
     QPoint pressOffset_;
     bool pressed_ = false;
     bool moveHandedOver_ = false;
+    bool painted_ = false;
 };
