@@ -7,30 +7,6 @@
 
 using namespace testsupport;
 
-namespace {
-
-QString settingsFile()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
-}
-
-QString capturePath()
-{
-    return QSettings(settingsFile(), QSettings::IniFormat).value("capture_path").toString();
-}
-
-// Snaps are the visible floatcap windows that are neither the tray icon nor the main window.
-QList<quint64> snaps()
-{
-    QList<quint64> found;
-    for (quint64 id : visibleWindowsOfClass("floatcap"))
-        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
-            found << id;
-    return found;
-}
-
-} // namespace
-
 class TestCaptureX11 : public QObject
 {
     Q_OBJECT
@@ -46,8 +22,8 @@ private Q_SLOTS:
         QVERIFY(writePng(desktop_, picture));
         // display answers 1 even when it has set the root window.
         run("display", {"-window", "root", picture}, 30000);
-        QDir().mkpath(QFileInfo(settingsFile()).path());
-        QSettings(settingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
+        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+        QSettings(floatcapSettingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
     }
@@ -62,9 +38,9 @@ private Q_SLOTS:
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
         QVERIFY(app_->waitForLog("captured ", 10000));
-        QVERIFY(waitUntil([] { return snaps().size() == 1; }, 10000));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
 
-        const QRect frame = windowGeometry(snaps().first());
+        const QRect frame = windowGeometry(snapWindows().first());
         QCOMPARE(frame.size(), QSize(200, 150));
         // Lower-right corner at the pointer.
         QVERIFY2(qAbs(frame.right() - 300) <= 1 && qAbs(frame.bottom() - 250) <= 1,
@@ -79,23 +55,23 @@ private Q_SLOTS:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
                  desktop_.copy(100, 100, 200, 150).convertToFormat(QImage::Format_RGB32));
 
-        const QString path = capturePath();
+        const QString path = capturePathSetting();
         QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
         QCOMPARE(magickDecode(path).size(), QSize(200, 150));
     }
 
     void escapeCancelsAndChangesNothing()
     {
-        const QString before = capturePath();
-        const int snapsBefore = int(snaps().size());
+        const QString before = capturePathSetting();
+        const int snapsBefore = int(snapWindows().size());
         const int captured = app_->countLog("captured ");
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }, 10000));
         xdotool({"key", "Escape"});
         QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }, 10000));
         QTest::qWait(300);
-        QCOMPARE(capturePath(), before);
-        QCOMPARE(int(snaps().size()), snapsBefore);
+        QCOMPARE(capturePathSetting(), before);
+        QCOMPARE(int(snapWindows().size()), snapsBefore);
     }
 
     void cleanupTestCase() { app_.reset(); }

@@ -13,26 +13,6 @@ using namespace testsupport;
 
 namespace {
 
-QString settingsFile()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
-}
-
-QString capturePath()
-{
-    return QSettings(settingsFile(), QSettings::IniFormat).value("capture_path").toString();
-}
-
-// Snaps are floatcap's utility windows.
-int snapCount()
-{
-    int count = 0;
-    for (quint64 id : visibleWindowsOfClass("floatcap"))
-        if (xprop(id, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_UTILITY"))
-            ++count;
-    return count;
-}
-
 // Open menus are floatcap's override-redirect windows larger than the tray icon.
 int openMenuCount()
 {
@@ -133,9 +113,9 @@ private Q_SLOTS:
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
         run("display", {"-window", "root", picture}, 30000);
-        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         {
-            QSettings settings(settingsFile(), QSettings::IniFormat);
+            QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
             settings.setValue("is_autohide", 1);
             settings.setValue("image_format", 1); // JPEG capture files
         }
@@ -151,8 +131,8 @@ private Q_SLOTS:
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
         QVERIFY(app_->waitForLog("captured ", 10000));
-        QVERIFY(waitUntil([] { return snapCount() == 1; }, 10000));
-        path_ = capturePath();
+        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 1; }, 10000));
+        path_ = capturePathSetting();
         QVERIFY2(path_.endsWith(".jpeg"), qPrintable(path_));
     }
 
@@ -162,7 +142,7 @@ private Q_SLOTS:
         const QDateTime modified = QFileInfo(path_).lastModified();
         QVERIFY(chooseNewest(false));
         QVERIFY(waitUntil([&] { return logLines(entryLine()) == 1; }, 10000));
-        QVERIFY(waitUntil([] { return snapCount() == 2; }, 10000));
+        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 2; }, 10000));
         QCOMPARE(fileBytes(path_), before);
         QCOMPARE(QFileInfo(path_).lastModified(), modified);
     }
@@ -183,8 +163,8 @@ private Q_SLOTS:
         const int before = logLines(line);
         QVERIFY(chooseNewest(fullSizeItem));
         QVERIFY(waitUntil([&] { return logLines(line) == before + 1; }, 10000));
-        QVERIFY(waitUntil([&] { return snapCount() == snaps; }, 10000));
-        QCOMPARE(capturePath(), path_);
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snaps; }, 10000));
+        QCOMPARE(capturePathSetting(), path_);
         QCOMPARE(magickFormat(path_), QStringLiteral("PNG"));
         const QImage written = magickDecode(path_);
         QCOMPARE(written.size(), QSize(200, 150));

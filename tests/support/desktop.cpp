@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QThread>
 
 namespace testsupport {
@@ -164,6 +165,28 @@ quint64 activeWindow()
 {
     const Result r = run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
     return r.out.trimmed().toULongLong();
+}
+
+QString floatcapSettingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/floatcap/floatcap.conf");
+}
+
+QString capturePathSetting()
+{
+    return QSettings(floatcapSettingsFile(), QSettings::IniFormat)
+        .value(QStringLiteral("capture_path"))
+        .toString();
+}
+
+QList<quint64> snapWindows()
+{
+    QList<quint64> found;
+    for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap")))
+        if (xprop(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+            found << id;
+    return found;
 }
 
 bool xdotool(const QStringList &args)

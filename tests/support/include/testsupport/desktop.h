@@ -62,6 +62,11 @@ QString xprop(quint64 window, const QString &property);
 QString rootProperty(const QString &property);
 quint64 activeWindow();
 
+// floatcap's own state as a user's desktop shows it.
+QString floatcapSettingsFile(); // $XDG_CONFIG_HOME/floatcap/floatcap.conf
+QString capturePathSetting();   // capture_path as stored
+QList<quint64> snapWindows();   // visible snaps: floatcap's utility windows
+
 // Input through xdotool.
 bool xdotool(const QStringList &args);
 
