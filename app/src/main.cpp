@@ -1,4 +1,5 @@
 #include "app/mycontroller.h"
+#include "app/settings.h"
 #include "app/singleinstance.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <platform/log.h>
+#include <platform/session.h>
 #include <resources/namedimage.h>
 
 int main(int argc, char *argv[])
@@ -42,6 +44,14 @@ int main(int argc, char *argv[])
                                                           QStringLiteral("floatcap"))));
         return 0;
     }
+
+    // Snaps ask to stay above and to show on every desktop, which no Wayland protocol offers a
+    // Qt 6 program and GNOME and KDE honour for X11 windows: in a Wayland session Floatcap runs
+    // on XWayland unless QT_QPA_PLATFORM or the wayland_native setting say otherwise.
+    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        Settings::intValue(QStringLiteral("wayland_native")) == 0)
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("floatcap"));

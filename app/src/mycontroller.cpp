@@ -3,8 +3,11 @@
 #include "app/hotkey.h"
 #include "app/settings.h"
 #include "app/singleinstance.h"
+#include "globalshortcutsportal.h"
 #include "ui_mainwindow.h"
 #include "ui_preferences.h"
+#include "waylandhotkeyhint.h"
+#include "xwaylandclipboard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +33,7 @@
 #include <login/loginitem.h>
 #include <platform/log.h>
 #include <platform/privatetempdir.h>
+#include <platform/session.h>
 #include <resources/namedimage.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
@@ -237,7 +241,24 @@ void MyController::applicationDidFinishLaunching()
     history_max = 50;
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    if (_hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId})) {
+    if (isWaylandSession()) {
+        // The X11 grab still serves while a snap has focus; the hot key everywhere else is the
+        // portal's global shortcut, or the desktop's own binding of floatcap --capture.
+        _hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId});
+        auto *shortcuts = new GlobalShortcutsPortal(this);
+        connect(shortcuts, &GlobalShortcutsPortal::activated, this,
+                [this] { excuteSnap(nullptr); });
+        connect(shortcuts, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
+            qCInfo(lcFloatcap).noquote() << "hot key bound through the desktop portal:" << trigger;
+        });
+        connect(shortcuts, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
+            qCInfo(lcFloatcap).noquote() << why;
+            WaylandHotKeyHint::showOnce([this](const QString &message) { notify(message); });
+        });
+        shortcuts->bind();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            new XWaylandClipboardRelay(this);
+    } else if (_hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId})) {
         qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 registered";
     } else {
         qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 is taken by another program";

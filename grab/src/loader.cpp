@@ -3,6 +3,8 @@
 #include "portalgrabber.h"
 #include "x11grabber.h"
 
+#include <platform/session.h>
+
 namespace grab {
 
 BackendKind chooseBackend(const QString &override, const QString &sessionType, bool hasDisplay,
@@ -16,16 +18,14 @@ BackendKind chooseBackend(const QString &override, const QString &sessionType, b
     if (wanted == QLatin1String("none"))
         return BackendKind::None;
 
-    const QString session = sessionType.trimmed().toLower();
-    if (session == QLatin1String("wayland"))
+    switch (sessionTypeFrom(sessionType, hasWaylandDisplay, hasDisplay)) {
+    case SessionType::Wayland:
         return BackendKind::Portal;
-    if (session == QLatin1String("x11"))
+    case SessionType::X11:
         return hasDisplay ? BackendKind::X11 : BackendKind::None;
-    // No session type (a plain terminal, ssh -X, a test desktop): go by what is there.
-    if (hasDisplay)
-        return BackendKind::X11;
-    if (hasWaylandDisplay)
-        return BackendKind::Portal;
+    case SessionType::Other:
+        break;
+    }
     return BackendKind::None;
 }
 

@@ -255,8 +255,9 @@ private Q_SLOTS:
             const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
             if (::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
                 _exit(4);
-            if (write(fd, frame.constData(), size_t(frame.size())) != frame.size())
-                _exit(5);
+            // The server may drop the connection before the frame is written: either is fine.
+            const ssize_t written = send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+            (void)written;
             sleep(1);
             _exit(0);
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The kind of desktop session Floatcap runs in. XWayland gives a Wayland session an X
+// display too, so a DISPLAY alone does not make an X11 session.
+enum class SessionType { X11, Wayland, Other };
+
+// XDG_SESSION_TYPE decides when it says wayland or x11; otherwise a Wayland display wins
+// over an X display.
+SessionType sessionTypeFrom(const QString &xdgSessionType, bool hasWaylandDisplay, bool hasDisplay);
+SessionType currentSessionType();
+bool isWaylandSession();

@@ -1,0 +1,60 @@
+// Floatcap started in a Wayland session whose X display (here the test's Xvfb, standing in for
+// XWayland) is where its windows go: the platform it picks, the hot-key hint and capture
+// failures, each told once.
+#include <QTest>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kHint = QStringLiteral("notice: In a Wayland session Ctrl+Shift+5");
+
+// QT_QPA_PLATFORM unset and a Wayland display that does not answer: only a floatcap that
+// chooses the X display by itself gets as far as "started".
+std::unique_ptr<Program> startInWaylandSession(const QStringList &args = {})
+{
+    return std::make_unique<Program>(
+        QStringLiteral("env"),
+        QStringList{"-u", "QT_QPA_PLATFORM", builtProgram("floatcap")} + args,
+        QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=floatcap-no-compositor"});
+}
+
+} // namespace
+
+class TestWaylandStart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void hotKeyHintShowsOnFirstStartOnly()
+    {
+        auto first = startInWaylandSession();
+        QVERIFY2(first->waitForLog("started", 10000), qPrintable(first->log()));
+        QVERIFY(first->waitForLog(kHint));
+        QVERIFY(first->log().contains("floatcap --capture"));
+        QVERIFY(!first->log().contains("taken by another program"));
+        first->terminate();
+        first->waitForExit();
+        QVERIFY(!first->isRunning());
+
+        auto second = startInWaylandSession();
+        QVERIFY2(second->waitForLog("started", 10000), qPrintable(second->log()));
+        QTest::qWait(300);
+        QCOMPARE(second->countLog(kHint), 0);
+    }
+
+    // Nothing on the test's bus offers a Screenshot portal.
+    void captureWithoutPortalIsToldOnce()
+    {
+        auto app = startInWaylandSession({"--capture"});
+        QVERIFY2(app->waitForLog("started", 10000), qPrintable(app->log()));
+        QVERIFY2(app->waitForLog("portal", 40000), qPrintable(app->log()));
+        QTest::qWait(500);
+        const QStringList notices = app->log().split('\n').filter("notice:").filter("portal");
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(visibleWindowsOfClass("floatcap-snap").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaylandStart)
+#include "test_wayland_start_x11.moc"

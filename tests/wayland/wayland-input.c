@@ -1,0 +1,229 @@
+// Input for a headless compositor, which has no devices of its own: a virtual pointer and a
+// virtual keyboard with the standard US keymap.
+//
+//   wayland-input drag X1 Y1 X2 Y2     press the left button at one point, release at the other
+//   wayland-input click X Y
+//   wayland-input key COMBO...         e.g. Escape, ctrl+plus, shift+Right, ctrl+w
+//
+// Coordinates are in the layout of a WIDTHxHEIGHT output (FLOATCAP_OUTPUT_SIZE, 1920x1080).
+#define _GNU_SOURCE
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
+#include <linux/input-event-codes.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
+#include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
+
+struct input
+{
+    struct wl_display *display;
+    struct wl_seat *seat;
+    struct zwlr_virtual_pointer_manager_v1 *pointers;
+    struct zwp_virtual_keyboard_manager_v1 *keyboards;
+    struct zwlr_virtual_pointer_v1 *pointer;
+    struct zwp_virtual_keyboard_v1 *keyboard;
+    struct xkb_keymap *keymap;
+    struct xkb_state *state;
+    unsigned width, height;
+};
+
+static void global(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
+                   uint32_t version)
+{
+    (void)version;
+    struct input *in = data;
+    if (strcmp(interface, wl_seat_interface.name) == 0 && !in->seat)
+        in->seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
+    else if (strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
+        in->pointers =
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
+    else if (strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
+        in->keyboards =
+            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
+}
+
+static void global_remove(void *data, struct wl_registry *registry, uint32_t name)
+{
+    (void)data, (void)registry, (void)name;
+}
+
+static const struct wl_registry_listener registry_listener = {global, global_remove};
+
+static uint32_t now_ms(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (uint32_t)(ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
+}
+
+// Lets the compositor and its clients take in each step, as a hand would.
+static void settle(struct input *in)
+{
+    wl_display_roundtrip(in->display);
+    usleep(30000);
+}
+
+static void move_to(struct input *in, unsigned x, unsigned y)
+{
+    zwlr_virtual_pointer_v1_motion_absolute(in->pointer, now_ms(), x, y, in->width, in->height);
+    zwlr_virtual_pointer_v1_frame(in->pointer);
+    settle(in);
+}
+
+static void button(struct input *in, int pressed)
+{
+    zwlr_virtual_pointer_v1_button(in->pointer, now_ms(), BTN_LEFT, pressed ? 1 : 0);
+    zwlr_virtual_pointer_v1_frame(in->pointer);
+    settle(in);
+}
+
+static int setup_keyboard(struct input *in)
+{
+    struct xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    const struct xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
+    in->keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_context_unref(context);
+    if (!in->keymap)
+        return -1;
+    in->state = xkb_state_new(in->keymap);
+    char *text = xkb_keymap_get_as_string(in->keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
+    const size_t size = strlen(text) + 1;
+    int fd = memfd_create("keymap", MFD_CLOEXEC);
+    if (fd < 0 || write(fd, text, size) != (ssize_t)size) {
+        free(text);
+        return -1;
+    }
+    free(text);
+    in->keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(in->keyboards, in->seat);
+    zwp_virtual_keyboard_v1_keymap(in->keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, size);
+    close(fd);
+    settle(in);
+    return 0;
+}
+
+// The key (an xkb keycode) that gives the keysym, and whether it needs Shift.
+static xkb_keycode_t find_key(struct input *in, xkb_keysym_t sym, int *shifted)
+{
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(in->keymap);
+         code <= xkb_keymap_max_keycode(in->keymap); ++code) {
+        for (xkb_level_index_t level = 0; level < 2; ++level) {
+            const xkb_keysym_t *syms;
+            int n = xkb_keymap_key_get_syms_by_level(in->keymap, code, 0, level, &syms);
+            for (int i = 0; i < n; ++i)
+                if (syms[i] == sym) {
+                    *shifted = level == 1;
+                    return code;
+                }
+        }
+    }
+    return 0;
+}
+
+static void send_key(struct input *in, xkb_keycode_t code, int pressed)
+{
+    zwp_virtual_keyboard_v1_key(in->keyboard, now_ms(), code - 8, pressed ? 1 : 0);
+    xkb_state_update_key(in->state, code, pressed ? XKB_KEY_DOWN : XKB_KEY_UP);
+    zwp_virtual_keyboard_v1_modifiers(
+        in->keyboard, xkb_state_serialize_mods(in->state, XKB_STATE_MODS_DEPRESSED),
+        xkb_state_serialize_mods(in->state, XKB_STATE_MODS_LATCHED),
+        xkb_state_serialize_mods(in->state, XKB_STATE_MODS_LOCKED),
+        xkb_state_serialize_layout(in->state, XKB_STATE_LAYOUT_EFFECTIVE));
+    settle(in);
+}
+
+// "ctrl+shift+Right": modifiers held around the last key, released in reverse.
+static int press_combo(struct input *in, const char *combo)
+{
+    char copy[128];
+    snprintf(copy, sizeof copy, "%s", combo);
+    xkb_keycode_t held[8];
+    int count = 0;
+    char *save = NULL;
+    for (char *part = strtok_r(copy, "+", &save); part; part = strtok_r(NULL, "+", &save)) {
+        const char *name = part;
+        if (strcasecmp(part, "ctrl") == 0)
+            name = "Control_L";
+        else if (strcasecmp(part, "shift") == 0)
+            name = "Shift_L";
+        else if (strcasecmp(part, "alt") == 0)
+            name = "Alt_L";
+        xkb_keysym_t sym = xkb_keysym_from_name(name, XKB_KEYSYM_NO_FLAGS);
+        if (sym == XKB_KEY_NoSymbol)
+            sym = xkb_keysym_from_name(name, XKB_KEYSYM_CASE_INSENSITIVE);
+        int shifted = 0;
+        xkb_keycode_t code = sym == XKB_KEY_NoSymbol ? 0 : find_key(in, sym, &shifted);
+        if (!code || count >= 6) {
+            fprintf(stderr, "wayland-input: no key for \"%s\"\n", part);
+            return -1;
+        }
+        if (shifted)
+            held[count++] = find_key(in, XKB_KEY_Shift_L, &shifted);
+        held[count++] = code;
+    }
+    for (int i = 0; i < count; ++i)
+        send_key(in, held[i], 1);
+    for (int i = count - 1; i >= 0; --i)
+        send_key(in, held[i], 0);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | key COMBO...\n");
+        return 2;
+    }
+    struct input in = {0};
+    in.width = 1920, in.height = 1080;
+    const char *size = getenv("FLOATCAP_OUTPUT_SIZE");
+    if (size && sscanf(size, "%ux%u", &in.width, &in.height) != 2)
+        in.width = 1920, in.height = 1080;
+    in.display = wl_display_connect(NULL);
+    if (!in.display) {
+        fprintf(stderr, "wayland-input: no Wayland display\n");
+        return 1;
+    }
+    struct wl_registry *registry = wl_display_get_registry(in.display);
+    wl_registry_add_listener(registry, &registry_listener, &in);
+    wl_display_roundtrip(in.display);
+    if (!in.seat || !in.pointers || !in.keyboards) {
+        fprintf(stderr, "wayland-input: the compositor offers no virtual input\n");
+        return 1;
+    }
+
+    int status = 0;
+    if (strcmp(argv[1], "key") == 0) {
+        if (setup_keyboard(&in) != 0) {
+            fprintf(stderr, "wayland-input: cannot build the keymap\n");
+            return 1;
+        }
+        for (int i = 2; i < argc && status == 0; ++i)
+            status = press_combo(&in, argv[i]);
+    } else if (strcmp(argv[1], "drag") == 0 && argc == 6) {
+        const int x1 = atoi(argv[2]), y1 = atoi(argv[3]), x2 = atoi(argv[4]), y2 = atoi(argv[5]);
+        in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
+        move_to(&in, x1, y1);
+        button(&in, 1);
+        for (int step = 1; step <= 8; ++step)
+            move_to(&in, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
+        button(&in, 0);
+    } else if (strcmp(argv[1], "click") == 0 && argc == 4) {
+        in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
+        move_to(&in, atoi(argv[2]), atoi(argv[3]));
+        button(&in, 1);
+        button(&in, 0);
+    } else {
+        fprintf(stderr, "wayland-input: unknown command %s\n", argv[1]);
+        status = 2;
+    }
+    wl_display_roundtrip(in.display);
+    wl_display_disconnect(in.display);
+    return status == 0 ? 0 : status;
+}
