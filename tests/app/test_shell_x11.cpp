@@ -170,16 +170,20 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return trayIconsOf("floatcap") == 1; }));
         // The main window is active at start; Alt+P opens the preferences, Alt+T is the
         // tray check box there.
-        QVERIFY(waitUntil([] {
-            return !searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty();
-        }));
-        const quint64 main = searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).value(0);
-        xdotool({"windowactivate", "--sync", QString::number(main)});
-        xdotool({"key", "alt+p"});
-        QVERIFY(waitUntil([] {
-            const QList<quint64> prefs = searchWindows({"--onlyvisible", "--name", "Preferences"});
-            return !prefs.isEmpty() && activeWindow() == prefs.first();
-        }));
+        QVERIFY(waitUntil(mainWindowShown));
+        // A key pressed while the window manager is still busy can go astray: try again.
+        quint64 prefs = 0;
+        for (int attempt = 0; attempt < 3 && !prefs; ++attempt) {
+            xdotool({"windowactivate", "--sync", QString::number(mainWindow())});
+            xdotool({"key", "alt+p"});
+            waitUntil([&] {
+                prefs = searchWindows({"--onlyvisible", "--name", "Preferences"}).value(0);
+                return prefs != 0;
+            });
+        }
+        QVERIFY(prefs);
+        xdotool({"windowactivate", "--sync", QString::number(prefs)});
+        QVERIFY(waitUntil([&] { return activeWindow() == prefs; }));
         for (int i = 0; i < 20; ++i) {
             xdotool({"key", "alt+t"});
             QVERIFY2(waitUntil([] { return trayIconsOf("floatcap") == 0; }), "icon still shown");

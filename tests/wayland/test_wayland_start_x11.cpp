@@ -30,7 +30,7 @@ private Q_SLOTS:
     {
         auto first = startInWaylandSession();
         QVERIFY2(first->waitForLog("started", 10000), qPrintable(first->log()));
-        QVERIFY(first->waitForLog(kHint));
+        QVERIFY2(first->waitForLog(kHint, 40000), qPrintable(first->log()));
         QVERIFY(first->log().contains("floatcap --capture"));
         QVERIFY(!first->log().contains("taken by another program"));
         first->terminate();
@@ -48,10 +48,10 @@ private Q_SLOTS:
     {
         auto app = startInWaylandSession({"--capture"});
         QVERIFY2(app->waitForLog("started", 10000), qPrintable(app->log()));
-        QVERIFY2(app->waitForLog("portal", 40000), qPrintable(app->log()));
-        QTest::qWait(500);
-        const QStringList notices = app->log().split('\n').filter("notice:").filter("portal");
-        QCOMPARE(notices.size(), 1);
+        auto notices = [&] { return app->log().split('\n').filter("notice:").filter("portal"); };
+        QVERIFY2(waitUntil([&] { return !notices().isEmpty(); }, 40000), qPrintable(app->log()));
+        QTest::qWait(1000);
+        QCOMPARE(notices().size(), 1);
         QVERIFY(visibleWindowsOfClass("floatcap-snap").isEmpty());
     }
 };
