@@ -363,6 +363,11 @@ MyController *MyController::init(const QString &)
     return controller;
 }
 
+SnapWindow *MyController::snapWindow() const
+{
+    return window.data();
+}
+
 void MyController::onSelectOpen(QObject *)
 {
     const QString filter =

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
                 qPrintable(picture));
         return 2;
     }
-    run("display", {"-window", "root", picture}, 60000);
+    showOnRoot(picture);
 
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
     QDir().mkpath(QFileInfo(config).path());

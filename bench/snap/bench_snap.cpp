@@ -14,10 +14,10 @@
 #include <QTextStream>
 #include <QWindow>
 #include <algorithm>
+#include <app/mycontroller.h>
 #include <app/settings.h>
 #include <malloc.h>
 #include <platform/imagecodec.h>
-#include <snap/snaps.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <vector>
@@ -86,22 +86,8 @@ protected:
 SnapWindow *openSnap(const QString &path)
 {
     Settings::setCapturePath(path);
-    Snaps snaps = loadSnaps();
-    if (!snaps.window)
-        return nullptr;
-    SnapWindow *w = snaps.window;
-    w->setReleasedWhenClosed(true);
-    w->setDisplaysWhenScreenProfileChanges(true);
-    w->setBackgroundColor(Qt::transparent);
-    w->setOpaque(false);
-    w->setHasShadow(snap_has_shadow);
-    w->setCollectionBehavior(21);
-    w->setMovableByWindowBackground(true);
-    w->makeKeyAndOrderFront(w);
-    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
-    w->setAlphaValue(double(snap_alpha));
-    w->setMenu(snaps.cmenu);
-    return w;
+    const MyController *controller = MyController::init(path);
+    return controller ? controller->snapWindow() : nullptr;
 }
 
 // Opens a snap and returns once its first paint has reached the X server.

@@ -20,8 +20,7 @@ private Q_SLOTS:
         desktop_ = testPicture(1920, 1080);
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
-        // display answers 1 even when it has set the root window.
-        run("display", {"-window", "root", picture}, 30000);
+        showOnRoot(picture);
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         QSettings(floatcapSettingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});

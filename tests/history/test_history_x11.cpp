@@ -112,7 +112,7 @@ private Q_SLOTS:
         desktop_ = testPicture(1920, 1080);
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
-        run("display", {"-window", "root", picture}, 30000);
+        showOnRoot(picture);
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         {
             QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);

@@ -2,9 +2,9 @@
 // until it is stopped. Logs to standard error, with the id of each snap window.
 #include <QApplication>
 #include <QWindow>
+#include <app/mycontroller.h>
 #include <app/settings.h>
 #include <platform/log.h>
-#include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
 namespace {
@@ -12,23 +12,11 @@ namespace {
 void openSnap(const QString &path)
 {
     Settings::setCapturePath(path);
-    Snaps snaps = loadSnaps();
-    if (!snaps.window)
+    const MyController *controller = MyController::init(path);
+    if (!controller)
         return;
-    SnapWindow *w = snaps.window;
-    w->setReleasedWhenClosed(true);
-    w->setDisplaysWhenScreenProfileChanges(true);
-    w->setBackgroundColor(Qt::transparent);
-    w->setOpaque(false);
-    w->setHasShadow(snap_has_shadow);
-    w->setCollectionBehavior(21);
-    w->setMovableByWindowBackground(true);
-    w->makeKeyAndOrderFront(w);
-    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
-    w->setAlphaValue(double(snap_alpha));
-    w->setMenu(snaps.cmenu);
     qCInfo(lcFloatcap).noquote()
-        << QStringLiteral("snap window %1").arg(w->windowHandle()->winId());
+        << QStringLiteral("snap window %1").arg(controller->snapWindow()->windowHandle()->winId());
 }
 
 } // namespace

@@ -270,6 +270,13 @@ QImage grabRoot()
     return magickDecodeData(r.out);
 }
 
+void showOnRoot(const QString &picturePath)
+{
+    // display answers 1 even when it has set the root window: its status tells nothing.
+    run(QStringLiteral("display"), {QStringLiteral("-window"), QStringLiteral("root"), picturePath},
+        60000);
+}
+
 QImage testPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);

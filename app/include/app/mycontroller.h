@@ -31,6 +31,9 @@ public:
     // of this event-loop pass. Null when the picture could not be opened.
     static MyController *init(const QString &path);
 
+    // The snap a per-snap controller opened; valid until the end of this event-loop pass.
+    SnapWindow *snapWindow() const;
+
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
 

@@ -78,8 +78,9 @@ void setClipboardText(const QString &text);
 // Images, decoded by ImageMagick as the second decoder.
 QImage magickDecode(const QString &path);
 QImage magickDecodeData(const QByteArray &data);
-QString magickFormat(const QString &path); // "PNG", "JPEG", ...
-QImage grabRoot();                         // the root window as the X server has it
+QString magickFormat(const QString &path);   // "PNG", "JPEG", ...
+QImage grabRoot();                           // the root window as the X server has it
+void showOnRoot(const QString &picturePath); // the picture as the desktop background
 // A picture of distinct colours for pixel checks.
 QImage testPicture(int width, int height);
 bool writePng(const QImage &image, const QString &path);
