@@ -5,9 +5,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <app/settings.h>
+#include <csignal>
 #include <cstdio>
 #include <platform/log.h>
 #include <platform/privatetempdir.h>
+#include <sys/prctl.h>
 
 QString captureExtension(int imageFormat)
 {
@@ -96,6 +98,9 @@ bool CaptureCommand::excuteSnap()
     const QString tool = captureToolPath();
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
+    // An overlay whose answer nobody waits for must not stay up holding the keyboard when
+    // floatcap is killed.
+    process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // The tool's diagnostics belong in our log; the last of them tells why a grab failed.
     connect(process_, &QProcess::readyReadStandardError, this, [this] {
         const QByteArray text = process_->readAllStandardError();

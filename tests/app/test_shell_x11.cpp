@@ -141,6 +141,16 @@ private Q_SLOTS:
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app->waitForLog("capture asked for"));
         QCOMPARE(app->countLog("capture asked for"), 1);
+
+        // Killed while the overlay is up, floatcap takes the tool and its keyboard grab along.
+        const QString pid = QString::number(app->pid());
+        QString tool;
+        QVERIFY(waitUntil([&] {
+            tool = QString(run("pgrep", {"-P", pid, "-x", "floatcap-grab"}).out).trimmed();
+            return !tool.isEmpty();
+        }));
+        QCOMPARE(run("kill", {"-KILL", pid}).exitCode, 0);
+        QVERIFY(waitUntil([&] { return run("kill", {"-0", tool}).exitCode != 0; }));
     }
 
     void hotKeyHeldByAnotherProgram()
