@@ -34,16 +34,34 @@ void InteractiveSelection::start()
         return;
     }
 
-    // Where the pointer is now, so that the magnifier is there from the first frame.
+    // Where the pointer is now, so that the magnifier is there from the first frame. A
+    // Wayland client learns it only once the pointer enters one of its windows.
+    const bool x11 = onX11();
     const QPoint cursor = QCursor::pos();
-    if (QScreen *s = QGuiApplication::screenAt(cursor)) {
+    QScreen *s = x11 ? QGuiApplication::screenAt(cursor) : nullptr;
+    if (s) {
         const QPoint origin = s->geometry().topLeft();
         view_.pointer = toPixel(cursor - origin, origin, s->devicePixelRatio());
     }
     for (const auto &overlay : overlays_) {
         overlay->refresh();
-        overlay->show();
+        // A Wayland compositor places no window where it asks to be: full screen on its
+        // output is the one place it can ask for.
+        if (x11)
+            overlay->show();
+        else
+            overlay->showFullScreen();
     }
+}
+
+bool InteractiveSelection::onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool InteractiveSelection::offersWindows() const
+{
+    return !snapshot_.windows.isEmpty();
 }
 
 void InteractiveSelection::hide()
@@ -56,6 +74,11 @@ void InteractiveSelection::overlayExposed(Overlay *overlay)
 {
     if (keyboard_ || done_)
         return;
+    // A Wayland compositor gives a new full-screen window the keyboard itself.
+    if (!onX11()) {
+        overlay->requestActivate();
+        return;
+    }
     keyboard_ = new KeyboardGrab(overlay);
     connect(keyboard_, &KeyboardGrab::refused, this, [this](const QString &reason) {
         if (!done_) {
@@ -161,7 +184,7 @@ void InteractiveSelection::keyPressed(int key)
         emit cancelled();
         return;
     }
-    if (key == Qt::Key_Space && !view_.dragging) {
+    if (key == Qt::Key_Space && !view_.dragging && offersWindows()) {
         SelectionView next = view_;
         const bool toWindow = next.mode == SelectionView::Mode::Region;
         next.mode = toWindow ? SelectionView::Mode::Window : SelectionView::Mode::Region;

@@ -29,6 +29,16 @@ BackendKind chooseBackend(const QString &override, const QString &sessionType, b
     return BackendKind::None;
 }
 
+Picker choosePicker(const QString &override, std::optional<uint> screenshotVersion)
+{
+    const QString wanted = override.trimmed().toLower();
+    if (wanted == QLatin1String("portal"))
+        return Picker::Portal;
+    if (wanted == QLatin1String("floatcap"))
+        return Picker::Floatcap;
+    return screenshotVersion && *screenshotVersion < 2 ? Picker::Floatcap : Picker::Portal;
+}
+
 BackendKind chooseBackendFromEnvironment()
 {
     return chooseBackend(

@@ -68,6 +68,11 @@ int main(int argc, char **argv)
     // A whole-desktop capture needs no windows: it starts faster without the GUI.
     const bool needsWindows =
         kind == grab::BackendKind::X11 && (arguments.interactive || arguments.delaySeconds > 0);
+    // A portal that cannot pick leaves it to Floatcap's overlay, a window of the session's
+    // own kind.
+    const bool mayNeedWindows =
+        kind == grab::BackendKind::Portal && arguments.interactive &&
+        (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariableIsSet("DISPLAY"));
     std::unique_ptr<QCoreApplication> app;
     if (needsWindows) {
         if (!displayAnswers()) {
@@ -76,6 +81,10 @@ int main(int argc, char **argv)
             return grab::ExitNoScreen;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (mayNeedWindows) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -30,6 +30,8 @@ constexpr qreal kGap = 18;
 
 const QString kRegionHint = QStringLiteral(
     "Drag to select  \u00b7  Space: window  \u00b7  Click: screen  \u00b7  Esc: cancel");
+const QString kRegionOnlyHint =
+    QStringLiteral("Drag to select  \u00b7  Click: screen  \u00b7  Esc: cancel");
 const QString kWindowHint =
     QStringLiteral("Click a window to capture it  \u00b7  Space: region  \u00b7  Esc: cancel");
 
@@ -105,7 +107,9 @@ Overlay::Layout Overlay::layout() const
     }
 
     if (!v.dragging) {
-        l.hintText = v.mode == SelectionView::Mode::Window ? kWindowHint : kRegionHint;
+        l.hintText = v.mode == SelectionView::Mode::Window ? kWindowHint
+                     : selection_->offersWindows()         ? kRegionHint
+                                                           : kRegionOnlyHint;
         const QFontMetrics fm(hintFont_);
         const QSize size(fm.horizontalAdvance(l.hintText) + px(28), fm.height() + px(14));
         QRect hint(QPoint((bounds.width() - size.width()) / 2, px(16)), size);
@@ -173,7 +177,10 @@ void Overlay::paintEvent(QPaintEvent *event)
     QPoint offset;
     QPaintDevice *device = redirected(&offset);
     const qsizetype area = qsizetype(dirty.boundingRect().width()) * dirty.boundingRect().height();
-    if (device && device->devType() == QInternal::Image && offset.isNull() && area > (1 << 20)) {
+    // The bands copy picture pixels 1:1 into the backing store: only where they are its pixels.
+    const bool oneToOne = qFuzzyCompare(screen_.scale, devicePixelRatio());
+    if (device && device->devType() == QInternal::Image && offset.isNull() && oneToOne &&
+        area > (1 << 20)) {
         auto *target = static_cast<QImage *>(device);
         const int rows = std::min(target->height(), picture_.height());
         const int count = std::max(1, std::min(QThread::idealThreadCount(), 16));

@@ -5,7 +5,10 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <platform/log.h>
@@ -21,6 +24,15 @@ const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 // Waiting for the user has no natural end; a portal that never answers still must not
 // keep the tool forever.
 constexpr int kPatienceMs = 10 * 60 * 1000;
+
+// Floatcap's own overlay needs windows the user can see.
+bool canShowOverlay()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 
 } // namespace
 
@@ -47,6 +59,11 @@ void PortalGrabber::listenOn(const QString &path)
                 SLOT(response(uint, QVariantMap)));
 }
 
+Grabber::Capabilities PortalGrabber::capabilities() const
+{
+    return picker_ == Picker::Portal ? DesktopPicture | OwnSelection : Capabilities(DesktopPicture);
+}
+
 void PortalGrabber::requestGrab(const GrabRequest &request)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -54,6 +71,33 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
         failLater(QStringLiteral("no D-Bus session bus for the desktop portal"));
         return;
     }
+    QTimer::singleShot(kPatienceMs, this,
+                       [this] { failLater(QStringLiteral("the desktop portal gave no answer")); });
+    if (!request.interactive || !canShowOverlay()) {
+        callScreenshot(request.interactive);
+        return;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kScreenshot << QStringLiteral("version");
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        std::optional<uint> version;
+        if (!reply.isError() && reply.value().variant().canConvert<uint>())
+            version = reply.value().variant().toUInt();
+        picker_ = choosePicker(qEnvironmentVariable("FLOATCAP_PORTAL_PICKER"), version);
+        qCInfo(lcFloatcap, "portal screenshot version %s: %s picks",
+               version ? qPrintable(QString::number(*version)) : "unknown",
+               picker_ == Picker::Portal ? "the portal" : "floatcap");
+        callScreenshot(picker_ == Picker::Portal);
+    });
+}
+
+void PortalGrabber::callScreenshot(bool interactive)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
     // The request object's path is known before the call, so that a quick answer is not
     // missed.
     const QString token = QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid());
@@ -65,7 +109,7 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("Screenshot"));
     call << QString()
          << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), request.interactive},
+                        {QStringLiteral("interactive"), interactive},
                         {QStringLiteral("modal"), true}};
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
@@ -79,8 +123,6 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
         if (reply.value().path() != requestPath_)
             listenOn(reply.value().path());
     });
-    QTimer::singleShot(kPatienceMs, this,
-                       [this] { failLater(QStringLiteral("the desktop portal gave no answer")); });
 }
 
 void PortalGrabber::response(uint code, const QVariantMap &results)
@@ -88,7 +130,8 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     if (answered_)
         return;
     answered_ = true;
-    if (code == 1) {
+    // 2 is "ended in some other way": the wlr picker answers Escape with it.
+    if (code == 1 || code == 2) {
         emit cancelled();
         return;
     }
@@ -107,7 +150,14 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     }
     qCInfo(lcFloatcap, "portal picture %s", qPrintable(uri.toString()));
     Snapshot shot;
-    shot.screens.append(ScreenInfo{QString(), picture.rect(), 1, std::nullopt});
+    if (picker_ == Picker::Floatcap) {
+        QList<ScreenInfo> logical;
+        for (const QScreen *s : QGuiApplication::screens())
+            logical.append(ScreenInfo{s->name(), s->geometry(), 1, std::nullopt});
+        shot.screens = screensOnPicture(picture.size(), logical);
+    } else {
+        shot.screens.append(ScreenInfo{QString(), picture.rect(), 1, std::nullopt});
+    }
     shot.desktop = std::move(picture);
     emit taken(shot);
 }

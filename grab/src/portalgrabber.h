@@ -15,16 +15,19 @@ public:
     explicit PortalGrabber(QObject *parent = nullptr);
 
     QString name() const override { return QStringLiteral("portal"); }
-    Capabilities capabilities() const override { return DesktopPicture | OwnSelection; }
+    Capabilities capabilities() const override;
     void requestGrab(const GrabRequest &request) override;
+    Picker picker() const { return picker_; }
 
 private Q_SLOTS:
     void response(uint code, const QVariantMap &results);
 
 private:
+    void callScreenshot(bool interactive);
     void listenOn(const QString &path);
     void failLater(const QString &reason);
 
+    Picker picker_ = Picker::Portal;
     QString requestPath_;
     bool answered_ = false;
 };

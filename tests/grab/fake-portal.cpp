@@ -1,6 +1,6 @@
 // A stand-in for the desktop portal's Screenshot interface on the test's session bus.
 //   fake-portal PICTURE RESPONSE
-// Answers every Screenshot call with RESPONSE (0 success, 1 cancelled, 2 failure) and,
+// Answers every Screenshot call with RESPONSE (0 success, 1 cancelled, 2 ended otherwise) and,
 // on success, a copy of PICTURE; prints the options of each call on standard output.
 #include <QCoreApplication>
 #include <QDBusConnection>

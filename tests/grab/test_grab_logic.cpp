@@ -262,6 +262,72 @@ private Q_SLOTS:
         QCOMPARE(chooseBackend(override, session, display, wayland), expected);
     }
 
+    void pickerChoice_data()
+    {
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<int>("version"); // -1: unreadable
+        QTest::addColumn<Picker>("expected");
+        QTest::newRow("portal knows interactive") << "" << 2 << Picker::Portal;
+        QTest::newRow("newer portal") << "" << 4 << Picker::Portal;
+        QTest::newRow("first portal version") << "" << 1 << Picker::Floatcap;
+        QTest::newRow("version unreadable") << "" << -1 << Picker::Portal;
+        QTest::newRow("override to floatcap") << " Floatcap" << 2 << Picker::Floatcap;
+        QTest::newRow("override to portal") << "portal" << 1 << Picker::Portal;
+        QTest::newRow("unknown override") << "slurp" << 1 << Picker::Floatcap;
+    }
+    void pickerChoice()
+    {
+        QFETCH(QString, override);
+        QFETCH(int, version);
+        QFETCH(Picker, expected);
+        QCOMPARE(choosePicker(override, version < 0 ? std::nullopt : std::optional<uint>(version)),
+                 expected);
+    }
+
+    void screensLaidOnThePortalPicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QList<QRect>>("logical");
+        QTest::addColumn<QList<QRect>>("expected");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("one screen, same size")
+            << QSize(1920, 1080) << QList<QRect>{{0, 0, 1920, 1080}}
+            << QList<QRect>{{0, 0, 1920, 1080}} << 1.0;
+        QTest::newRow("one screen at twice the pixels")
+            << QSize(3840, 2160) << QList<QRect>{{0, 0, 1920, 1080}}
+            << QList<QRect>{{0, 0, 3840, 2160}} << 2.0;
+        QTest::newRow("two screens side by side, one lower")
+            << QSize(3200, 1080) << QList<QRect>{{0, 0, 1920, 1080}, {1920, 200, 1280, 800}}
+            << QList<QRect>{{0, 0, 1920, 1080}, {1920, 200, 1280, 800}} << 1.0;
+        QTest::newRow("layout away from the origin")
+            << QSize(1280, 1024) << QList<QRect>{{-1280, 0, 1280, 1024}}
+            << QList<QRect>{{0, 0, 1280, 1024}} << 1.0;
+        QTest::newRow("fractional scale") << QSize(2400, 1350) << QList<QRect>{{0, 0, 1600, 900}}
+                                          << QList<QRect>{{0, 0, 2400, 1350}} << 1.5;
+        QTest::newRow("picture of another shape")
+            << QSize(1000, 1000) << QList<QRect>{{0, 0, 1920, 1080}}
+            << QList<QRect>{{0, 0, 1000, 1000}} << 1.0;
+        QTest::newRow("no screens")
+            << QSize(640, 480) << QList<QRect>{} << QList<QRect>{{0, 0, 640, 480}} << 1.0;
+    }
+    void screensLaidOnThePortalPicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QList<QRect>, logical);
+        QFETCH(QList<QRect>, expected);
+        QFETCH(qreal, scale);
+        QList<ScreenInfo> screens;
+        for (const QRect &r : logical)
+            screens.append(ScreenInfo{QStringLiteral("S%1").arg(screens.size()), r, 1, 96.0});
+        const QList<ScreenInfo> laid = screensOnPicture(picture, screens);
+        QCOMPARE(laid.size(), expected.size());
+        for (qsizetype i = 0; i < laid.size(); ++i) {
+            QCOMPARE(laid[i].rect, expected[i]);
+            QCOMPARE(laid[i].scale, scale);
+            QVERIFY(QRect(QPoint(0, 0), picture).contains(laid[i].rect));
+        }
+    }
+
     void shadowSurroundsTheWindow_data()
     {
         QTest::addColumn<qreal>("scale");

@@ -20,7 +20,8 @@ private Q_SLOTS:
         QTest::newRow("picture converted to jpeg") << 0 << "jpeg" << 0;
         QTest::newRow("picture kept as png") << 0 << "png" << 0;
         QTest::newRow("user cancelled") << 1 << "png" << 1;
-        QTest::newRow("portal failed") << 2 << "png" << 3;
+        QTest::newRow("ended otherwise") << 2 << "png" << 1;
+        QTest::newRow("unknown answer") << 3 << "png" << 3;
     }
     void portalAnswer()
     {

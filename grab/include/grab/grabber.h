@@ -83,6 +83,19 @@ BackendKind chooseBackend(const QString &override, const QString &sessionType, b
                           bool hasWaylandDisplay);
 BackendKind chooseBackendFromEnvironment();
 
+// Who lets the user pick a region in a Wayland session. The portal's own dialog where
+// its Screenshot interface knows the interactive option (version 2 on) or the version
+// cannot be read; Floatcap's overlay on the portal's plain picture where it does not.
+// FLOATCAP_PORTAL_PICKER (portal, floatcap) overrides: some portals take the option and
+// still pick nothing.
+enum class Picker { Portal, Floatcap };
+Picker choosePicker(const QString &override, std::optional<uint> screenshotVersion);
+
+// The screens, in logical coordinates as Qt gives them, laid on a picture of them all
+// (the portal's): their rectangles in the picture's pixels and the picture's scale. One
+// screen over the whole picture when the picture is not of that layout.
+QList<ScreenInfo> screensOnPicture(QSize picture, const QList<ScreenInfo> &logicalScreens);
+
 // The backend of that kind; the X11 one needs a display connection, and falls back to
 // the null backend, which fails every request with the reason, when it has none.
 std::unique_ptr<Grabber> makeGrabber(BackendKind kind);

@@ -1,0 +1,100 @@
+// floatcap-grab's own overlay in a real Wayland compositor (headless sway, see
+// tests/support/wayland-session), as it runs where the portal takes a plain screenshot and
+// cannot let the user pick: the portal's picture, frozen, full screen, picked from with the
+// pointer and the keyboard the compositor hands it.
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+bool input(const QStringList &args)
+{
+    return run(builtProgram(QStringLiteral("wayland-input")), args).exitCode == 0;
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestWaylandOwnPicker : public QObject
+{
+    Q_OBJECT
+    QImage desktop_;
+    std::unique_ptr<QLabel> backdrop_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        desktop_ = testPicture(1920, 1080);
+        backdrop_ = std::make_unique<QLabel>();
+        backdrop_->setWindowTitle(QStringLiteral("floatcap test backdrop"));
+        backdrop_->setPixmap(QPixmap::fromImage(desktop_));
+        backdrop_->setContentsMargins(0, 0, 0, 0);
+        backdrop_->setFixedSize(desktop_.size());
+        backdrop_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
+        QTest::qWait(300);
+    }
+
+    void pick_data()
+    {
+        QTest::addColumn<QStringList>("gesture");
+        QTest::addColumn<QRect>("chosen"); // null: cancelled
+        QTest::newRow("drag picks a region")
+            << QStringList{"drag", "100", "100", "300", "250"} << QRect(100, 100, 200, 150);
+        QTest::newRow("drag up and left")
+            << QStringList{"drag", "1900", "1000", "1500", "700"} << QRect(1500, 700, 400, 300);
+        QTest::newRow("click takes the screen")
+            << QStringList{"click", "640", "480"} << QRect(0, 0, 1920, 1080);
+        QTest::newRow("escape cancels") << QStringList{"key", "Escape"} << QRect();
+    }
+    void pick()
+    {
+        QFETCH(QStringList, gesture);
+        QFETCH(QRect, chosen);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
+                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
+        QVERIFY(tool.log().contains(QStringLiteral("floatcap picks")));
+        QTest::qWait(200);
+        QVERIFY(input(gesture));
+        const int status = tool.waitForExit(10000);
+        if (chosen.isNull()) {
+            QCOMPARE(status, 1);
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QVERIFY2(status == 0, qPrintable(tool.log()));
+        QCOMPARE(rgb(magickDecode(out)), rgb(desktop_.copy(chosen)));
+    }
+
+    // The portal's own picker stays the default where the portal knows the option.
+    void portalPicksByDefault()
+    {
+        QTemporaryDir dir;
+        Program tool(builtProgram(QStringLiteral("floatcap-grab")),
+                     {"-x", "-i", dir.filePath(QStringLiteral("shot.png"))});
+        QVERIFY(waitUntil([] { return run("pgrep", {"-x", "slurp"}).exitCode == 0; }, 10000));
+        QVERIFY(tool.log().contains(QStringLiteral("the portal picks")));
+        QTest::qWait(300);
+        QVERIFY(input({"key", "Escape"}));
+        QCOMPARE(tool.waitForExit(10000), 1);
+    }
+
+    void cleanupTestCase() { backdrop_.reset(); }
+};
+
+QTEST_MAIN(TestWaylandOwnPicker)
+#include "test_wayland_own_picker.moc"
