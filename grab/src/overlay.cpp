@@ -58,6 +58,9 @@ Overlay::Overlay(InteractiveSelection *selection, const ScreenInfo &screen, QScr
     picture_ = QImage(desktop.constScanLine(part.top()) + part.left() * desktop.depth() / 8,
                       part.width(), part.height(), desktop.bytesPerLine(), desktop.format());
 
+    qCInfo(lcFloatcap, "overlay on %s: %dx%d pixels at %d,%d, scale %g",
+           qPrintable(qscreen->name()), part.width(), part.height(), part.x(), part.y(),
+           screen.scale);
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
              Qt::X11BypassWindowManagerHint);
     setScreen(qscreen);
