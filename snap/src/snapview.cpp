@@ -16,6 +16,7 @@
 #include <app/settings.h>
 #include <platform/geometry.h>
 #include <platform/log.h>
+#include <platform/swayipc.h>
 #include <platform/windowstate.h>
 
 namespace {
@@ -223,8 +224,10 @@ void SnapView::mouseMoveEvent(QMouseEvent *event)
     if (!window_->isMovableByWindowBackground())
         return;
     // Follow the pointer until the window manager has taken the move over: it moves the
-    // window on from wherever it is then.
-    window_->move(event->globalPosition().toPoint() - pressOffset_);
+    // window on from wherever it is then. sway answers a window's own move by centring it,
+    // so there the whole drag is its own.
+    if (!swayipc::onXWaylandUnderSway())
+        window_->move(event->globalPosition().toPoint() - pressOffset_);
     if (!moveHandedOver_ && window_->windowHandle()) {
         moveHandedOver_ = window_->windowHandle()->startSystemMove();
         if (moveHandedOver_)

@@ -25,6 +25,7 @@
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
 #include <platform/log.h>
+#include <platform/swayipc.h>
 #include <platform/windowstate.h>
 
 namespace {
@@ -253,6 +254,8 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
         applyUnmappedState();
     }
     show();
+    // sway maps a floating X11 window centred; elsewhere this does nothing.
+    swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
     raise();
     activateWindow();
 }
@@ -283,7 +286,11 @@ void SnapWindow::setMenu(QMenu *menu)
 
 QRectF SnapWindow::frame() const
 {
-    const QRectF picture = QRectF(geometry()).marginsRemoved(QMarginsF(shadowMargins()));
+    QRect outer = geometry();
+    // Not sway's centring of the window, about to be undone.
+    if (const auto asked = swayipc::requestedWindowPosition(windowHandle()))
+        outer.moveTopLeft(*asked);
+    const QRectF picture = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
     return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
 }
 
@@ -293,6 +300,9 @@ void SnapWindow::setPictureGeometry(const QRectF &frame)
         geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
     setGeometry(picture.marginsAdded(shadowMargins()));
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+    // sway centres a shown floating X11 window at each geometry change it asks for.
+    if (isMapped())
+        swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
 }
 
 void SnapWindow::setFrameOrigin(QPointF origin)

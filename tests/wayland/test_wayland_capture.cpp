@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -32,6 +33,24 @@ QImage waylandClipboardPng()
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pointer as XWayland has it, which is where floatcap places a snap.
+QPoint x11Pointer()
+{
+    const QString shell =
+        QString::fromUtf8(run(QStringLiteral("xdotool"), {"getmouselocation", "--shell"}).out);
+    auto field = [&](const char *name) {
+        const QRegularExpression re(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
+                                    QRegularExpression::MultilineOption);
+        return re.match(shell).captured(1).toInt();
+    };
+    return {field("X"), field("Y")};
+}
+
+QString text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
@@ -93,42 +112,105 @@ private Q_SLOTS:
         QCOMPARE(rgb(magickDecodeData(clipboardData("image/png"))), expected);
         QCOMPARE(rgb(magickDecode(capturePathSetting())), expected);
         // The window holds the picture and an even shadow round it.
-        const QSize window = windowGeometry(snapWindows().first()).size();
+        const quint64 snap = snapWindows().first();
+        const QSize window = windowGeometry(snap).size();
         QVERIFY(window.width() - 200 == window.height() - 150 && window.width() >= 200);
+
+        // Where floatcap puts it on X11, not where sway centres a floating window: the
+        // picture's lower-right corner at the pointer.
+        const int margin = (window.width() - 200) / 2;
+        const QPoint pointer = x11Pointer();
+        const QRect placed(pointer.x() - 199 - margin, pointer.y() - 150 - margin, window.width(),
+                           window.height());
+        const QRect centred((1920 - window.width()) / 2, (1080 - window.height()) / 2,
+                            window.width(), window.height());
+        QVERIFY2(placed != centred, qPrintable(text(placed)));
+        QVERIFY2(waitUntil([&] { return windowGeometry(snap) == placed; }),
+                 qPrintable(text(windowGeometry(snap)) + " instead of " + text(placed)));
     }
 
-    // Run in this order on the snap just captured. sway centres a floating X11 window on
-    // each change and ignores the moves it asks for, so the arrow keys' nudge shows only
-    // where the compositor honours them.
+    // sway moves the window itself once floatcap hands the drag over, and must not centre it
+    // on the way: the snap ends near where the pointer took it and stays there.
+    void draggingMovesTheSnap()
+    {
+        const QList<quint64> snaps = snapWindows();
+        QCOMPARE(snaps.size(), 1);
+        const QRect before = windowGeometry(snaps.first());
+        const QPoint from = before.center();
+        const QPoint by(300, 160);
+        QVERIFY(input({"drag", QString::number(from.x()), QString::number(from.y()),
+                       QString::number(from.x() - by.x()), QString::number(from.y() - by.y())}));
+        QRect after;
+        const auto movedAlong = [&] {
+            after = windowGeometry(snaps.first());
+            const QPoint moved = before.topLeft() - after.topLeft();
+            return after.size() == before.size() && moved.x() > by.x() / 2 && moved.x() <= by.x() &&
+                   moved.y() > by.y() / 2 && moved.y() <= by.y();
+        };
+        QVERIFY2(waitUntil(movedAlong), qPrintable(text(before) + " became " + text(after)));
+        QTest::qWait(500);
+        QVERIFY2(movedAlong(), qPrintable(text(before) + " became " + text(after)));
+    }
+
+    // Run in this order on the snap just captured. sway centres a floating X11 window at
+    // each of its configure requests and ignores the position asked for; floatcap then places
+    // the snap through sway's IPC, so a zoom keeps the picture's centre and a nudge moves it.
+    // Keys go through the compositor, or (xtest) straight to XWayland, all at once: faster
+    // than sway answers, so that each nudge must start from the last one asked for.
     void snapKeys_data()
     {
-        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("xtest");
         QTest::addColumn<QSize>("growth");
+        QTest::addColumn<QPoint>("moves");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("ctrl+plus zooms in") << "ctrl+plus" << QSize(20, 15) << false;
+        const QSize same(0, 0);
+        // About the centre: the bottom edge moves down by half the growth, rounded down, and
+        // the top edge up by the rest.
+        QTest::newRow("ctrl+plus zooms in")
+            << QStringList{"ctrl+plus"} << false << QSize(20, 15) << QPoint(-10, -8) << false;
         // A tenth of the 220x165 picture, rounded.
-        QTest::newRow("ctrl+minus zooms out") << "ctrl+minus" << QSize(-22, -16) << false;
-        QTest::newRow("ctrl+w closes") << "ctrl+w" << QSize() << true;
+        QTest::newRow("ctrl+minus zooms out")
+            << QStringList{"ctrl+minus"} << false << QSize(-22, -16) << QPoint(11, 8) << false;
+        QTest::newRow("left nudges by 1")
+            << QStringList{"Left"} << false << same << QPoint(-1, 0) << false;
+        QTest::newRow("up nudges by 1")
+            << QStringList{"Up"} << false << same << QPoint(0, -1) << false;
+        QTest::newRow("shift+down nudges by 10")
+            << QStringList{"shift+Down"} << false << same << QPoint(0, 10) << false;
+        QTest::newRow("shift+right nudges by 10")
+            << QStringList{"shift+Right"} << false << same << QPoint(10, 0) << false;
+        QTest::newRow("five rights nudge by 5")
+            << QStringList(5, "Right") << false << same << QPoint(5, 0) << false;
+        QTest::newRow("eight lefts at once nudge by 8")
+            << QStringList(8, "Left") << true << same << QPoint(-8, 0) << false;
+        QTest::newRow("three shift+ups at once nudge by 30")
+            << QStringList(3, "shift+Up") << true << same << QPoint(0, -30) << false;
+        QTest::newRow("ctrl+w closes")
+            << QStringList{"ctrl+w"} << false << QSize() << QPoint() << true;
     }
     void snapKeys()
     {
-        QFETCH(QString, keys);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, xtest);
         QFETCH(QSize, growth);
+        QFETCH(QPoint, moves);
         QFETCH(bool, closes);
         const QList<quint64> snaps = snapWindows();
         QCOMPARE(snaps.size(), 1);
-        const QSize before = windowGeometry(snaps.first()).size();
-        QVERIFY(input({"key", keys}));
+        const QRect before = windowGeometry(snaps.first());
+        if (xtest)
+            QVERIFY(xdotool(QStringList{"key", "--delay", "0"} + keys));
+        else
+            QVERIFY(input(QStringList{"key"} + keys));
         if (closes) {
             QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }));
             return;
         }
-        QVERIFY2(waitUntil([&] { return windowGeometry(snaps.first()).size() == before + growth; }),
-                 qPrintable(QString("%1x%2 became %3x%4")
-                                .arg(before.width())
-                                .arg(before.height())
-                                .arg(windowGeometry(snaps.first()).width())
-                                .arg(windowGeometry(snaps.first()).height())));
+        const QRect expected(before.topLeft() + moves, before.size() + growth);
+        QVERIFY2(waitUntil([&] { return windowGeometry(snaps.first()) == expected; }),
+                 qPrintable(text(before) + " became " + text(windowGeometry(snaps.first())) +
+                            " instead of " + text(expected)));
     }
 
     void escapeInPickerChangesNothing()

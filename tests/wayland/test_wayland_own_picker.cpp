@@ -87,7 +87,7 @@ private Q_SLOTS:
         Program tool(builtProgram(QStringLiteral("floatcap-grab")),
                      {"-x", "-i", dir.filePath(QStringLiteral("shot.png"))});
         QVERIFY(waitUntil([] { return run("pgrep", {"-x", "slurp"}).exitCode == 0; }, 10000));
-        QVERIFY(tool.log().contains(QStringLiteral("the portal picks")));
+        QVERIFY2(tool.waitForLog(QStringLiteral("the portal picks")), qPrintable(tool.log()));
         QTest::qWait(300);
         QVERIFY(input({"key", "Escape"}));
         QCOMPARE(tool.waitForExit(10000), 1);

@@ -211,8 +211,11 @@ int main(int argc, char **argv)
         in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, x1, y1);
         button(&in, 1);
-        for (int step = 1; step <= 8; ++step)
+        // At a hand's pace: a compositor's own move starts from where the pointer is then.
+        for (int step = 1; step <= 8; ++step) {
+            usleep(15000);
             move_to(&in, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
+        }
         button(&in, 0);
     } else if (strcmp(argv[1], "click") == 0 && argc == 4) {
         in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
