@@ -93,6 +93,32 @@ private Q_SLOTS:
         QCOMPARE(tool.waitForExit(10000), 1);
     }
 
+    // On an output at scale 2 the portal's picture has twice the pixels of the layout: a
+    // drag of 200x150 there picks 400x300 of them, the very ones grim takes of that place.
+    void scaledOutputPicksItsPixels()
+    {
+        QVERIFY(run("swaymsg", {"output", "*", "scale", "2"}).exitCode == 0);
+        QTest::qWait(500);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        const QString reference = dir.filePath(QStringLiteral("grim.png"));
+        QCOMPARE(run("grim", {"-g", "100,100 200x150", reference}).exitCode, 0);
+        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
+                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
+        QVERIFY2(tool.log().contains(QStringLiteral("1920x1080 pixels at 0,0, scale 2")),
+                 qPrintable(tool.log()));
+        QTest::qWait(200);
+        // wayland-input spreads 1920x1080 over the layout, 960x540 at this scale: these are
+        // 100,100 to 300,250 of it.
+        QVERIFY(input({"drag", "200", "200", "600", "500"}));
+        QVERIFY2(tool.waitForExit(10000) == 0, qPrintable(tool.log()));
+        const QImage picked = rgb(magickDecode(out));
+        QCOMPARE(picked.size(), QSize(400, 300));
+        QCOMPARE(picked, rgb(magickDecode(reference)));
+        run("swaymsg", {"output", "*", "scale", "1"});
+    }
+
     void cleanupTestCase() { backdrop_.reset(); }
 };
 
