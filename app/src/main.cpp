@@ -48,12 +48,21 @@ int main(int argc, char *argv[])
     // Snaps ask to stay above and to show on every desktop, which no Wayland protocol offers a
     // Qt 6 program and GNOME and KDE honour for X11 windows: in a Wayland session Floatcap runs
     // on XWayland unless QT_QPA_PLATFORM or the wayland_native setting say otherwise.
-    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY") &&
-        Settings::intValue(QStringLiteral("wayland_native")) == 0)
+    const bool onXWayland = isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                            !qEnvironmentVariableIsEmpty("DISPLAY") &&
+                            Settings::intValue(QStringLiteral("wayland_native")) == 0;
+    if (onXWayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Some portals take the whole screen although asked to let the user pick: the capture
+    // tool then picks on the portal's picture itself.
+    if (isWaylandSession() && qEnvironmentVariableIsEmpty("FLOATCAP_PORTAL_PICKER") &&
+        Settings::intValue(QStringLiteral("floatcap_picker")) != 0)
+        qputenv("FLOATCAP_PORTAL_PICKER", "floatcap");
 
     QApplication app(argc, argv);
+    // Floatcap's own choice, not one for the programs it starts.
+    if (onXWayland)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
     QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));

@@ -83,7 +83,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (mayNeedWindows) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // On Wayland itself: a compositor gives an X11 window above the others no keyboard.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

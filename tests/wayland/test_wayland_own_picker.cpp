@@ -2,9 +2,12 @@
 // tests/support/wayland-session), as it runs where the portal takes a plain screenshot and
 // cannot let the user pick: the portal's picture, frozen, full screen, picked from with the
 // pointer and the keyboard the compositor hands it.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -91,6 +94,26 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(input({"key", "Escape"}));
         QCOMPARE(tool.waitForExit(10000), 1);
+    }
+
+    // The setting for such portals, as a user sets it: floatcap --capture opens the overlay.
+    void settingChoosesFloatcapsOverlay()
+    {
+        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+        {
+            QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
+            settings.setValue("is_autohide", 1);
+            settings.setValue("floatcap_picker", 1);
+        }
+        Program app(builtProgram("floatcap"), {});
+        QVERIFY2(app.waitForLog("started", 10000), qPrintable(app.log()));
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode, 0);
+        QVERIFY2(app.waitForLog("overlay painted", 10000), qPrintable(app.log()));
+        QVERIFY(app.log().contains(QStringLiteral("floatcap picks")));
+        QTest::qWait(200);
+        QVERIFY(input({"key", "Escape"}));
+        QVERIFY2(app.waitForLog("captured ", 10000), qPrintable(app.log()));
+        QVERIFY(snapWindows().isEmpty());
     }
 
     // On an output at scale 2 the portal's picture has twice the pixels of the layout: a
