@@ -142,6 +142,37 @@ private Q_SLOTS:
         run("swaymsg", {"output", "*", "scale", "1"});
     }
 
+    // A second output of another size beside the first: an overlay full screen on each, and
+    // a drag on the second picks the pixels grim takes of that place.
+    void secondOutputPicksItsPixels()
+    {
+        QCOMPARE(run("swaymsg", {"create_output"}).exitCode, 0);
+        QCOMPARE(run("swaymsg",
+                     {"output", "HEADLESS-2", "resolution", "1280x1024", "position", "1920", "0"})
+                     .exitCode,
+                 0);
+        QTest::qWait(500);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        const QString reference = dir.filePath(QStringLiteral("grim.png"));
+        QCOMPARE(run("grim", {"-g", "2000,100 300x200", reference}).exitCode, 0);
+        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
+                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        QVERIFY(waitUntil([&] { return tool.countLog(QStringLiteral("overlay painted")) == 2; },
+                          10000));
+        QVERIFY2(tool.log().contains(QStringLiteral("HEADLESS-2: 1280x1024 pixels at 1920,0")),
+                 qPrintable(tool.log()));
+        QTest::qWait(200);
+        // The virtual pointer spans the whole layout, 3200x1080 now.
+        QCOMPARE(run("env", {"FLOATCAP_OUTPUT_SIZE=3200x1080",
+                             builtProgram(QStringLiteral("wayland-input")), "drag", "2000", "100",
+                             "2300", "300"})
+                     .exitCode,
+                 0);
+        QVERIFY2(tool.waitForExit(10000) == 0, qPrintable(tool.log()));
+        QCOMPARE(rgb(magickDecode(out)), rgb(magickDecode(reference)));
+    }
+
     void cleanupTestCase() { backdrop_.reset(); }
 };
 
