@@ -6,6 +6,7 @@
 #include "grab/shadow.h"
 #include "grab/windowlist.h"
 #include "interactive.h"
+#include "notifiedwait.h"
 #include "shutter.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,8 @@ void CaptureSession::start()
         });
         countdown_->start();
     } else {
+        notifiedWait_ = std::make_unique<NotifiedWait>();
+        notifiedWait_->start(arguments_.delaySeconds);
         QTimer::singleShot(arguments_.delaySeconds * 1000, this, &CaptureSession::grabNow);
     }
 }

@@ -1,7 +1,8 @@
 // A stand-in for the desktop portal's Screenshot interface on the test's session bus.
 //   fake-portal PICTURE RESPONSE
 // Answers every Screenshot call with RESPONSE (0 success, 1 cancelled, 2 ended otherwise) and,
-// on success, a copy of PICTURE; prints the options of each call on standard output.
+// on success, a copy of PICTURE; prints the options of each call on standard output. Also
+// the notification server, printing each notification and each one taken back.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -56,6 +57,33 @@ private:
     uint response_;
 };
 
+// The desktop's notification server, for the visible wait of -T.
+class Notifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public Q_SLOTS:
+    uint Notify(const QString &appName, uint replacesId, const QString &icon,
+                const QString &summary, const QString &body, const QStringList &actions,
+                const QVariantMap &hints, int timeout)
+    {
+        Q_UNUSED(appName);
+        Q_UNUSED(replacesId);
+        Q_UNUSED(icon);
+        Q_UNUSED(body);
+        Q_UNUSED(actions);
+        Q_UNUSED(hints);
+        std::printf("notify %d %s\n", timeout, qPrintable(summary));
+        std::fflush(stdout);
+        return 7;
+    }
+    void CloseNotification(uint id)
+    {
+        std::printf("close %u\n", id);
+        std::fflush(stdout);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -67,6 +95,11 @@ int main(int argc, char **argv)
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                             QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
+        return 1;
+    Notifications notifications;
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
+                            QDBusConnection::ExportAllSlots) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.Notifications")))
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);

@@ -64,6 +64,38 @@ private Q_SLOTS:
             QCOMPARE(picture, known);
     }
 
+    // Where no window of the tool's can show the wait, a notification does, and is taken
+    // back before the picture is asked for.
+    void delayIsNotifiedAndTakenBack()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("portal-source.png"));
+        QVERIFY(writePng(testPicture(64, 48), source));
+        QProcess portal;
+        portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "0"});
+        QVERIFY(portal.waitForReadyRead(5000));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-T", "2", out});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        QStringList calls;
+        while (portal.waitForReadyRead(500) || portal.canReadLine())
+            while (portal.canReadLine())
+                calls << QString::fromUtf8(portal.readLine().trimmed());
+        portal.terminate();
+        portal.waitForFinished(2000);
+        QCOMPARE(calls,
+                 (QStringList{"notify 1400 Capture in 2 seconds", "close 7", "interactive=0"}));
+        QVERIFY(QFile::exists(out));
+    }
+
     void noPortalMeansNoScreen()
     {
         QTemporaryDir dir;
