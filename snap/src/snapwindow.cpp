@@ -144,11 +144,14 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
 
 void SnapWindow::prepareWindow(const QRectF &frame)
 {
-    // Only an opaque window: whether it will be translucent is not known yet, and a
-    // compositor, the only reason for it, costs a cleared buffer at every paint anyway.
-    if (compositing_)
-        return;
-    setGeometry(geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect());
+    // With a compositor floatcap opens every snap translucent, its shadow round it: the native
+    // window is made so at once, as it could not become translucent later.
+    QRect outer = geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
+    if (compositing_) {
+        setAttribute(Qt::WA_TranslucentBackground, true);
+        outer = outer.marginsAdded(softShadowMargins());
+    }
+    setGeometry(outer);
     create();
     // Its first paint then finds the buffer made and its memory mapped.
     QBackingStore *store = backingStore();
@@ -158,7 +161,12 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     store->beginPaint(QRegion(rect()));
     {
         QPainter painter(store->paintDevice());
-        painter.fillRect(rect(), Qt::black);
+        if (compositing_) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(rect(), Qt::transparent);
+        } else {
+            painter.fillRect(rect(), Qt::black);
+        }
     }
     store->endPaint();
 }
