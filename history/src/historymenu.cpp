@@ -3,6 +3,7 @@
 #include "keptpicture.h"
 #include "menuiconstyle.h"
 #include "pendingicon.h"
+#include "pictureicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +114,17 @@ QSize roomForFullSize()
     return screen ? screen->availableGeometry().size() / 2 : QSize();
 }
 
+// As many pixels as the sharpest screen shows at `logical`, and no more than the picture has.
+QSize pixelsFor(QSize logical, QSize picture)
+{
+    const QSize wanted = (QSizeF(logical) * sharpestScreenRatio()).toSize();
+    if (wanted.width() <= picture.width() && wanted.height() <= picture.height())
+        return wanted;
+    return logical.width() < picture.width() && logical.height() < picture.height()
+               ? logical.scaled(picture, Qt::KeepAspectRatio)
+               : logical;
+}
+
 // Choosing an entry closes the whole menu chain, as choosing any item does.
 void closeOpenMenus()
 {
@@ -200,7 +212,7 @@ bool HistoryMenu::addHistory(const QByteArray &encodedPicture, const QString &ca
     QPixmap placeholder(thumbnail);
     placeholder.fill(Qt::transparent);
     entry->setIcon(QIcon(placeholder));
-    new PendingIcon(entry, encodedPicture, thumbnail, decoders_);
+    new PendingIcon(entry, encodedPicture, thumbnail, pixelsFor(thumbnail, size), decoders_);
 
     menu_->insertAction(menu_->actions().value(0), entry);
     renumberAndTrim();
@@ -325,7 +337,8 @@ void HistoryMenu::prepareFullSize(QAction *fullSizeItem)
         return;
     if (auto *original = qobject_cast<QMenu *>(fullSizeItem->parent()))
         MenuIconStyle::setIconExtent(original, qMax(shown.width(), shown.height()));
-    new PendingIcon(fullSizeItem, picture.encoded, shown, decoders_);
+    new PendingIcon(fullSizeItem, picture.encoded, shown, pixelsFor(shown, picture.size),
+                    decoders_);
 }
 
 void HistoryMenu::showFullSize(QAction *fullSizeItem)

@@ -1,18 +1,21 @@
 #include "pendingicon.h"
 
 #include "keptpicture.h"
+#include "pictureicon.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QPixmap>
 #include <QtConcurrent>
 
-PendingIcon::PendingIcon(QAction *item, const QByteArray &encoded, QSize size, QThreadPool *pool)
-    : QObject(item), item_(item), wanted_(std::make_shared<std::atomic<bool>>(true))
+PendingIcon::PendingIcon(QAction *item, const QByteArray &encoded, QSize logical, QSize pixels,
+                         QThreadPool *pool)
+    : QObject(item), item_(item), wanted_(std::make_shared<std::atomic<bool>>(true)),
+      logical_(logical)
 {
     connect(&watcher_, &QFutureWatcherBase::finished, this, &PendingIcon::finish);
-    watcher_.setFuture(QtConcurrent::run(pool, [encoded, size, wanted = wanted_] {
-        return wanted->load() ? decodePicture(encoded, size) : QImage();
+    watcher_.setFuture(QtConcurrent::run(pool, [encoded, pixels, wanted = wanted_] {
+        return wanted->load() ? decodePicture(encoded, pixels) : QImage();
     }));
 }
 
@@ -38,6 +41,6 @@ void PendingIcon::finish()
     watcher_.waitForFinished();
     const QImage picture = watcher_.result();
     if (!picture.isNull())
-        item_->setIcon(QIcon(QPixmap::fromImage(picture)));
+        item_->setIcon(pictureIcon(picture, logical_));
     deleteLater();
 }

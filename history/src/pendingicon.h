@@ -18,7 +18,9 @@ class PendingIcon : public QObject
 {
     Q_OBJECT
 public:
-    PendingIcon(QAction *item, const QByteArray &encoded, QSize size, QThreadPool *pool);
+    // The picture at `logical` size in the menu, decoded at `pixels`.
+    PendingIcon(QAction *item, const QByteArray &encoded, QSize logical, QSize pixels,
+                QThreadPool *pool);
     ~PendingIcon() override;
 
     static PendingIcon *of(const QAction *item);
@@ -29,5 +31,6 @@ private:
     QAction *item_;
     std::shared_ptr<std::atomic<bool>> wanted_;
     QFutureWatcher<QImage> watcher_;
+    QSize logical_;
     bool done_ = false;
 };

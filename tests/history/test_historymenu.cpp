@@ -308,6 +308,42 @@ private Q_SLOTS:
         QVERIFY(desk.menu.actionGeometry(desk.entry(0)).contains(area));
     }
 
+    // Run again at QT_SCALE_FACTOR=2 (test_historymenu_hidpi): the thumbnail of a picture red
+    // on its left half and blue on its right takes the menu's device pixels, each one red or
+    // blue, and none blended from a smaller thumbnail drawn larger.
+    void thumbnailIsSharpAtTheScreensScale()
+    {
+        QImage picture(1440, 900, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < picture.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(picture.scanLine(y)), 720, qRgb(255, 0, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "png");
+
+        Desk desk;
+        desk.history->addHistory(png, kName);
+        desk.menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.menu));
+        const qreal ratio = desk.menu.devicePixelRatio();
+        const QSize device = (QSizeF(100, 62) * ratio).toSize();
+        QImage shot;
+        QTRY_VERIFY(
+            (shot = desk.menu.grab().toImage(),
+             areaOfColour(shot, Qt::red).size() == QSize(device.width() / 2, device.height())));
+        const QRect red = areaOfColour(shot, Qt::red);
+        const QRect blue = areaOfColour(shot, Qt::blue);
+        QCOMPARE(blue, red.translated(red.width(), 0));
+        for (int y = red.top(); y <= red.bottom(); ++y)
+            for (int x = red.left(); x <= blue.right(); ++x)
+                QVERIFY2(shot.pixel(x, y) == qRgb(255, 0, 0) || shot.pixel(x, y) == qRgb(0, 0, 255),
+                         qPrintable(QStringLiteral("%1,%2: %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(shot.pixel(x, y)).name())));
+    }
+
     void fullSizeItemShowsThePictureAsLargeAsFits_data()
     {
         // Half of the offscreen screen, 800x800, is 400x400.
