@@ -10,6 +10,14 @@
 #include <QScreen>
 
 namespace grab {
+namespace {
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
 
 InteractiveSelection::InteractiveSelection(Snapshot snapshot, QObject *parent)
     : QObject(parent), snapshot_(std::move(snapshot))
@@ -52,11 +60,6 @@ void InteractiveSelection::start()
         else
             overlay->showFullScreen();
     }
-}
-
-bool InteractiveSelection::onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 bool InteractiveSelection::offersWindows() const

@@ -47,7 +47,6 @@ public:
     const SelectionView &view() const { return view_; }
     // Whether Space switches to picking a window: only with a list of windows to pick from.
     bool offersWindows() const;
-    static bool onX11();
 
     // From the overlays, in screen pixels; `scale` is the device pixel ratio there.
     void pressed(Qt::MouseButton button, QPoint pixel, qreal scale);

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+#include <utility>
 
 namespace grab {
 namespace {
@@ -52,12 +53,11 @@ void NotifiedWait::start(int seconds)
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError())
             return;
-        id_ = reply.value();
         // Its time may be over already.
-        if (closed_) {
-            closed_ = false;
-            close();
-        }
+        if (closed_)
+            sendClose(reply.value());
+        else
+            id_ = reply.value();
     });
     closer_.start(seconds * 1000 - kCloseBeforeEndMs);
 }
@@ -68,12 +68,15 @@ void NotifiedWait::close()
         return;
     closed_ = true;
     closer_.stop();
-    if (id_ == 0)
-        return;
+    if (id_ != 0)
+        sendClose(std::exchange(id_, 0));
+}
+
+void NotifiedWait::sendClose(uint id)
+{
     QDBusMessage message = notifications(QStringLiteral("CloseNotification"));
-    message << id_;
+    message << id;
     QDBusConnection::sessionBus().call(message, QDBus::NoBlock);
-    id_ = 0;
 }
 
 } // namespace grab

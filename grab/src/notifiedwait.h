@@ -18,6 +18,7 @@ public:
 
 private:
     void close();
+    void sendClose(uint id);
 
     uint id_ = 0;
     bool closed_ = false;

@@ -17,7 +17,6 @@ public:
     QString name() const override { return QStringLiteral("portal"); }
     Capabilities capabilities() const override;
     void requestGrab(const GrabRequest &request) override;
-    Picker picker() const { return picker_; }
 
 private Q_SLOTS:
     void response(uint code, const QVariantMap &results);

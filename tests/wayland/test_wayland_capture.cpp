@@ -1,6 +1,8 @@
 // The capture road in a real Wayland compositor (headless sway, see
 // tests/support/wayland-session): floatcap --capture, a drag in the portal's picker, and the
 // snap on XWayland with its keys; Escape in the picker changes nothing.
+#include "waylandtest.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,12 +15,10 @@
 
 using namespace testsupport;
 
-namespace {
+using waylandtest::input;
+using waylandtest::rgb;
 
-bool input(const QStringList &args)
-{
-    return run(builtProgram(QStringLiteral("wayland-input")), args).exitCode == 0;
-}
+namespace {
 
 bool pickerIsUp()
 {
@@ -28,11 +28,6 @@ bool pickerIsUp()
 QImage waylandClipboardPng()
 {
     return magickDecodeData(run(QStringLiteral("wl-paste"), {"-t", "image/png"}).out);
-}
-
-QImage rgb(const QImage &image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The pointer as XWayland has it, which is where floatcap places a snap.
@@ -82,13 +77,8 @@ private Q_SLOTS:
     {
         // A known picture over the whole output, so captured pixels can be checked.
         desktop_ = testPicture(1920, 1080);
-        backdrop_ = std::make_unique<QLabel>();
-        backdrop_->setWindowTitle(QStringLiteral("floatcap test backdrop"));
-        backdrop_->setPixmap(QPixmap::fromImage(desktop_));
-        backdrop_->setContentsMargins(0, 0, 0, 0);
-        backdrop_->setFixedSize(desktop_.size());
-        backdrop_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
+        backdrop_ = waylandtest::showBackdrop(desktop_);
+        QVERIFY(backdrop_);
 
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         QSettings(floatcapSettingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);

@@ -2,6 +2,8 @@
 // tests/support/wayland-session), as it runs where the portal takes a plain screenshot and
 // cannot let the user pick: the portal's picture, frozen, full screen, picked from with the
 // pointer and the keyboard the compositor hands it.
+#include "waylandtest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,16 +17,17 @@
 
 using namespace testsupport;
 
+using waylandtest::input;
+using waylandtest::rgb;
+
 namespace {
 
-bool input(const QStringList &args)
+// The tool with its own overlay on the portal's picture, writing to `out`.
+std::unique_ptr<Program> startOwnPicker(const QString &out)
 {
-    return run(builtProgram(QStringLiteral("wayland-input")), args).exitCode == 0;
-}
-
-QImage rgb(const QImage &image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
+    return std::make_unique<Program>(
+        builtProgram(QStringLiteral("floatcap-grab")), QStringList{"-x", "-i", out},
+        QStringList{QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
 }
 
 } // namespace
@@ -39,13 +42,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         desktop_ = testPicture(1920, 1080);
-        backdrop_ = std::make_unique<QLabel>();
-        backdrop_->setWindowTitle(QStringLiteral("floatcap test backdrop"));
-        backdrop_->setPixmap(QPixmap::fromImage(desktop_));
-        backdrop_->setContentsMargins(0, 0, 0, 0);
-        backdrop_->setFixedSize(desktop_.size());
-        backdrop_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
+        backdrop_ = waylandtest::showBackdrop(desktop_);
+        QVERIFY(backdrop_);
         QTest::qWait(300);
     }
 
@@ -67,8 +65,8 @@ private Q_SLOTS:
         QFETCH(QRect, chosen);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("shot.png"));
-        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
-                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        const auto own = startOwnPicker(out);
+        Program &tool = *own;
         QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
         QVERIFY(tool.log().contains(QStringLiteral("floatcap picks")));
         QTest::qWait(200);
@@ -126,8 +124,8 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("shot.png"));
         const QString reference = dir.filePath(QStringLiteral("grim.png"));
         QCOMPARE(run("grim", {"-g", "100,100 200x150", reference}).exitCode, 0);
-        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
-                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        const auto own = startOwnPicker(out);
+        Program &tool = *own;
         QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
         QVERIFY2(tool.log().contains(QStringLiteral("1920x1080 pixels at 0,0, scale 2")),
                  qPrintable(tool.log()));
@@ -156,8 +154,8 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("shot.png"));
         const QString reference = dir.filePath(QStringLiteral("grim.png"));
         QCOMPARE(run("grim", {"-g", "2000,100 300x200", reference}).exitCode, 0);
-        Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
-                     {QStringLiteral("FLOATCAP_PORTAL_PICKER=floatcap")});
+        const auto own = startOwnPicker(out);
+        Program &tool = *own;
         QVERIFY(waitUntil([&] { return tool.countLog(QStringLiteral("overlay painted")) == 2; },
                           10000));
         QVERIFY2(tool.log().contains(QStringLiteral("HEADLESS-2: 1280x1024 pixels at 1920,0")),
