@@ -5,8 +5,6 @@
 # The build tree mirrors the installed share/ folder (icons, man pages), as it already does
 # for the help page, so that a built floatcap finds everything where an installed one would.
 
-set(FLOATCAP_DESKTOP_ID floatcap)
-set(FLOATCAP_APPSTREAM_ID org.floatcap.Floatcap)
 set(floatcap_share ${CMAKE_BINARY_DIR}/share)
 
 install(FILES resources/desktop/${FLOATCAP_DESKTOP_ID}.desktop

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
     QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("floatcap"));
+    QApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(namedImage(QStringLiteral("cut")));
 

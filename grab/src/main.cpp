@@ -92,6 +92,8 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("floatcap-grab"));
+    // Floatcap's desktop id, by which notification servers and portals name the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));
 
     const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(kind);
     grab::CaptureSession session(arguments, grabber.get());

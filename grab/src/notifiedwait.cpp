@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QVariantMap>
 #include <utility>
 
@@ -45,7 +46,7 @@ void NotifiedWait::start(int seconds)
            << QString() << QStringList()
            << QVariantMap{{QStringLiteral("transient"), true},
                           {QStringLiteral("urgency"), QVariant::fromValue(uchar(0))},
-                          {QStringLiteral("desktop-entry"), QStringLiteral("floatcap")}}
+                          {QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName()}}
            << int(seconds * 1000 - kCloseBeforeEndMs);
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {

@@ -72,8 +72,9 @@ public Q_SLOTS:
         Q_UNUSED(icon);
         Q_UNUSED(body);
         Q_UNUSED(actions);
-        Q_UNUSED(hints);
-        std::printf("notify %d %s\n", timeout, qPrintable(summary));
+        std::printf("notify %d %s %s\n", timeout,
+                    qPrintable(hints.value(QStringLiteral("desktop-entry")).toString()),
+                    qPrintable(summary));
         std::fflush(stdout);
         return 7;
     }

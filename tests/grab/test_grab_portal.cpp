@@ -92,7 +92,8 @@ private Q_SLOTS:
         portal.terminate();
         portal.waitForFinished(2000);
         QCOMPARE(calls,
-                 (QStringList{"notify 1400 Capture in 2 seconds", "close 7", "interactive=0"}));
+                 (QStringList{"notify 1400 " FLOATCAP_DESKTOP_ID " Capture in 2 seconds", "close 7",
+                              "interactive=0"}));
         QVERIFY(QFile::exists(out));
     }
 
