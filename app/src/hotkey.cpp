@@ -2,19 +2,13 @@
 
 #include <QGuiApplication>
 #include <X11/keysym.h>
-#include <memory>
 #include <platform/log.h>
-#include <xcb/xcb.h>
+#include <platform/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
 namespace {
 
-template <typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
-
-template <typename T> Reply<T> reply(T *r)
-{
-    return Reply<T>(r, &free);
-}
+using xcb::own;
 
 constexpr uint16_t kModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT;
 
@@ -26,8 +20,7 @@ struct KeySymbols
     KeySymbols &operator=(const KeySymbols &) = delete;
     uint8_t keycode(xcb_keysym_t sym) const
     {
-        std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(
-            xcb_key_symbols_get_keycode(symbols, sym), &free);
+        const auto codes = own(xcb_key_symbols_get_keycode(symbols, sym));
         return codes ? codes.get()[0] : 0;
     }
     xcb_key_symbols_t *symbols;
@@ -36,7 +29,7 @@ struct KeySymbols
 uint16_t numLockMask(xcb_connection_t *c, const KeySymbols &symbols)
 {
     const uint8_t numLock = symbols.keycode(XK_Num_Lock);
-    auto map = reply(xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
+    auto map = own(xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
     if (!map || numLock == 0)
         return 0;
     const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(map.get());
@@ -53,11 +46,9 @@ uint16_t numLockMask(xcb_connection_t *c, const KeySymbols &symbols)
 GlobalHotKey::GlobalHotKey(Handler handler, void *userData, QObject *parent)
     : QObject(parent), handler_(handler), userData_(userData)
 {
-    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        connection_ = x11->connection();
-        const xcb_setup_t *setup = xcb_get_setup(connection_);
-        root_ = xcb_setup_roots_iterator(setup).data->root;
-    }
+    connection_ = xcb::qtConnection();
+    if (connection_)
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 }
 
 GlobalHotKey::~GlobalHotKey()
@@ -99,7 +90,7 @@ bool GlobalHotKey::grab()
         const xcb_void_cookie_t cookie =
             xcb_grab_key_checked(connection_, 1, root_, kModifiers | lock, keycode_,
                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        if (auto error = reply(xcb_request_check(connection_, cookie))) {
+        if (auto error = own(xcb_request_check(connection_, cookie))) {
             ok = false; // BadAccess: another client holds this combination
         }
     }

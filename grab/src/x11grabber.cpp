@@ -1,13 +1,13 @@
 #include "x11grabber.h"
 
 #include "grab/windowlist.h"
-#include "xcbutil.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <platform/log.h>
+#include <platform/xcb.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/composite.h>
@@ -156,7 +156,8 @@ QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root)
     const bool managed = xcb::hasWindowManager(c, root);
     QList<quint32> ids;
     if (managed) {
-        ids = xcb::cardinals(c, root, xcb::atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW)
+        ids = xcb::cardinals(c, root, xcb::existingAtom(c, "_NET_CLIENT_LIST_STACKING"),
+                             XCB_ATOM_WINDOW)
                   .value_or(QList<quint32>{});
     } else {
         const auto tree = xcb::own(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
@@ -167,8 +168,8 @@ QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root)
     }
 
     // Ask for everything at once, then collect: one round trip instead of one per window.
-    const xcb_atom_t desktopAtom = xcb::atom(c, "_NET_WM_DESKTOP");
-    const xcb_atom_t extentsAtom = xcb::atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t desktopAtom = xcb::existingAtom(c, "_NET_WM_DESKTOP");
+    const xcb_atom_t extentsAtom = xcb::existingAtom(c, "_NET_FRAME_EXTENTS");
     struct Cookies
     {
         xcb_get_window_attributes_cookie_t attributes;
@@ -225,8 +226,8 @@ QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root)
 
     std::optional<quint32> current;
     if (managed) {
-        const auto desk =
-            xcb::cardinals(c, root, xcb::atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+        const auto desk = xcb::cardinals(c, root, xcb::existingAtom(c, "_NET_CURRENT_DESKTOP"),
+                                         XCB_ATOM_CARDINAL);
         if (desk && !desk->isEmpty())
             current = desk->first();
     }
@@ -290,11 +291,8 @@ std::unique_ptr<X11Grabber> X11Grabber::connect(QString *reason)
 {
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (auto *x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        int screenNumber = 0, display = 0;
-        char *host = nullptr;
-        if (xcb_parse_display(nullptr, &host, &display, &screenNumber))
-            std::free(host);
-        return std::unique_ptr<X11Grabber>(new X11Grabber(x11->connection(), false, screenNumber));
+        return std::unique_ptr<X11Grabber>(
+            new X11Grabber(x11->connection(), false, xcb::displayScreenNumber()));
     }
     int screenNumber = 0;
     xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);

@@ -1,10 +1,9 @@
 #include "x11keyboard.h"
 
-#include "xcbutil.h"
-
 #include <QGuiApplication>
 #include <QWindow>
 #include <platform/log.h>
+#include <platform/xcb.h>
 
 namespace grab {
 namespace {

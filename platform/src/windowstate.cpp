@@ -1,37 +1,25 @@
 #include "platform/windowstate.h"
 
-#include <QGuiApplication>
+#include "platform/xcb.h"
+
 #include <QWindow>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <xcb/xcb.h>
 
 namespace windowstate {
 
 namespace {
-
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> Reply<T> reply(T *r)
-{
-    return Reply<T>(r, &std::free);
-}
 
 constexpr uint32_t kStateRemove = 0;
 constexpr uint32_t kStateAdd = 1;
 constexpr uint32_t kSourceApplication = 1;
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    const auto r = reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::atom;
+using xcb::own;
 
 QByteArray atomName(xcb_connection_t *c, xcb_atom_t a)
 {
-    const auto r = reply(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr));
+    const auto r = own(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr));
     if (!r)
         return {};
     return QByteArray(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
@@ -40,7 +28,7 @@ QByteArray atomName(xcb_connection_t *c, xcb_atom_t a)
 QList<xcb_atom_t> stateAtoms(const X11Window &w)
 {
     const xcb_atom_t property = atom(w.connection, "_NET_WM_STATE");
-    const auto r = reply(xcb_get_property_reply(
+    const auto r = own(xcb_get_property_reply(
         w.connection, xcb_get_property(w.connection, 0, w.window, property, XCB_ATOM_ATOM, 0, 1024),
         nullptr));
     QList<xcb_atom_t> atoms;
@@ -94,15 +82,13 @@ int screenNumberOfRoot(xcb_connection_t *c, uint32_t root)
 
 X11Window x11Window(QWindow *window)
 {
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform answers too, without a connection.
-    if (!x11 || !x11->connection() || !window)
+    xcb_connection_t *c = xcb::qtConnection();
+    if (!c || !window)
         return {};
     X11Window w;
-    w.connection = x11->connection();
+    w.connection = c;
     w.window = uint32_t(window->winId());
-    const auto geometry = reply(
+    const auto geometry = own(
         xcb_get_geometry_reply(w.connection, xcb_get_geometry(w.connection, w.window), nullptr));
     if (geometry)
         w.root = geometry->root;
@@ -156,7 +142,7 @@ void requestAllDesktops(const X11Window &w, bool all)
     uint32_t desktop = kAllDesktops;
     if (!all) {
         const xcb_atom_t current = atom(w.connection, "_NET_CURRENT_DESKTOP");
-        const auto r = reply(xcb_get_property_reply(
+        const auto r = own(xcb_get_property_reply(
             w.connection,
             xcb_get_property(w.connection, 0, w.root, current, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         desktop = r && xcb_get_property_value_length(r.get()) == 4
@@ -178,47 +164,26 @@ QByteArrayList netWmState(const X11Window &w)
 
 bool compositingManagerRunning(xcb_connection_t *connection, uint32_t root)
 {
-    const QByteArray name =
-        "_NET_WM_CM_S" + QByteArray::number(screenNumberOfRoot(connection, root));
-    const xcb_atom_t selection = atom(connection, name.constData());
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    const auto owner = reply(xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, selection), nullptr));
-    return owner && owner->owner != XCB_NONE;
+    return xcb::hasCompositor(connection, screenNumberOfRoot(connection, root));
 }
 
 bool primaryButtonHeld()
 {
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t *c = xcb::qtConnection();
+    if (!c)
         return false;
-    xcb_connection_t *c = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const auto pointer =
-        reply(xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
+        own(xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
     return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
 }
 
 bool compositingManagerRunning()
 {
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t *c = x11->connection();
     // Qt runs on the screen that DISPLAY names.
-    int screenNumber = 0;
-    char *host = nullptr;
-    int display = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0)
-        screenNumber = 0;
-    std::free(host);
-    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (; it.rem && screenNumber > 0; --screenNumber)
-        xcb_screen_next(&it);
-    return it.rem && compositingManagerRunning(c, it.data->root);
+    xcb_connection_t *c = xcb::qtConnection();
+    const int screen = xcb::displayScreenNumber();
+    return c && xcb::screenOfNumber(c, screen) && xcb::hasCompositor(c, screen);
 }
 
 } // namespace windowstate

@@ -1,14 +1,28 @@
-#include "xcbutil.h"
+#include "platform/xcb.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 
-namespace grab::xcb {
+namespace xcb {
+namespace {
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name, bool onlyIfExists)
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name, bool onlyIfExists)
 {
     const auto reply = own(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, onlyIfExists, uint16_t(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+} // namespace
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    return internAtom(c, name, false);
+}
+
+xcb_atom_t existingAtom(xcb_connection_t *c, const char *name)
+{
+    return internAtom(c, name, true);
 }
 
 std::optional<QList<quint32>> cardinals(xcb_connection_t *c, xcb_window_t window,
@@ -25,6 +39,17 @@ std::optional<QList<quint32>> cardinals(xcb_connection_t *c, xcb_window_t window
     return QList<quint32>(items, items + count);
 }
 
+int displayScreenNumber()
+{
+    int screenNumber = 0;
+    int display = 0;
+    char *host = nullptr;
+    if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0)
+        return 0;
+    std::free(host);
+    return screenNumber;
+}
+
 xcb_screen_t *screenOfNumber(xcb_connection_t *c, int number)
 {
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -36,7 +61,7 @@ xcb_screen_t *screenOfNumber(xcb_connection_t *c, int number)
 
 bool hasWindowManager(xcb_connection_t *c, xcb_window_t root)
 {
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = existingAtom(c, "_NET_SUPPORTING_WM_CHECK");
     const auto fromRoot = cardinals(c, root, check, XCB_ATOM_WINDOW);
     if (!fromRoot || fromRoot->isEmpty())
         return false;
@@ -48,7 +73,7 @@ bool hasWindowManager(xcb_connection_t *c, xcb_window_t root)
 bool hasCompositor(xcb_connection_t *c, int screenNumber)
 {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
-    const xcb_atom_t selection = atom(c, name.constData());
+    const xcb_atom_t selection = existingAtom(c, name.constData());
     if (selection == XCB_ATOM_NONE)
         return false;
     const auto owner =
@@ -56,4 +81,11 @@ bool hasCompositor(xcb_connection_t *c, int screenNumber)
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
-} // namespace grab::xcb
+xcb_connection_t *qtConnection()
+{
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace xcb

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
-// Small helpers for xcb: every reply is owned, and every helper is handed the
-// connection (and the window) it works on.
-namespace grab::xcb {
+// Small helpers for xcb: every reply is owned, and every helper is handed the connection
+// (and the window) it works on.
+namespace xcb {
 
 struct FreeDeleter
 {
     void operator()(void *p) const { std::free(p); }
 };
+// A reply, an error or a list that xcb allocated for the caller.
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 template <typename T> Reply<T> own(T *reply)
@@ -22,12 +22,18 @@ template <typename T> Reply<T> own(T *reply)
     return Reply<T>(reply);
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name, bool onlyIfExists = true);
+// Atoms: what Floatcap sets on its own windows is interned when new (atom); what it asks of
+// other clients' windows and selections is looked up only (existingAtom), since a name that
+// nobody interned cannot be set anywhere. existingAtom gives XCB_ATOM_NONE then.
+xcb_atom_t atom(xcb_connection_t *c, const char *name);
+xcb_atom_t existingAtom(xcb_connection_t *c, const char *name);
 
 // A property of 32-bit items (CARDINAL, WINDOW, ATOM); nothing when absent.
 std::optional<QList<quint32>> cardinals(xcb_connection_t *c, xcb_window_t window,
                                         xcb_atom_t property, xcb_atom_t type);
 
+// The screen that DISPLAY names (":0.1" is screen 1); 0 when it names none.
+int displayScreenNumber();
 xcb_screen_t *screenOfNumber(xcb_connection_t *c, int number);
 
 // Whether a window manager that follows the EWMH runs on this screen.
@@ -36,4 +42,7 @@ bool hasWindowManager(xcb_connection_t *c, xcb_window_t root);
 // Whether a compositing manager owns _NET_WM_CM_Sn.
 bool hasCompositor(xcb_connection_t *c, int screenNumber);
 
-} // namespace grab::xcb
+// Qt's own connection on the X11 platform; null elsewhere, the offscreen platform included.
+xcb_connection_t *qtConnection();
+
+} // namespace xcb
