@@ -5,17 +5,15 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QTimer>
 #include <platform/log.h>
+#include <platform/portalrequest.h>
 
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kShortcutId = QStringLiteral("capture");
 
 // A portal that neither answers nor fails must not leave the hot key undecided for long;
@@ -62,52 +60,31 @@ void GlobalShortcutsPortal::bind()
     }
     QDBusConnection::sessionBus().connect(kService, kPath, kShortcuts, QStringLiteral("Activated"),
                                           this, SLOT(shortcutActivated(QDBusMessage)));
-    const QVariantMap options{{QStringLiteral("handle_token"), QStringLiteral("floatcap_session")},
-                              {QStringLiteral("session_handle_token"), QStringLiteral("floatcap")}};
-    request(QStringLiteral("CreateSession"), {options}, QStringLiteral("floatcap_session"),
-            SLOT(sessionCreated(uint, QVariantMap)));
+    const QVariantMap options{{QStringLiteral("session_handle_token"), QStringLiteral("floatcap")}};
+    request(QStringLiteral("CreateSession"), {}, options, QStringLiteral("floatcap_session"),
+            &GlobalShortcutsPortal::sessionCreated);
     QTimer::singleShot(kPatienceMs, this,
                        [this] { fail(QStringLiteral("the desktop portal gave no answer")); });
 }
 
 void GlobalShortcutsPortal::request(const QString &method, const QList<QVariant> &arguments,
-                                    const QString &token, const char *responseSlot)
+                                    const QVariantMap &options, const QString &token, Step next)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QString sender = bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    requestPath_ = QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token);
-    // Subscribed before the call, so that a quick answer is not missed.
-    bus.connect(kService, requestPath_, kRequest, QStringLiteral("Response"), this, responseSlot);
-
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kShortcuts, method);
-    call.setArguments(arguments);
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(
-        watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, responseSlot, bus](QDBusPendingCallWatcher *w) mutable {
-            w->deleteLater();
-            const QDBusPendingReply<QDBusObjectPath> reply = *w;
-            if (reply.isError()) {
-                fail(QStringLiteral("no global shortcuts portal: %1").arg(reply.error().message()));
-                return;
-            }
-            // An older portal may answer on a path of its own choosing.
-            if (reply.value().path() != requestPath_) {
-                bus.disconnect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                               responseSlot);
-                requestPath_ = reply.value().path();
-                bus.connect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                            responseSlot);
-            }
-        });
+    auto *step = new PortalRequest(this);
+    connect(step, &PortalRequest::responded, this,
+            [this, step, next](uint code, const QVariantMap &results) {
+                step->deleteLater();
+                (this->*next)(code, results);
+            });
+    connect(step, &PortalRequest::callFailed, this, [this, step](const QString &message) {
+        step->deleteLater();
+        fail(QStringLiteral("no global shortcuts portal: %1").arg(message));
+    });
+    step->call(kShortcuts, method, arguments, options, token);
 }
 
 void GlobalShortcutsPortal::sessionCreated(uint code, const QVariantMap &results)
 {
-    QDBusConnection::sessionBus().disconnect(kService, requestPath_, kRequest,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(sessionCreated(uint, QVariantMap)));
     sessionHandle_ = results.value(QStringLiteral("session_handle")).toString();
     if (code != 0 || sessionHandle_.isEmpty()) {
         fail(QStringLiteral("the global shortcuts portal refused a session"));
@@ -119,16 +96,12 @@ void GlobalShortcutsPortal::sessionCreated(uint code, const QVariantMap &results
     const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(sessionHandle_)), QVariant::fromValue(shortcuts),
-             QString(),
-             QVariantMap{{QStringLiteral("handle_token"), QStringLiteral("floatcap_bind")}}},
-            QStringLiteral("floatcap_bind"), SLOT(shortcutsBound(uint, QVariantMap)));
+             QString()},
+            {}, QStringLiteral("floatcap_bind"), &GlobalShortcutsPortal::shortcutsBound);
 }
 
 void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results)
 {
-    QDBusConnection::sessionBus().disconnect(kService, requestPath_, kRequest,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(shortcutsBound(uint, QVariantMap)));
     if (code != 0) {
         fail(QStringLiteral("the global shortcut was not bound"));
         return;

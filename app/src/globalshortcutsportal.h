@@ -6,8 +6,8 @@
 #include <QVariantMap>
 
 // The desktop portal's GlobalShortcuts interface, the hot key of Wayland sessions that offer
-// it: one session with one shortcut, "capture", preferring Ctrl+Shift+5. Each step is answered
-// through the Response signal of its Request object, subscribed to before the call.
+// it: one session with one shortcut, "capture", preferring Ctrl+Shift+5. Each step is a
+// PortalRequest.
 class GlobalShortcutsPortal : public QObject
 {
     Q_OBJECT
@@ -22,17 +22,17 @@ signals:
     void activated();
 
 private Q_SLOTS:
-    void sessionCreated(uint code, const QVariantMap &results);
-    void shortcutsBound(uint code, const QVariantMap &results);
     void shortcutActivated(const QDBusMessage &signal);
 
 private:
-    // Calls a portal method whose answer comes as a Response on a request of this token.
-    void request(const QString &method, const QList<QVariant> &arguments, const QString &token,
-                 const char *responseSlot);
+    using Step = void (GlobalShortcutsPortal::*)(uint code, const QVariantMap &results);
+    // Calls a portal method; its answer goes to `next`.
+    void request(const QString &method, const QList<QVariant> &arguments,
+                 const QVariantMap &options, const QString &token, Step next);
+    void sessionCreated(uint code, const QVariantMap &results);
+    void shortcutsBound(uint code, const QVariantMap &results);
     void fail(const QString &reason);
 
     QString sessionHandle_;
-    QString requestPath_;
     bool finished_ = false;
 };

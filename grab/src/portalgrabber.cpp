@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -12,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <platform/log.h>
+#include <platform/portalrequest.h>
 
 namespace grab {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
 // Waiting for the user has no natural end; a portal that never answers still must not
 // keep the tool forever.
@@ -46,17 +45,6 @@ void PortalGrabber::failLater(const QString &reason)
             emit failed(reason);
         }
     });
-}
-
-void PortalGrabber::listenOn(const QString &path)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!requestPath_.isEmpty())
-        bus.disconnect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                       SLOT(response(uint, QVariantMap)));
-    requestPath_ = path;
-    bus.connect(kService, requestPath_, kRequest, QStringLiteral("Response"), this,
-                SLOT(response(uint, QVariantMap)));
 }
 
 Grabber::Capabilities PortalGrabber::capabilities() const
@@ -97,32 +85,14 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
 
 void PortalGrabber::callScreenshot(bool interactive)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    // The request object's path is known before the call, so that a quick answer is not
-    // missed.
-    const QString token = QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid());
-    QString sender = bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    listenOn(QStringLiteral("%1/request/%2/%3").arg(kPath, sender, token));
-
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("Screenshot"));
-    call << QString()
-         << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), interactive},
-                        {QStringLiteral("modal"), true}};
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError()) {
-            failLater(QStringLiteral("the desktop portal does not answer: %1")
-                          .arg(reply.error().message()));
-            return;
-        }
-        if (reply.value().path() != requestPath_)
-            listenOn(reply.value().path());
+    auto *request = new PortalRequest(this);
+    connect(request, &PortalRequest::responded, this, &PortalGrabber::response);
+    connect(request, &PortalRequest::callFailed, this, [this](const QString &message) {
+        failLater(QStringLiteral("the desktop portal does not answer: %1").arg(message));
     });
+    request->call(kScreenshot, QStringLiteral("Screenshot"), {QString()},
+                  {{QStringLiteral("interactive"), interactive}, {QStringLiteral("modal"), true}},
+                  QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid()));
 }
 
 void PortalGrabber::response(uint code, const QVariantMap &results)

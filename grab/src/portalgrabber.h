@@ -18,16 +18,12 @@ public:
     Capabilities capabilities() const override;
     void requestGrab(const GrabRequest &request) override;
 
-private Q_SLOTS:
-    void response(uint code, const QVariantMap &results);
-
 private:
     void callScreenshot(bool interactive);
-    void listenOn(const QString &path);
+    void response(uint code, const QVariantMap &results);
     void failLater(const QString &reason);
 
     Picker picker_ = Picker::Portal;
-    QString requestPath_;
     bool answered_ = false;
 };
 
