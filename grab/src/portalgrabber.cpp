@@ -6,11 +6,11 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <platform/log.h>
+#include <platform/picturereader.h>
 #include <platform/portalrequest.h>
 
 namespace grab {
@@ -110,8 +110,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    QImageReader reader(uri.toLocalFile());
-    reader.setAutoTransform(true);
+    PictureReader reader(uri.toLocalFile(), Orientation::AsTagged);
     QImage picture = reader.read();
     if (picture.isNull()) {
         emit failed(QStringLiteral("the portal's picture %1 cannot be read: %2")

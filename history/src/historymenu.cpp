@@ -65,7 +65,7 @@ bool isCaptureName(const QString &name)
 
 bool saveFromHistory(const QString &path, const QByteArray &encodedPicture)
 {
-    const QImage picture = decodePicture(encodedPicture);
+    const QImage picture = readPicture(encodedPicture, kKeptOrientation);
     return !picture.isNull() && saveImage(picture, path, ImageFormat::Png);
 }
 

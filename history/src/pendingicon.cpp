@@ -15,7 +15,7 @@ PendingIcon::PendingIcon(QAction *item, const QByteArray &encoded, QSize logical
 {
     connect(&watcher_, &QFutureWatcherBase::finished, this, &PendingIcon::finish);
     watcher_.setFuture(QtConcurrent::run(pool, [encoded, pixels, wanted = wanted_] {
-        return wanted->load() ? decodePicture(encoded, pixels) : QImage();
+        return wanted->load() ? readPicture(encoded, kKeptOrientation, pixels) : QImage();
     }));
 }
 

@@ -2,10 +2,9 @@
 
 #include "fastpng.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <platform/picturereader.h>
 
 namespace {
 // An animated PNG holds more than its first frame, which is all a snap shows.
@@ -36,19 +35,13 @@ bool readPictureFile(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
+// Snaps show pictures the way photo viewers do: turned as their orientation tag says.
 QSize announcedSize(const QByteArray &bytes)
 {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    // A rotated JPEG comes out turned; its header does not say so.
-    return reader.transformation() == QImageIOHandler::TransformationNone ? size : QSize();
+    return PictureReader(bytes, Orientation::AsTagged).announcedSize();
 }
 
-LoadedPicture decodePicture(const QByteArray &bytes)
+LoadedPicture loadPicture(const QByteArray &bytes)
 {
     LoadedPicture picture;
     picture.image = decodeCommonPng(bytes);
@@ -56,18 +49,13 @@ LoadedPicture decodePicture(const QByteArray &bytes)
         picture.png = bytes;
         return picture;
     }
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
+    PictureReader reader(bytes, Orientation::AsTagged);
     picture.image = reader.read();
     if (picture.image.isNull()) {
         picture.error = reader.errorString();
         return picture;
     }
-    if (reader.format() == "png" &&
-        reader.transformation() == QImageIOHandler::TransformationNone && !isAnimatedPng(bytes))
+    if (reader.format() == "png" && !reader.turned() && !isAnimatedPng(bytes))
         picture.png = bytes;
     return picture;
 }

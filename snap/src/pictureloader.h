@@ -15,7 +15,8 @@ struct LoadedPicture
 
 // The whole file, or the reason it cannot be read.
 bool readPictureFile(const QString &path, QByteArray *bytes, QString *error);
-// The size its header announces, before decoding; invalid when there is no header to read.
+// The size its header announces, before decoding; invalid when there is no header to read
+// or the picture comes out turned.
 QSize announcedSize(const QByteArray &bytes);
 // Decodes; a null image with the reason when it is no picture. Safe on any thread.
-LoadedPicture decodePicture(const QByteArray &bytes);
+LoadedPicture loadPicture(const QByteArray &bytes);

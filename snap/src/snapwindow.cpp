@@ -109,7 +109,7 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     const QRectF screen = geometry::mainScreenFrame();
 
     // Decoding a big picture takes a while; its window gets ready meanwhile.
-    QFuture<LoadedPicture> decoding = QtConcurrent::run([bytes] { return decodePicture(bytes); });
+    QFuture<LoadedPicture> decoding = QtConcurrent::run([bytes] { return loadPicture(bytes); });
     const QSize announced = announcedSize(bytes);
     if (announced.isValid())
         prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen));
