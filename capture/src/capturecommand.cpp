@@ -7,6 +7,7 @@
 #include <app/settings.h>
 #include <csignal>
 #include <cstdio>
+#include <platform/capturefilename.h>
 #include <platform/log.h>
 #include <platform/privatetempdir.h>
 #include <sys/prctl.h>
@@ -39,11 +40,9 @@ QStringList captureArguments(const CaptureSettings &s, const QString &path)
 
 QString captureName(const QDateTime &time, const QString &extension, const QString &directory)
 {
-    // Calendar year (yyyy): the week-based year would name 30 December after the next year.
-    const QString stamp = time.toString(QStringLiteral("yyyyMMddHHmmss"));
-    QString name = stamp + QLatin1Char('.') + extension;
+    QString name = captureFileName(time, extension);
     for (int n = 2; QFileInfo::exists(directory + name); ++n)
-        name = stamp + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + extension;
+        name = captureFileName(time, extension, n);
     return name;
 }
 

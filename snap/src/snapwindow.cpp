@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 #include <app/settings.h>
+#include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
@@ -379,8 +380,7 @@ void SnapWindow::onSelectSaveAs()
     if (capName_.isEmpty()) {
         const int format = Settings::intValue(QStringLiteral("image_format"));
         const char *ext = image_format_exts[format >= 0 && format < 4 ? format : 0];
-        capName_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
-                   QLatin1Char('.') + QLatin1String(ext);
+        capName_ = captureFileName(QDateTime::currentDateTime(), QLatin1String(ext));
     }
     QFileDialog dialog(nullptr, QStringLiteral("Save"), saveDirectory(), imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
