@@ -6,7 +6,6 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QTimer>
-#include <platform/log.h>
 #include <platform/portalrequest.h>
 
 namespace {

@@ -1,8 +1,9 @@
 #include "app/hotkey.h"
 
+#include "log.h"
+
 #include <QGuiApplication>
 #include <X11/keysym.h>
-#include <platform/log.h>
 #include <platform/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -120,7 +121,7 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
         // The keyboard changed: the "5" key or the NumLock modifier may have moved.
         ungrab();
         if (!grab())
-            qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 is taken by another program";
+            qCWarning(lcApp) << "hot key Ctrl+Shift+5 is taken by another program";
         return false;
     }
     if (type != XCB_KEY_PRESS)

@@ -1,6 +1,7 @@
 #include "app/mycontroller.h"
 #include "app/settings.h"
 #include "app/singleinstance.h"
+#include "log.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <platform/log.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
 
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     if (!instance.listen()) {
         if (SingleInstance::sendToRunning(request))
             return 0;
-        qCInfo(lcFloatcap) << "cannot reach the running floatcap nor become it";
+        qCWarning(lcApp) << "cannot reach the running floatcap nor become it";
         return 1;
     }
 

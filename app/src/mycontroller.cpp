@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/singleinstance.h"
 #include "globalshortcutsportal.h"
+#include "log.h"
 #include "ui_mainwindow.h"
 #include "ui_preferences.h"
 #include "waylandhotkeyhint.h"
@@ -31,7 +32,6 @@
 #include <capture/capturecommand.h>
 #include <history/historymenu.h>
 #include <login/loginitem.h>
-#include <platform/log.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
@@ -249,30 +249,30 @@ void MyController::applicationDidFinishLaunching()
         connect(shortcuts, &GlobalShortcutsPortal::activated, this,
                 [this] { excuteSnap(nullptr); });
         connect(shortcuts, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
-            qCInfo(lcFloatcap).noquote() << "hot key bound through the desktop portal:" << trigger;
+            qCInfo(lcApp).noquote() << "hot key bound through the desktop portal:" << trigger;
         });
         connect(shortcuts, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
-            qCInfo(lcFloatcap).noquote() << why;
+            qCWarning(lcApp).noquote() << why;
             WaylandHotKeyHint::showOnce([this](const QString &message) { notify(message); });
         });
         shortcuts->bind();
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             new XWaylandClipboardRelay(this);
     } else if (_hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId})) {
-        qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 registered";
+        qCInfo(lcApp) << "hot key Ctrl+Shift+5 registered";
     } else {
-        qCInfo(lcFloatcap) << "hot key Ctrl+Shift+5 is taken by another program";
+        qCWarning(lcApp) << "hot key Ctrl+Shift+5 is taken by another program";
         notify(QStringLiteral("Ctrl+Shift+5 is taken by another program. Capture from the "
                               "Floatcap menu instead."));
     }
     // Without a tray host the main window is the only way in, whatever autohide says.
     if (Settings::intValue(QStringLiteral("is_menubar")) != 0 &&
         !QSystemTrayIcon::isSystemTrayAvailable()) {
-        qCInfo(lcFloatcap) << "no system tray: opening the main window";
+        qCInfo(lcApp) << "no system tray: opening the main window";
         openWindow(this);
     }
     activateApplication();
-    qCInfo(lcFloatcap) << "started";
+    qCInfo(lcApp) << "started";
 }
 
 void MyController::applicationWillTerminate()
@@ -306,7 +306,7 @@ bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 
 void MyController::excuteSnap(QObject *)
 {
-    qCInfo(lcFloatcap) << "capture asked for";
+    qCInfo(lcApp) << "capture asked for";
     _capture->excuteSnap();
 }
 
@@ -500,7 +500,7 @@ void MyController::openSupportPage(QObject *)
 {
     const QString setting = Settings::store().value(QStringLiteral("support_url")).toString();
     const QUrl url = setting.isEmpty() ? defaultSupportUrl() : QUrl(setting);
-    qCInfo(lcFloatcap).noquote() << "opening" << url.toString();
+    qCInfo(lcApp).noquote() << "opening" << url.toString();
     QDesktopServices::openUrl(url);
 }
 
@@ -530,7 +530,7 @@ void MyController::toggleLaunchAtLogin(QObject *) {}
 
 void MyController::notify(const QString &message)
 {
-    qCInfo(lcFloatcap).noquote() << "notice:" << message;
+    qCInfo(lcApp).noquote() << "notice:" << message;
     if (_status_item && QSystemTrayIcon::supportsMessages())
         _status_item->showMessage(QStringLiteral("Floatcap"), message,
                                   namedImage(QStringLiteral("cut")));

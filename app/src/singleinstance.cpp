@@ -1,12 +1,13 @@
 #include "app/singleinstance.h"
 
+#include "log.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtEndian>
-#include <platform/log.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -122,7 +123,7 @@ void SingleInstance::accept()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
         if (!sameUser(socket->socketDescriptor())) {
-            qCInfo(lcFloatcap) << "dropped a connection from another user";
+            qCWarning(lcApp) << "dropped a connection from another user";
             socket->abort();
             socket->deleteLater();
             continue;
@@ -141,7 +142,7 @@ void SingleInstance::readFrom(QLocalSocket *socket)
         bool malformed = false;
         const std::optional<InstanceRequest> request = InstanceProtocol::decode(buffer, &malformed);
         if (malformed) {
-            qCInfo(lcFloatcap) << "dropped a malformed message from another floatcap";
+            qCWarning(lcApp) << "dropped a malformed message from another floatcap";
             socket->abort();
             return;
         }

@@ -1,11 +1,12 @@
 #include "xwaylandclipboard.h"
 
+#include "log.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
 #include <memory>
-#include <platform/log.h>
 
 XWaylandClipboardRelay::XWaylandClipboardRelay(QObject *parent) : QObject(parent)
 {
@@ -38,5 +39,5 @@ void XWaylandClipboardRelay::focusChanged(QWindow *window)
     offering_ = true;
     clipboard->setMimeData(copy.release());
     offering_ = false;
-    qCInfo(lcFloatcap) << "clipboard offered again with focus";
+    qCInfo(lcApp) << "clipboard offered again with focus";
 }

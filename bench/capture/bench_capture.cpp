@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         s.setValue("is_autohide", 1);
         s.setValue("is_menubar", 0);
     }
-    Program floatcap(builtProgram("floatcap"), {}, {"QT_LOGGING_RULES=floatcap.debug=true"});
+    Program floatcap(builtProgram("floatcap"), {}, {"QT_LOGGING_RULES=floatcap.*.debug=true"});
     if (!floatcap.waitForLog("hot key Ctrl+Shift+5 registered", 10000)) {
         fprintf(stderr, "bench_capture: floatcap did not start\n%s", qPrintable(floatcap.log()));
         return 1;

@@ -1,5 +1,7 @@
 #include "capture/capturecommand.h"
 
+#include "log.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <platform/capturefilename.h>
-#include <platform/log.h>
 #include <platform/privatetempdir.h>
 #include <sys/prctl.h>
 
@@ -68,7 +69,7 @@ CaptureCommand::~CaptureCommand()
 bool CaptureCommand::excuteSnap()
 {
     if (process_) {
-        qCInfo(lcFloatcap) << "a capture is already running; ignored";
+        qCInfo(lcCapture) << "a capture is already running; ignored";
         return false;
     }
     CaptureSettings s;
@@ -86,7 +87,7 @@ bool CaptureCommand::excuteSnap()
     QString error;
     const std::optional<QString> directory = privateTempDirectory(&error);
     if (!directory) {
-        qCInfo(lcFloatcap).noquote() << "cannot use the capture folder" << error;
+        qCWarning(lcCapture).noquote() << "cannot use the capture folder" << error;
         Q_EMIT failed(QStringLiteral("Cannot use the capture folder: %1").arg(error));
         return false;
     }
@@ -109,7 +110,7 @@ bool CaptureCommand::excuteSnap()
     connect(process_, &QProcess::finished, this, &CaptureCommand::finish);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
-            qCInfo(lcFloatcap) << "Capture tool could not be started:" << process_->errorString();
+            qCWarning(lcCapture) << "Capture tool could not be started:" << process_->errorString();
             process_->deleteLater();
             process_ = nullptr;
             Q_EMIT failed(QStringLiteral("Capture tool could not be started"));
@@ -126,7 +127,7 @@ void CaptureCommand::finish()
     process_ = nullptr;
     process->deleteLater();
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    qCInfo(lcFloatcap).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
+    qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3) {
         const QString why =
             QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();

@@ -6,6 +6,7 @@
 #include "grab/shadow.h"
 #include "grab/windowlist.h"
 #include "interactive.h"
+#include "log.h"
 #include "notifiedwait.h"
 #include "shutter.h"
 
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
-#include <platform/log.h>
 
 namespace grab {
 namespace {
@@ -127,7 +127,7 @@ void CaptureSession::chosen(const Snapshot &snapshot, const Choice &choice)
     if (choice.kind == Choice::Kind::Window && choice.window) {
         if (!arguments_.screenMode && isCovered(snapshot.windows, *choice.window)) {
             if (std::optional<QImage> own = grabber_->windowPicture(*choice.window)) {
-                qCInfo(lcFloatcap, "window 0x%x: its own content from the compositor",
+                qCInfo(lcGrab, "window 0x%x: its own content from the compositor",
                        choice.window->id);
                 picture = *own;
             }
@@ -142,7 +142,7 @@ void CaptureSession::chosen(const Snapshot &snapshot, const Choice &choice)
         picture = cropPicture(snapshot.desktop, visible);
     }
     write(picture, screen ? screen->dotsPerInch : std::nullopt);
-    qCInfo(lcFloatcap, "written %lld ms after the choice", timer.elapsed());
+    qCInfo(lcGrab, "written %lld ms after the choice", timer.elapsed());
 }
 
 void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerInch)
@@ -158,7 +158,7 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
         end(ExitNotWritten, QStringLiteral("%1: %2").arg(arguments_.file, error));
         return;
     }
-    qCInfo(lcFloatcap, "saved %dx%d to %s in %lld ms", out.width(), out.height(),
+    qCInfo(lcGrab, "saved %dx%d to %s in %lld ms", out.width(), out.height(),
            qPrintable(arguments_.file), timer.elapsed());
     end(ExitCaptured);
 }

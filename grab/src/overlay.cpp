@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "grab/selection.h"
 #include "interactive.h"
+#include "log.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
-#include <platform/log.h>
 
 namespace grab {
 namespace {
@@ -58,9 +58,8 @@ Overlay::Overlay(InteractiveSelection *selection, const ScreenInfo &screen, QScr
     picture_ = QImage(desktop.constScanLine(part.top()) + part.left() * desktop.depth() / 8,
                       part.width(), part.height(), desktop.bytesPerLine(), desktop.format());
 
-    qCInfo(lcFloatcap, "overlay on %s: %dx%d pixels at %d,%d, scale %g",
-           qPrintable(qscreen->name()), part.width(), part.height(), part.x(), part.y(),
-           screen.scale);
+    qCInfo(lcGrab, "overlay on %s: %dx%d pixels at %d,%d, scale %g", qPrintable(qscreen->name()),
+           part.width(), part.height(), part.x(), part.y(), screen.scale);
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
              Qt::X11BypassWindowManagerHint);
     setScreen(qscreen);
@@ -224,7 +223,7 @@ void Overlay::paintEvent(QPaintEvent *event)
         painted_ = true;
         // After this pass the backing store reaches the screen.
         QTimer::singleShot(0, this, [] {
-            qCInfo(lcFloatcap, "overlay painted after %lld ms", toolClock().elapsed());
+            qCInfo(lcGrab, "overlay painted after %lld ms", toolClock().elapsed());
         });
     }
 }

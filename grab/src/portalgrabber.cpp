@@ -1,5 +1,7 @@
 #include "portalgrabber.h"
 
+#include "log.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
@@ -9,7 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <platform/log.h>
 #include <platform/picturereader.h>
 #include <platform/portalrequest.h>
 
@@ -76,7 +77,7 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
         if (!reply.isError() && reply.value().variant().canConvert<uint>())
             version = reply.value().variant().toUInt();
         picker_ = choosePicker(qEnvironmentVariable("FLOATCAP_PORTAL_PICKER"), version);
-        qCInfo(lcFloatcap, "portal screenshot version %s: %s picks",
+        qCInfo(lcGrab, "portal screenshot version %s: %s picks",
                version ? qPrintable(QString::number(*version)) : "unknown",
                picker_ == Picker::Portal ? "the portal" : "floatcap");
         callScreenshot(picker_ == Picker::Portal);
@@ -117,7 +118,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
                         .arg(uri.toString(), reader.errorString()));
         return;
     }
-    qCInfo(lcFloatcap, "portal picture %s", qPrintable(uri.toString()));
+    qCInfo(lcGrab, "portal picture %s", qPrintable(uri.toString()));
     Snapshot shot;
     if (picker_ == Picker::Floatcap) {
         QList<ScreenInfo> logical;

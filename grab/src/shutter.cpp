@@ -1,8 +1,9 @@
 #include "shutter.h"
 
+#include "log.h"
+
 #include <QFile>
 #include <canberra.h>
-#include <platform/log.h>
 
 namespace grab {
 namespace {
@@ -67,7 +68,7 @@ void Shutter::play()
                                        CA_PROP_EVENT_DESCRIPTION, "Screenshot taken", nullptr);
     // Without a sound device every event is "not found": nothing to report.
     if (result < 0 && result != CA_ERROR_NOTFOUND)
-        qCInfo(lcFloatcap, "shutter sound: %s", ca_strerror(result));
+        qCWarning(lcGrab, "shutter sound: %s", ca_strerror(result));
 }
 
 } // namespace grab

@@ -1,12 +1,12 @@
 #include "x11grabber.h"
 
 #include "grab/windowlist.h"
+#include "log.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <platform/log.h>
 #include <platform/xcb.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -337,7 +337,7 @@ Snapshot X11Grabber::snapshot(QString *error) const
     shot.desktop = grabRootPicture(connection_, screen_, error);
     if (shot.desktop.isNull())
         return shot;
-    qCInfo(lcFloatcap, "grabbed %dx%d in %.1f ms", shot.desktop.width(), shot.desktop.height(),
+    qCInfo(lcGrab, "grabbed %dx%d in %.1f ms", shot.desktop.width(), shot.desktop.height(),
            timer.nsecsElapsed() / 1e6);
 
     const QRect root(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);

@@ -1,8 +1,9 @@
 #include "x11keyboard.h"
 
+#include "log.h"
+
 #include <QGuiApplication>
 #include <QWindow>
-#include <platform/log.h>
 #include <platform/xcb.h>
 
 namespace grab {
@@ -82,9 +83,9 @@ void KeyboardGrab::attempt()
                              XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
             nullptr));
         if (!pointer || pointer->status != XCB_GRAB_STATUS_SUCCESS)
-            qCInfo(lcFloatcap, "pointer grab: %s",
-                   statusText(pointer ? pointer->status : uint8_t(0xff)));
-        qCInfo(lcFloatcap, "keyboard grabbed after %lld ms", waited_.elapsed());
+            qCWarning(lcGrab, "pointer grab: %s",
+                      statusText(pointer ? pointer->status : uint8_t(0xff)));
+        qCInfo(lcGrab, "keyboard grabbed after %lld ms", waited_.elapsed());
         emit grabbed();
         return;
     }

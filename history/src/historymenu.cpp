@@ -1,6 +1,7 @@
 #include "history/historymenu.h"
 
 #include "keptpicture.h"
+#include "log.h"
 #include "menuiconstyle.h"
 #include "pendingicon.h"
 #include "pictureicon.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <memory>
 #include <platform/imagecodec.h>
-#include <platform/log.h>
 
 namespace History {
 
@@ -236,10 +236,10 @@ void HistoryMenu::selectHistory(QAction *entry)
     QAction *fullSizeItem = fullSizeItemOf(entry);
     if (!fullSizeItem)
         return;
-    qCInfo(lcFloatcap).noquote() << QStringLiteral("item %1,%2,%3,%4")
-                                        .arg(describe(entry), entry->text(),
-                                             keptPictureOf(fullSizeItem).captureName,
-                                             entry->toolTip());
+    qCInfo(lcHistory).noquote() << QStringLiteral("item %1,%2,%3,%4")
+                                       .arg(describe(entry), entry->text(),
+                                            keptPictureOf(fullSizeItem).captureName,
+                                            entry->toolTip());
     reopen(fullSizeItem);
 }
 
@@ -247,9 +247,9 @@ void HistoryMenu::selectSubHistory(QAction *fullSizeItem)
 {
     if (!fullSizeItem || !fullSizeItem->data().canConvert<KeptPicture>())
         return;
-    qCInfo(lcFloatcap).noquote() << QStringLiteral("item %1,%2")
-                                        .arg(describe(fullSizeItem),
-                                             keptPictureOf(fullSizeItem).captureName);
+    qCInfo(lcHistory).noquote() << QStringLiteral("item %1,%2")
+                                       .arg(describe(fullSizeItem),
+                                            keptPictureOf(fullSizeItem).captureName);
     reopen(fullSizeItem);
 }
 

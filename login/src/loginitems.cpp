@@ -1,6 +1,6 @@
 #include "desktopentry.h"
+#include "log.h"
 #include "login/loginitem.h"
-#include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,8 +54,8 @@ std::optional<DesktopEntry> readEntry(const QString &path)
     else
         entry = DesktopEntry::parse(file.read(kMaxEntryBytes), &error);
     if (!entry)
-        qCInfo(lcFloatcap, "autostart entry %s skipped: %s", qUtf8Printable(path),
-               qUtf8Printable(error));
+        qCWarning(lcLogin, "autostart entry %s skipped: %s", qUtf8Printable(path),
+                  qUtf8Printable(error));
     return entry;
 }
 
@@ -91,8 +91,8 @@ bool writeEntry(const QString &path, const QByteArray &text)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
-    qCInfo(lcFloatcap, "autostart entry %s not written: %s", qUtf8Printable(path),
-           qUtf8Printable(file.errorString()));
+    qCWarning(lcLogin, "autostart entry %s not written: %s", qUtf8Printable(path),
+              qUtf8Printable(file.errorString()));
     return false;
 }
 
@@ -101,8 +101,8 @@ bool removeEntry(const QString &path)
     QFile file(path);
     if (file.remove())
         return true;
-    qCInfo(lcFloatcap, "autostart entry %s not removed: %s", qUtf8Printable(path),
-           qUtf8Printable(file.errorString()));
+    qCWarning(lcLogin, "autostart entry %s not removed: %s", qUtf8Printable(path),
+              qUtf8Printable(file.errorString()));
     return false;
 }
 
@@ -153,18 +153,18 @@ bool LoginItems::enableLoginItem()
 {
     const std::optional<QString> exec = execValueFor(applicationPath_);
     if (!exec) {
-        qCInfo(lcFloatcap, "no autostart entry: a desktop entry cannot start %s",
-               qUtf8Printable(applicationPath_));
+        qCWarning(lcLogin, "no autostart entry: a desktop entry cannot start %s",
+                  qUtf8Printable(applicationPath_));
         return false;
     }
     if (!QDir().mkpath(userDir_)) {
-        qCInfo(lcFloatcap, "no autostart entry: cannot make the folder %s",
-               qUtf8Printable(userDir_));
+        qCWarning(lcLogin, "no autostart entry: cannot make the folder %s",
+                  qUtf8Printable(userDir_));
         return false;
     }
     const std::optional<QString> name = freeEntryName();
     if (!name) {
-        qCInfo(lcFloatcap, "no autostart entry: no free name in %s", qUtf8Printable(userDir_));
+        qCWarning(lcLogin, "no autostart entry: no free name in %s", qUtf8Printable(userDir_));
         return false;
     }
     return writeEntry(userDir_ + u'/' + *name, entryText(*exec, false));

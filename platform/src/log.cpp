@@ -1,3 +1,3 @@
-#include "platform/log.h"
+#include "log.h"
 
-Q_LOGGING_CATEGORY(lcFloatcap, "floatcap", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlatform, "floatcap.platform", QtInfoMsg)

@@ -1,6 +1,6 @@
 #include "platform/swayipc.h"
 
-#include "platform/log.h"
+#include "log.h"
 #include "platform/session.h"
 
 #include <QAbstractNativeEventFilter>
@@ -142,7 +142,7 @@ void Connection::onReadyRead()
             return;
         case Take::Garbage:
             if (!std::exchange(loggedGarbage_, true))
-                qCInfo(lcFloatcap).noquote() << "sway IPC: unreadable reply, connecting again";
+                qCWarning(lcPlatform).noquote() << "sway IPC: unreadable reply, connecting again";
             drop();
             return;
         case Take::Message:
@@ -153,12 +153,12 @@ void Connection::onReadyRead()
         QStringList errors;
         if (!parseCommandReply(message.payload, &errors)) {
             if (!std::exchange(loggedGarbage_, true))
-                qCInfo(lcFloatcap).noquote() << "sway IPC: unreadable reply, connecting again";
+                qCWarning(lcPlatform).noquote() << "sway IPC: unreadable reply, connecting again";
             drop();
             return;
         }
         if (!errors.isEmpty() && !std::exchange(loggedFailure_, true))
-            qCInfo(lcFloatcap).noquote()
+            qCWarning(lcPlatform).noquote()
                 << QStringLiteral("sway IPC: command failed: %1").arg(errors.constFirst());
         Q_EMIT replied(errors);
     }
@@ -170,8 +170,8 @@ void Connection::onError()
     if (socket_->state() != QLocalSocket::ConnectedState && !queued_.isEmpty()) {
         queued_.clear();
         if (!std::exchange(loggedUnreachable_, true))
-            qCInfo(lcFloatcap).noquote() << QStringLiteral("sway IPC: cannot reach %1: %2")
-                                                .arg(path_, socket_->errorString());
+            qCWarning(lcPlatform).noquote() << QStringLiteral("sway IPC: cannot reach %1: %2")
+                                                   .arg(path_, socket_->errorString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "snap/snapview.h"
 
+#include "log.h"
 #include "snap/hoverbutton.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapopacity.h"
@@ -15,7 +16,6 @@
 #include <QWindow>
 #include <app/settings.h>
 #include <platform/geometry.h>
-#include <platform/log.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
 
@@ -91,7 +91,7 @@ QSizeF SnapView::areaSize() const
 
 void SnapView::showMessage(const QString &text)
 {
-    qCDebug(lcFloatcap).noquote() << QStringLiteral("message '%1'").arg(text);
+    qCDebug(lcSnap).noquote() << QStringLiteral("message '%1'").arg(text);
     setMessage(text);
     apply(clock_.show(timer_.isActive()));
 }
@@ -166,7 +166,7 @@ void SnapView::paintEvent(QPaintEvent *)
     if (!painted_) {
         // For timing the way from a capture to the snap on screen.
         painted_ = true;
-        qCDebug(lcFloatcap) << "snap painted";
+        qCDebug(lcSnap) << "snap painted";
     }
     if (!clock_.overlayDrawn())
         return;

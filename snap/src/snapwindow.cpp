@@ -1,5 +1,6 @@
 #include "snap/snapwindow.h"
 
+#include "log.h"
 #include "pictureloader.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
@@ -25,7 +26,6 @@
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
-#include <platform/log.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
 
@@ -71,7 +71,7 @@ QString lastSaveDirectory;
 
 void logCannotOpen(const QString &path, const QString &error)
 {
-    qCInfo(lcFloatcap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
+    qCWarning(lcSnap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
 }
 
 QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen)
@@ -391,7 +391,7 @@ void SnapWindow::onSelectSaveAs()
     // The snap had the keyboard before the dialog took it.
     activateWindow();
     if (!accepted) {
-        qCInfo(lcFloatcap).noquote() << "Cancel button was pressed.";
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
@@ -399,10 +399,10 @@ void SnapWindow::onSelectSaveAs()
     QString error;
     if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
         showMessage(QStringLiteral("Save failed"));
-        qCInfo(lcFloatcap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
+        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
     }
-    qCInfo(lcFloatcap).noquote()
+    qCInfo(lcSnap).noquote()
         << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
 }
 

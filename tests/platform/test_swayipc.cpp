@@ -16,7 +16,7 @@ QStringList logged;
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtInfoMsg && qstrcmp(context.category, "floatcap") == 0)
+    if (type == QtWarningMsg && qstrcmp(context.category, "floatcap.platform") == 0)
         logged << message;
 }
 

@@ -4,7 +4,6 @@
 #include <QWindow>
 #include <app/mycontroller.h>
 #include <app/settings.h>
-#include <platform/log.h>
 #include <snap/snapwindow.h>
 
 namespace {
@@ -15,7 +14,7 @@ void openSnap(const QString &path)
     const MyController *controller = MyController::init(path);
     if (!controller)
         return;
-    qCInfo(lcFloatcap).noquote()
+    qInfo().noquote()
         << QStringLiteral("snap window %1").arg(controller->snapWindow()->windowHandle()->winId());
 }
 

@@ -12,7 +12,7 @@ using namespace snaptest;
 
 namespace {
 
-const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.debug=true")};
+const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
 
 QString message(const QString &text)
 {
