@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <platform/capturefilename.h>
 #include <platform/privatetempdir.h>
+#include <platform/session.h>
 #include <sys/prctl.h>
 
 QString captureExtension(int imageFormat)
@@ -88,7 +89,7 @@ bool CaptureCommand::excuteSnap()
     const std::optional<QString> directory = privateTempDirectory(&error);
     if (!directory) {
         qCWarning(lcCapture).noquote() << "cannot use the capture folder" << error;
-        Q_EMIT failed(QStringLiteral("Cannot use the capture folder: %1").arg(error));
+        Q_EMIT failed(tr("The capture folder cannot be used, so nothing was captured."));
         return false;
     }
     toolErrors_.clear();
@@ -113,7 +114,7 @@ bool CaptureCommand::excuteSnap()
             qCWarning(lcCapture) << "Capture tool could not be started:" << process_->errorString();
             process_->deleteLater();
             process_ = nullptr;
-            Q_EMIT failed(QStringLiteral("Capture tool could not be started"));
+            Q_EMIT failed(tr("Capture tool could not be started"));
         }
     });
     process_->start(tool.isEmpty() ? QStringLiteral("floatcap-grab") : tool,
@@ -129,9 +130,13 @@ void CaptureCommand::finish()
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3) {
+        // The tool's own words stay in the log; the user gets a sentence.
         const QString why =
             QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();
-        Q_EMIT failed(why.isEmpty() ? QStringLiteral("The screen could not be captured") : why);
+        qCWarning(lcCapture).noquote() << "the screen could not be captured:" << why;
+        Q_EMIT failed(isWaylandSession()
+                          ? tr("The screen could not be captured through the desktop portal.")
+                          : tr("The screen could not be captured."));
     }
     if (QFileInfo(path_).isFile())
         Q_EMIT captured(path_, name_);

@@ -45,8 +45,8 @@ public:
 Q_SIGNALS:
     // The tool left a file: its full path and its capture name.
     void captured(const QString &path, const QString &name);
-    // Something the user should hear about: the tool could not run, or the screen could not
-    // be grabbed.
+    // Something the user should hear about, in a plain sentence: the tool could not run, or
+    // the screen could not be grabbed. The details go to the log.
     void failed(const QString &message);
 
 private:
