@@ -1,6 +1,5 @@
 // Without a tray host the main window is the way in, even when it is set to hide.
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 #include <testsupport/desktop.h>
 
@@ -12,13 +11,7 @@ class TestShellNoTray : public QObject
 private Q_SLOTS:
     void mainWindowOpensWhenNoTrayRuns()
     {
-        const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
-        QDir().mkpath(QFileInfo(file).path());
-        {
-            QSettings s(file, QSettings::IniFormat);
-            s.setValue("is_menubar", 1);
-            s.setValue("is_autohide", 1);
-        }
+        writeFloatcapSettings({{"is_menubar", 1}, {"is_autohide", 1}});
         Program app(builtProgram("floatcap"), {});
         QVERIFY(app.waitForLog("no system tray: opening the main window", 10000));
         QVERIFY(waitUntil([] {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
 #include <QtEndian>
@@ -20,20 +19,6 @@
 using namespace testsupport;
 
 namespace {
-
-QString settingsFile()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
-}
-
-void writeSettings(const QMap<QString, QVariant> &values)
-{
-    QDir().mkpath(QFileInfo(settingsFile()).path());
-    QSettings s(settingsFile(), QSettings::IniFormat);
-    s.clear();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        s.setValue(it.key(), it.value());
-}
 
 // Tray icons that trayer has embedded: windows of the given class below trayer's panel.
 int trayIconsOf(const QString &windowClass)
@@ -86,7 +71,7 @@ class TestShellX11 : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QFile::remove(settingsFile()); }
+    void init() { QFile::remove(floatcapSettingsFile()); }
 
     void firstLaunchShowsTrayIconAndMainWindow()
     {
@@ -95,14 +80,13 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] {
             return !searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty();
         }));
-        QSettings s(settingsFile(), QSettings::IniFormat);
-        QCOMPARE(s.allKeys().size(), 15);
-        QCOMPARE(s.value("trans_value").toInt(), 100);
+        QCOMPARE(floatcapSettingKeys().size(), 15);
+        QCOMPARE(floatcapSetting("trans_value").toInt(), 100);
     }
 
     void menubarOffAutohideOnShowsNothing()
     {
-        writeSettings({{"is_menubar", 0}, {"is_autohide", 1}});
+        writeFloatcapSettings({{"is_menubar", 0}, {"is_autohide", 1}}, SettingsWrite::Replace);
         auto app = startFloatcap();
         QTest::qWait(500);
         QCOMPARE(trayIconsOf("floatcap"), 0);
@@ -112,8 +96,8 @@ private Q_SLOTS:
 
     void garbageSettingsStartFine()
     {
-        QDir().mkpath(QFileInfo(settingsFile()).path());
-        QFile f(settingsFile());
+        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+        QFile f(floatcapSettingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("\xff\xfe[General\nis_menubar=yes please\n\x01\x02===\n", 40));
         f.close();
@@ -202,8 +186,7 @@ private Q_SLOTS:
         }
         QTest::qWait(300);
         QCOMPARE(trayIconsOf("floatcap"), 1);
-        QSettings s(settingsFile(), QSettings::IniFormat);
-        QCOMPARE(s.value("is_menubar").toInt(), 1);
+        QCOMPARE(floatcapSetting("is_menubar").toInt(), 1);
     }
 
     void secondInstanceHandsOverAndExits()

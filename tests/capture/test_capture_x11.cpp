@@ -1,6 +1,5 @@
 // The main road on a real X desktop: the hot key, a drag in floatcap-grab, and the snap.
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <testsupport/desktop.h>
@@ -21,8 +20,7 @@ private Q_SLOTS:
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
         showOnRoot(picture);
-        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
-        QSettings(floatcapSettingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
+        writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
     }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <testsupport/desktop.h>
@@ -113,12 +112,7 @@ private Q_SLOTS:
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
         showOnRoot(picture);
-        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
-        {
-            QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
-            settings.setValue("is_autohide", 1);
-            settings.setValue("image_format", 1); // JPEG capture files
-        }
+        writeFloatcapSettings({{"is_autohide", 1}, {"image_format", 1}}); // JPEG capture files
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
         QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
 
 using namespace testsupport;
 using namespace snaptest;
@@ -113,12 +112,7 @@ private Q_SLOTS:
         QVERIFY(writePng(picture_, picturePath_));
     }
 
-    void init()
-    {
-        QSettings store = Settings::store();
-        store.setValue(QStringLiteral("is_escape"), 1);
-        store.sync();
-    }
+    void init() { writeFloatcapSettings({{"is_escape", 1}}); }
 
     void keys_data()
     {
@@ -163,11 +157,7 @@ private Q_SLOTS:
         QFETCH(QRect, change);
         QFETCH(bool, closes);
         QFETCH(QString, shown);
-        {
-            QSettings store = Settings::store();
-            store.setValue(QStringLiteral("is_escape"), isEscape ? 1 : 0);
-            store.sync();
-        }
+        writeFloatcapSettings({{"is_escape", isEscape ? 1 : 0}});
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
         const int messagesBefore = o.snaps->program().countLog(QStringLiteral("message '"));

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
 
 using namespace testsupport;
 using namespace snaptest;
@@ -31,19 +30,8 @@ class TestSnapWindow : public QObject
     QString picturePath_;
     QImage picture_;
 
-    static void setSetting(const QString &key, int value)
-    {
-        QSettings store = Settings::store();
-        store.setValue(key, value);
-        store.sync();
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        setSetting(QStringLiteral("trans_value"), 100);
-        setSetting(QStringLiteral("is_sendclipboard"), 1);
-    }
+    void init() { writeFloatcapSettings({{"trans_value", 100}, {"is_sendclipboard", 1}}); }
 
     void initTestCase()
     {
@@ -120,7 +108,7 @@ private Q_SLOTS:
         QFETCH(double, hover);
         QFETCH(double, press);
         QFETCH(double, rest);
-        setSetting(QStringLiteral("trans_value"), transValue);
+        writeFloatcapSettings({{"trans_value", transValue}});
         QVERIFY(pointerTo(700, 600));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
@@ -145,7 +133,7 @@ private Q_SLOTS:
 
     void openingWithoutCopyLeavesTheClipboard()
     {
-        setSetting(QStringLiteral("is_sendclipboard"), 0);
+        writeFloatcapSettings({{"is_sendclipboard", 0}});
         setClipboardText(QStringLiteral("kept"));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         QCOMPARE(snaps.waitForSnaps(1).size(), 1);

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
@@ -174,9 +176,28 @@ QString floatcapSettingsFile()
 
 QString capturePathSetting()
 {
-    return QSettings(floatcapSettingsFile(), QSettings::IniFormat)
-        .value(QStringLiteral("capture_path"))
-        .toString();
+    return floatcapSetting(QStringLiteral("capture_path")).toString();
+}
+
+void writeFloatcapSettings(const QVariantMap &values, SettingsWrite how)
+{
+    QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+    QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
+    if (how == SettingsWrite::Replace)
+        settings.clear();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+}
+
+QVariant floatcapSetting(const QString &key)
+{
+    return QSettings(floatcapSettingsFile(), QSettings::IniFormat).value(key);
+}
+
+QStringList floatcapSettingKeys()
+{
+    return QSettings(floatcapSettingsFile(), QSettings::IniFormat).allKeys();
 }
 
 QList<quint64> snapWindows()

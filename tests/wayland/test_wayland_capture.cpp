@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <testsupport/desktop.h>
@@ -80,8 +79,7 @@ private Q_SLOTS:
         backdrop_ = waylandtest::showBackdrop(desktop_);
         QVERIFY(backdrop_);
 
-        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
-        QSettings(floatcapSettingsFile(), QSettings::IniFormat).setValue("is_autohide", 1);
+        writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY2(app_->waitForLog("started", 10000), qPrintable(app_->log()));
         QTest::qWait(500);

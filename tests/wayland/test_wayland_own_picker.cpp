@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -97,12 +96,7 @@ private Q_SLOTS:
     // The setting for such portals, as a user sets it: floatcap --capture opens the overlay.
     void settingChoosesFloatcapsOverlay()
     {
-        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
-        {
-            QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
-            settings.setValue("is_autohide", 1);
-            settings.setValue("floatcap_picker", 1);
-        }
+        writeFloatcapSettings({{"is_autohide", 1}, {"floatcap_picker", 1}});
         Program app(builtProgram("floatcap"), {});
         QVERIFY2(app.waitForLog("started", 10000), qPrintable(app.log()));
         QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode, 0);

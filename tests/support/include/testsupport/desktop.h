@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -65,7 +66,13 @@ quint64 activeWindow();
 // floatcap's own state as a user's desktop shows it.
 QString floatcapSettingsFile(); // $XDG_CONFIG_HOME/floatcap/floatcap.conf
 QString capturePathSetting();   // capture_path as stored
-QList<quint64> snapWindows();   // visible snaps: floatcap's utility windows
+// Settings as a user edits the file: the values given are written at once, the others kept,
+// or with Replace, dropped.
+enum class SettingsWrite { Merge, Replace };
+void writeFloatcapSettings(const QVariantMap &values, SettingsWrite how = SettingsWrite::Merge);
+QVariant floatcapSetting(const QString &key); // as stored; invalid when absent
+QStringList floatcapSettingKeys();
+QList<quint64> snapWindows(); // visible snaps: floatcap's utility windows
 
 // Input through xdotool.
 bool xdotool(const QStringList &args);
