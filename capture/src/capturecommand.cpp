@@ -9,6 +9,7 @@
 #include <app/settings.h>
 #include <csignal>
 #include <cstdio>
+#include <platform/captureexit.h>
 #include <platform/capturefilename.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
@@ -129,7 +130,8 @@ void CaptureCommand::finish()
     process->deleteLater();
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
-    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3) {
+    if (process->exitStatus() == QProcess::NormalExit
+        && process->exitCode() == capturetool::ExitNoScreen) {
         // The tool's own words stay in the log; the user gets a sentence.
         const QString why =
             QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();

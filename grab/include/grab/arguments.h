@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <platform/captureexit.h>
 #include <platform/imagecodec.h>
 #include <variant>
 
@@ -41,13 +42,7 @@ ParsedArguments parseGrabArguments(const QStringList &arguments);
 // The text of --help.
 QString helpText();
 
-// Exit statuses of the tool.
-enum ExitStatus : int {
-    ExitCaptured = 0,
-    ExitCancelled = 1,
-    ExitBadArguments = 2,
-    ExitNoScreen = 3,
-    ExitNotWritten = 4,
-};
+using capturetool::ExitStatus;
+using enum capturetool::ExitStatus;
 
 } // namespace grab

@@ -1,0 +1,15 @@
+#pragma once
+
+// The exit statuses of the capture tool, floatcap-grab: what it returns and what floatcap
+// reads from it.
+namespace capturetool {
+
+enum ExitStatus : int {
+    ExitCaptured = 0,
+    ExitCancelled = 1,
+    ExitBadArguments = 2,
+    ExitNoScreen = 3, // the last line on standard error says why
+    ExitNotWritten = 4,
+};
+
+} // namespace capturetool
