@@ -1,5 +1,4 @@
 #include "app/mycontroller.h"
-#include "app/settings.h"
 #include "app/singleinstance.h"
 #include "log.h"
 
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <platform/session.h>
 #include <resources/namedimage.h>
+#include <settings/settings.h>
 
 int main(int argc, char *argv[])
 {
@@ -50,13 +50,13 @@ int main(int argc, char *argv[])
     // on XWayland unless QT_QPA_PLATFORM or the wayland_native setting say otherwise.
     const bool onXWayland = isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
                             !qEnvironmentVariableIsEmpty("DISPLAY") &&
-                            Settings::intValue(QStringLiteral("wayland_native")) == 0;
+                            Settings::intValue(Settings::Key::WaylandNative) == 0;
     if (onXWayland)
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Some portals take the whole screen although asked to let the user pick: the capture
     // tool then picks on the portal's picture itself.
     if (isWaylandSession() && qEnvironmentVariableIsEmpty("FLOATCAP_PORTAL_PICKER") &&
-        Settings::intValue(QStringLiteral("floatcap_picker")) != 0)
+        Settings::intValue(Settings::Key::FloatcapPicker) != 0)
         qputenv("FLOATCAP_PORTAL_PICKER", "floatcap");
 
     QApplication app(argc, argv);

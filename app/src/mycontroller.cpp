@@ -1,7 +1,6 @@
 #include "app/mycontroller.h"
 
 #include "app/hotkey.h"
-#include "app/settings.h"
 #include "app/singleinstance.h"
 #include "globalshortcutsportal.h"
 #include "log.h"
@@ -35,6 +34,8 @@
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
@@ -60,11 +61,15 @@ int senderValue(QObject *sender)
     return 0;
 }
 
-void writeSetting(const QString &key, int value)
+// The setting a Preferences control names in its settingKey property, if any.
+std::optional<Settings::Key> settingKeyOf(const QObject *control)
 {
-    QSettings store = Settings::store();
-    store.setValue(key, value);
-    store.sync();
+    const QString name = control->property("settingKey").toString();
+    if (name.isEmpty())
+        return std::nullopt;
+    const std::optional<Settings::Key> key = Settings::keyNamed(name);
+    Q_ASSERT_X(key, "settingKey", "a Preferences control names a key the table lacks");
+    return key;
 }
 
 QString captureDirectory()
@@ -187,19 +192,21 @@ void MyController::buildPreferencesWindow()
 
     // Every control that names a setting writes it at once.
     for (QCheckBox *box : _preferences_window->findChildren<QCheckBox *>()) {
-        const QString key = box->property("settingKey").toString();
-        if (key.isEmpty())
+        const std::optional<Settings::Key> key = settingKeyOf(box);
+        if (!key)
             continue;
-        connect(box, &QCheckBox::toggled, this, [key](bool on) { writeSetting(key, on ? 1 : 0); });
+        connect(box, &QCheckBox::toggled, this,
+                [key = *key](bool on) { Settings::setIntValue(key, on ? 1 : 0); });
     }
     for (QSpinBox *spin : _preferences_window->findChildren<QSpinBox *>()) {
-        const QString key = spin->property("settingKey").toString();
-        connect(spin, &QSpinBox::valueChanged, this, [key](int v) { writeSetting(key, v); });
+        if (const std::optional<Settings::Key> key = settingKeyOf(spin))
+            connect(spin, &QSpinBox::valueChanged, this,
+                    [key = *key](int v) { Settings::setIntValue(key, v); });
     }
     for (QComboBox *combo : _preferences_window->findChildren<QComboBox *>()) {
-        const QString key = combo->property("settingKey").toString();
-        connect(combo, &QComboBox::currentIndexChanged, this,
-                [key](int v) { writeSetting(key, v); });
+        if (const std::optional<Settings::Key> key = settingKeyOf(combo))
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [key = *key](int v) { Settings::setIntValue(key, v); });
     }
     connect(ui.menubar, &QCheckBox::clicked, this, [this, b = ui.menubar] { toggleMenuBar(b); });
     connect(ui.autohide, &QCheckBox::clicked, this, [this, b = ui.autohide] { toggleAutohide(b); });
@@ -215,11 +222,11 @@ void MyController::buildPreferencesWindow()
 void MyController::loadPreferences()
 {
     for (QWidget *control : _preferences_window->findChildren<QWidget *>()) {
-        const QString key = control->property("settingKey").toString();
-        if (key.isEmpty())
+        const std::optional<Settings::Key> key = settingKeyOf(control);
+        if (!key)
             continue;
         const QSignalBlocker blocker(control);
-        const int value = Settings::intValue(key);
+        const int value = Settings::intValue(*key);
         if (auto *box = qobject_cast<QCheckBox *>(control))
             box->setChecked(value != 0);
         else if (auto *spin = qobject_cast<QSpinBox *>(control))
@@ -230,7 +237,7 @@ void MyController::loadPreferences()
     const QSignalBlocker blocker(_checkLogin);
     _checkLogin->setChecked(isEnableLoginItem());
     if (auto *delayValue = _preferences_window->findChild<QSpinBox *>(QStringLiteral("delayValue")))
-        delayValue->setEnabled(Settings::intValue(QStringLiteral("is_delay")) != 0);
+        delayValue->setEnabled(Settings::intValue(Settings::Key::IsDelay) != 0);
 }
 
 void MyController::applicationDidFinishLaunching()
@@ -238,7 +245,7 @@ void MyController::applicationDidFinishLaunching()
     initUserDefaults();
     setStatusBar();
     _is_shadow = true;
-    history_max = 50;
+    _history->setHistoryMax(50);
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
     if (isWaylandSession()) {
@@ -266,7 +273,7 @@ void MyController::applicationDidFinishLaunching()
                               "Floatcap menu instead."));
     }
     // Without a tray host the main window is the only way in, whatever autohide says.
-    if (Settings::intValue(QStringLiteral("is_menubar")) != 0 &&
+    if (Settings::intValue(Settings::Key::IsMenubar) != 0 &&
         !QSystemTrayIcon::isSystemTrayAvailable()) {
         qCInfo(lcApp) << "no system tray: opening the main window";
         openWindow(this);
@@ -314,7 +321,7 @@ void MyController::openCaptured(const QString &path, const QString &name)
 {
     Settings::setCapturePath(path);
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!init(path))
+    if (!init(path, _capture->snapHasShadow()))
         return;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
@@ -336,29 +343,17 @@ bool MyController::capture(const QString &path)
     if (!QFileInfo::exists(path))
         return false;
     Settings::setCapturePath(path);
-    return init(path) != nullptr;
+    return init(path, _capture->snapHasShadow()) != nullptr;
 }
 
-MyController *MyController::init(const QString &)
+MyController *MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
 {
-    Snaps snaps = loadSnaps();
+    const Snaps snaps = openSnap(hasShadow);
     if (!snaps.window)
         return nullptr;
     auto *controller = new MyController(PerSnap{}, nullptr);
     controller->window = snaps.window;
     controller->_cmenu = snaps.cmenu;
-    SnapWindow *w = snaps.window;
-    w->setReleasedWhenClosed(true);
-    w->setDisplaysWhenScreenProfileChanges(true);
-    w->setBackgroundColor(Qt::transparent);
-    w->setOpaque(false);
-    w->setHasShadow(snap_has_shadow);
-    w->setCollectionBehavior(21);
-    w->setMovableByWindowBackground(true);
-    w->makeKeyAndOrderFront(w);
-    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
-    w->setAlphaValue(double(snap_alpha));
-    w->setMenu(controller->_cmenu);
     controller->deleteLater();
     return controller;
 }
@@ -380,7 +375,7 @@ void MyController::onSelectOpen(QObject *)
 
 void MyController::setStatusBar()
 {
-    if (Settings::intValue(QStringLiteral("is_menubar")) != 0)
+    if (Settings::intValue(Settings::Key::IsMenubar) != 0)
         showStatusBar();
     else
         removeStatusBar();
@@ -424,7 +419,7 @@ void MyController::toggleMenuBar(QObject *sender)
 
 void MyController::setAutohideMainWindow()
 {
-    if (Settings::intValue(QStringLiteral("is_autohide")) != 0)
+    if (Settings::intValue(Settings::Key::IsAutohide) != 0)
         _hidesOnDeactivate = true;
     else
         openWindow(nullptr);
@@ -498,7 +493,7 @@ void MyController::openHistoryMenu(QObject *) {}
 
 void MyController::openSupportPage(QObject *)
 {
-    const QString setting = Settings::store().value(QStringLiteral("support_url")).toString();
+    const QString setting = Settings::text(Settings::Key::SupportUrl);
     const QUrl url = setting.isEmpty() ? defaultSupportUrl() : QUrl(setting);
     qCInfo(lcApp).noquote() << "opening" << url.toString();
     QDesktopServices::openUrl(url);

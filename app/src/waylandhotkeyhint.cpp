@@ -1,12 +1,8 @@
 #include "waylandhotkeyhint.h"
 
-#include "app/settings.h"
+#include <settings/settings.h>
 
 namespace WaylandHotKeyHint {
-
-namespace {
-const QString kShownKey = QStringLiteral("wayland_hotkey_hint_shown");
-}
 
 QString message()
 {
@@ -17,12 +13,10 @@ QString message()
 
 bool showOnce(const std::function<void(const QString &)> &show)
 {
-    if (Settings::intValue(kShownKey) != 0)
+    if (Settings::intValue(Settings::Key::WaylandHotkeyHintShown) != 0)
         return false;
     show(message());
-    QSettings store = Settings::store();
-    store.setValue(kShownKey, 1);
-    store.sync();
+    Settings::setIntValue(Settings::Key::WaylandHotkeyHintShown, 1);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <app/settings.h>
 #include <history/historymenu.h>
 #include <vector>
 
@@ -82,7 +81,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    history_max = kEntries;
 
     const QByteArray capture = readFixture(QStringLiteral("desk4k.png"));
     if (capture.isEmpty()) {
@@ -102,6 +100,7 @@ int main(int argc, char **argv)
     tray.addAction(QStringLiteral("Quit"));
     HistoryMenu history(&recent, directory.path() + QLatin1Char('/'),
                         [](const QString &) { return true; });
+    history.setHistoryMax(kEntries);
 
     // Warm-up: fonts, image plugins, the thread pool and the menus' first layout.
     history.addHistory(QByteArray(capture.constData(), capture.size()), QStringLiteral("warm.png"));

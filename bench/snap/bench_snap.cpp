@@ -14,10 +14,11 @@
 #include <QTextStream>
 #include <QWindow>
 #include <algorithm>
-#include <app/mycontroller.h>
-#include <app/settings.h>
 #include <malloc.h>
 #include <platform/imagecodec.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+#include <snap/snaps.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <vector>
@@ -83,17 +84,16 @@ protected:
 };
 
 // The application's hand-over, as it opens every snap.
-SnapWindow *openSnap(const QString &path)
+SnapWindow *openSnapOf(const QString &path)
 {
     Settings::setCapturePath(path);
-    const MyController *controller = MyController::init(path);
-    return controller ? controller->snapWindow() : nullptr;
+    return openSnap(true).window;
 }
 
 // Opens a snap and returns once its first paint has reached the X server.
 SnapWindow *openPainted(const QString &path)
 {
-    SnapWindow *w = openSnap(path);
+    SnapWindow *w = openSnapOf(path);
     if (!w)
         return nullptr;
     PaintWatch watch(w->view());

@@ -6,20 +6,19 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <app/settings.h>
 #include <csignal>
 #include <cstdio>
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
+#include <platform/imagecodec.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
+#include <settings/settings.h>
 #include <sys/prctl.h>
 
 QString captureExtension(int imageFormat)
 {
-    if (imageFormat < 0 || imageFormat >= int(image_format_exts.size()))
-        imageFormat = 0;
-    return QString::fromLatin1(image_format_exts[size_t(imageFormat)]);
+    return imageFormatType(imageFormatAt(imageFormat));
 }
 
 QStringList captureArguments(const CaptureSettings &s, const QString &path)
@@ -74,17 +73,19 @@ bool CaptureCommand::excuteSnap()
         qCInfo(lcCapture) << "a capture is already running; ignored";
         return false;
     }
+    using Settings::Key;
     CaptureSettings s;
-    s.image_format = Settings::intValue(QStringLiteral("image_format"));
-    s.is_silent = Settings::intValue(QStringLiteral("is_silent"));
-    s.is_dpi = Settings::intValue(QStringLiteral("is_dpi"));
-    s.is_delay = Settings::intValue(QStringLiteral("is_delay"));
-    s.is_image_shadow = Settings::intValue(QStringLiteral("is_image_shadow"));
-    s.is_screen_mode = Settings::intValue(QStringLiteral("is_screen_mode"));
-    const int hasWindowShadow = Settings::intValue(QStringLiteral("has_window_shadow"));
-    snap_has_shadow = uint8_t(hasWindowShadow) != 0;
+    s.image_format = Settings::intValue(Key::ImageFormat);
+    s.is_silent = Settings::intValue(Key::IsSilent);
+    s.is_dpi = Settings::intValue(Key::IsDpi);
+    s.is_delay = Settings::intValue(Key::IsDelay);
+    s.is_image_shadow = Settings::intValue(Key::IsImageShadow);
+    s.is_screen_mode = Settings::intValue(Key::IsScreenMode);
+    const int hasWindowShadow = Settings::intValue(Key::HasWindowShadow);
+    // The low eight bits, as the snaps opened from now on take it.
+    snapHasShadow_ = uint8_t(hasWindowShadow) != 0;
     if (s.is_delay != 0)
-        s.delay_value = Settings::intValue(QStringLiteral("delay_value"));
+        s.delay_value = Settings::intValue(Key::DelayValue);
 
     QString error;
     const std::optional<QString> directory = privateTempDirectory(&error);

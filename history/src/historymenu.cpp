@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
-#include <app/settings.h>
 #include <cmath>
 #include <memory>
 #include <platform/imagecodec.h>
@@ -299,7 +298,7 @@ void HistoryMenu::renumberAndTrim()
     for (int i = 0; i < entryCount(); ++i) {
         QAction *item = menu_->actions().value(i);
         item->setText(History::renumberedTitle(item->text(), i + 1));
-        if (i >= history_max)
+        if (i >= historyMax_)
             removeEntry(item);
     }
 }

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -47,16 +48,26 @@ bool codec::isOpaque(const QImage &image)
     return true;
 }
 
+namespace {
+constexpr std::array<const char *, 4> kFormatTypes = {"png", "jpeg", "tiff", "gif"};
+}
+
+ImageFormat imageFormatAt(int index)
+{
+    return index >= 0 && index < int(kFormatTypes.size()) ? static_cast<ImageFormat>(index)
+                                                          : ImageFormat::Png;
+}
+
+QString imageFormatType(ImageFormat format)
+{
+    return QString::fromLatin1(kFormatTypes[size_t(format)]);
+}
+
 std::optional<ImageFormat> imageFormatFromType(const QString &type)
 {
-    if (type == QLatin1String("png"))
-        return ImageFormat::Png;
-    if (type == QLatin1String("jpeg"))
-        return ImageFormat::Jpeg;
-    if (type == QLatin1String("tiff"))
-        return ImageFormat::Tiff;
-    if (type == QLatin1String("gif"))
-        return ImageFormat::Gif;
+    for (size_t i = 0; i < kFormatTypes.size(); ++i)
+        if (type == QLatin1String(kFormatTypes[i]))
+            return static_cast<ImageFormat>(i);
     return std::nullopt;
 }
 

@@ -2,11 +2,15 @@
 
 #include "snap/snapwindow.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <memory>
 
 namespace {
+
+// Every new snap window's alpha value.
+constexpr float snap_alpha = 1.0f;
 
 // The snap's context menu. Every item goes to the snap window; the text after the tab is
 // the key that does the same, shown only (the window handles the keys itself).
@@ -74,5 +78,25 @@ Snaps loadSnaps()
     Snaps snaps;
     snaps.cmenu = buildMenu(window.get());
     snaps.window = window.release();
+    return snaps;
+}
+
+Snaps openSnap(bool hasShadow)
+{
+    const Snaps snaps = loadSnaps();
+    SnapWindow *w = snaps.window;
+    if (!w)
+        return snaps;
+    w->setReleasedWhenClosed(true);
+    w->setDisplaysWhenScreenProfileChanges(true);
+    w->setBackgroundColor(Qt::transparent);
+    w->setOpaque(false);
+    w->setHasShadow(hasShadow);
+    w->setCollectionBehavior(CanJoinAllSpaces | Managed | Stationary);
+    w->setMovableByWindowBackground(true);
+    w->makeKeyAndOrderFront(w);
+    w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
+    w->setAlphaValue(double(snap_alpha));
+    w->setMenu(snaps.cmenu);
     return snaps;
 }

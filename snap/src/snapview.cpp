@@ -14,17 +14,25 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
-#include <app/settings.h>
 #include <platform/geometry.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
+#include <settings/settings.h>
 
 namespace {
+
+// The current snap opacity, one for every snap: each new view and each opacity command
+// replaces it.
+double opaq_value = 1.0;
+constexpr double hover_alpha_rate = 0.9;
+constexpr double press_alpha_rate = 0.4;
+
 // Worked out afresh at each event: another snap may have changed opaq_value meanwhile.
 double feedback(snapopacity::Pointer event)
 {
     return snapopacity::viewOpacity(event, opaq_value, hover_alpha_rate, press_alpha_rate);
 }
+
 } // namespace
 
 SnapView::SnapView(const QString &path, SnapWindow *window)
@@ -34,7 +42,7 @@ SnapView::SnapView(const QString &path, SnapWindow *window)
     messageFont_ = QGuiApplication::font();
     messageFont_.setBold(true);
     messageFont_.setPixelSize(14);
-    opaq_value = snapopacity::fromTransValue(Settings::intValue(QStringLiteral("trans_value")));
+    opaq_value = snapopacity::fromTransValue(Settings::intValue(Settings::Key::TransValue));
     timer_.setInterval(MessageClock::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &SnapView::messageCallBack);
     moveWatch_.setInterval(50);

@@ -21,19 +21,18 @@
 #include <QUrl>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
-#include <app/settings.h>
 #include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
+#include <settings/settings.h>
 
 namespace {
 
-constexpr int kNormalLevel = 0;
-constexpr int kFloatingLevel = 3;
-constexpr int kCanJoinAllSpaces = 1;
+// What one zoom command adds to or takes from the frame's size.
+constexpr double zoom_ratio = 0.1;
 
 const QStringList kImageTypes = {
     QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
@@ -91,7 +90,7 @@ QString saveDirectory()
 
 int windowLevelForKey(WindowLevelKey key)
 {
-    return key == WindowLevelKey::Floating ? kFloatingLevel : kNormalLevel;
+    return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
 SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -133,13 +132,13 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
-    if (Settings::intValue(QStringLiteral("is_sendclipboard")) != 0) {
+    if (Settings::intValue(Settings::Key::IsSendClipboard) != 0) {
         doCopy();
         showMessage(QStringLiteral("Capture & Copy"));
     } else {
         showMessage(QStringLiteral("Capture"));
     }
-    isEscape_ = Settings::intValue(QStringLiteral("is_escape")) != 0;
+    isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
 }
 
@@ -231,7 +230,7 @@ void SnapWindow::setHasShadow(bool shadow)
 
 void SnapWindow::setCollectionBehavior(int behavior)
 {
-    allDesktops_ = behavior & kCanJoinAllSpaces;
+    allDesktops_ = behavior & CanJoinAllSpaces;
     if (isMapped())
         windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), allDesktops_);
 }
@@ -249,7 +248,7 @@ bool SnapWindow::isMapped() const
 void SnapWindow::applyUnmappedState()
 {
     windowstate::InitialState state;
-    state.above = level_ > kNormalLevel;
+    state.above = level_ > NormalWindowLevel;
     state.skipTaskbar = true;
     state.skipPager = true;
     state.allDesktops = allDesktops_;
@@ -272,7 +271,7 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
 void SnapWindow::setLevel(int level)
 {
     level_ = level;
-    const bool above = level_ > kNormalLevel;
+    const bool above = level_ > NormalWindowLevel;
     // Only our copy of the flag: telling Qt would make a new native window.
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
     if (isMapped())
@@ -378,9 +377,9 @@ void SnapWindow::onSelectSaveAs()
     if (capName_.isEmpty())
         capName_ = capStr_.split(QLatin1Char('/')).last();
     if (capName_.isEmpty()) {
-        const int format = Settings::intValue(QStringLiteral("image_format"));
-        const char *ext = image_format_exts[format >= 0 && format < 4 ? format : 0];
-        capName_ = captureFileName(QDateTime::currentDateTime(), QLatin1String(ext));
+        const int format = Settings::intValue(Settings::Key::ImageFormat);
+        capName_ = captureFileName(QDateTime::currentDateTime(),
+                                   imageFormatType(imageFormatAt(format)));
     }
     QFileDialog dialog(nullptr, QStringLiteral("Save"), saveDirectory(), imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
 #include <history/historymenu.h>
 #include <memory>
 #include <testsupport/desktop.h>
@@ -68,6 +67,7 @@ struct Desk
             found << exists;
             return exists;
         });
+        history->setHistoryMax(50);
     }
 
     QStringList titles() const
@@ -96,8 +96,6 @@ class TestHistoryMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { history_max = 50; }
-
     void thumbnailRule_data()
     {
         QTest::addColumn<QSize>("picture");

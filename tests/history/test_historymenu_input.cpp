@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
 #include <history/historymenu.h>
 #include <testsupport/desktop.h>
 
@@ -41,8 +40,6 @@ class TestHistoryMenuInput : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { history_max = 50; }
-
     void choosingOpensTheCapture_data()
     {
         QTest::addColumn<QString>("how");
@@ -69,6 +66,7 @@ private Q_SLOTS:
             opened << path;
             return QFileInfo::exists(path);
         });
+        history.setHistoryMax(50);
         for (const QString &name : {kOlder, kNewer}) {
             QImage picture(320, 200, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);

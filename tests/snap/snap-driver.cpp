@@ -2,20 +2,24 @@
 // until it is stopped. Logs to standard error, with the id of each snap window.
 #include <QApplication>
 #include <QWindow>
-#include <app/mycontroller.h>
-#include <app/settings.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+#include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
 namespace {
 
-void openSnap(const QString &path)
+// As after start-up, before any capture.
+constexpr bool kSnapHasShadow = true;
+
+void open(const QString &path)
 {
     Settings::setCapturePath(path);
-    const MyController *controller = MyController::init(path);
-    if (!controller)
+    const Snaps snaps = openSnap(kSnapHasShadow);
+    if (!snaps.window)
         return;
     qInfo().noquote()
-        << QStringLiteral("snap window %1").arg(controller->snapWindow()->windowHandle()->winId());
+        << QStringLiteral("snap window %1").arg(snaps.window->windowHandle()->winId());
 }
 
 } // namespace
@@ -26,7 +30,7 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     initUserDefaults();
     for (const QString &path : app.arguments().mid(1))
-        openSnap(path);
+        open(path);
 
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
 #include <platform/clipboard.h>
+#include <settings/settings.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
 

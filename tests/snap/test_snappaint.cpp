@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <app/settings.h>
+#include <settings/settings.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>

@@ -27,9 +27,10 @@ public:
     explicit MyController(QObject *parent = nullptr);
     ~MyController() override;
 
-    // Per-snap role: opens the snap of capture_path, configures it and goes away at the end
-    // of this event-loop pass. Null when the picture could not be opened.
-    static MyController *init(const QString &path);
+    // Per-snap role: opens the snap of capture_path, casting a shadow when `hasShadow`, and
+    // goes away at the end of this event-loop pass. Null when the picture could not be opened.
+    // `path` is the one capture_path names already; the snap reads it from there.
+    static MyController *init(const QString &path, bool hasShadow);
 
     // The snap a per-snap controller opened; valid until the end of this event-loop pass.
     SnapWindow *snapWindow() const;

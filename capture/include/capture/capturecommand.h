@@ -41,6 +41,9 @@ public:
     // none could be started (failed() tells why).
     bool excuteSnap();
     bool isRunning() const { return process_ != nullptr; }
+    // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
+    // one the user cancelled; true before the first.
+    bool snapHasShadow() const { return snapHasShadow_; }
 
 Q_SIGNALS:
     // The tool left a file: its full path and its capture name.
@@ -56,4 +59,5 @@ private:
     QString path_;
     QString name_;
     QByteArray toolErrors_;
+    bool snapHasShadow_ = true;
 };

@@ -54,6 +54,9 @@ public:
                 QObject *parent = nullptr);
     ~HistoryMenu() override;
 
+    // The most entries kept (history_max); the oldest goes when one more arrives.
+    void setHistoryMax(int entries) { historyMax_ = entries; }
+
     // A completed capture: the bytes of its capture file and its capture name. Refused (false,
     // nothing listed) when the name is not a plain file name or the bytes are no picture.
     bool addHistory(const QByteArray &encodedPicture, const QString &captureName);
@@ -80,4 +83,5 @@ private:
     std::function<bool(const QString &)> capture_;
     QStyle *style_ = nullptr;
     QThreadPool *decoders_ = nullptr;
+    int historyMax_ = 5;
 };

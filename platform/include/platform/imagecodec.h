@@ -7,8 +7,13 @@
 
 class QIODevice;
 
+// In the order of the image_format setting.
 enum class ImageFormat { Png, Jpeg, Tiff, Gif };
 
+// The format at `index` of that order; Png outside it.
+ImageFormat imageFormatAt(int index);
+// "png", "jpeg", "tiff", "gif": the capture tool's -t value and the capture file's extension.
+QString imageFormatType(ImageFormat format);
 // "png", "jpeg", "tiff", "gif" (the capture tool's -t values); nothing for anything else.
 std::optional<ImageFormat> imageFormatFromType(const QString &type);
 // The format for a file name the user confirmed: by its extension, lower-cased:

@@ -12,5 +12,10 @@ struct Snaps
     QMenu *cmenu = nullptr;
 };
 
-// Builds a new snap from Settings::capturePath(). The caller configures and shows it.
+// Builds a new snap from capture_path. The caller configures and shows it.
 Snaps loadSnaps();
+
+// Builds a new snap from capture_path and opens it as every snap opens: in front with the
+// keyboard, afloat, on every desktop, movable by dragging the picture, with its context
+// menu, and casting a shadow when `hasShadow`.
+Snaps openSnap(bool hasShadow);

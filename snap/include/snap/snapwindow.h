@@ -14,7 +14,16 @@ class SnapView;
 // Window levels: a window above the normal level floats over the others (the window
 // manager's "above" state).
 enum class WindowLevelKey { Normal, Floating };
+enum WindowLevel : int { NormalWindowLevel = 0, FloatingWindowLevel = 3 };
 int windowLevelForKey(WindowLevelKey key);
+
+// Flags of setCollectionBehavior. Only CanJoinAllSpaces, a snap on every desktop, has an
+// effect; window managers manage every snap and leave it in place anyway.
+enum CollectionBehavior : int {
+    CanJoinAllSpaces = 1,
+    Managed = 4,
+    Stationary = 16,
+};
 
 // A picture floating on the desktop. Frames and positions are in desktop coordinates
 // (<platform/geometry.h>): points, origin at the bottom-left of the primary screen, y up.

@@ -2,7 +2,10 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-#include <app/settings.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+
+using Settings::Key;
 
 class TestSettings : public QObject
 {
@@ -30,11 +33,12 @@ private Q_SLOTS:
         initUserDefaults();
         QSettings store = Settings::store();
         QCOMPARE(store.allKeys().size(), 15);
-        for (const SettingDefault &d : kSettingDefaults)
-            QCOMPARE(Settings::intValue(QString::fromLatin1(d.key)), d.value);
+        for (const Settings::KeyInfo &row : Settings::kKeys)
+            if (row.registered)
+                QCOMPARE(Settings::intValue(row.key), row.defaultValue);
         QVERIFY(!store.contains("capture_path"));
-        QCOMPARE(Settings::intValue("trans_value"), 100);
-        QCOMPARE(Settings::intValue("is_silent"), 1);
+        QCOMPARE(Settings::intValue(Key::TransValue), 100);
+        QCOMPARE(Settings::intValue(Key::IsSilent), 1);
     }
 
     void presentKeysOfAnyTypeAreLeftAlone()
@@ -64,17 +68,17 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, stored);
         QFETCH(int, expected);
-        writeFile("[General]\nvalue=" + stored + "\n");
-        QCOMPARE(Settings::intValue("value"), expected);
+        writeFile("[General]\ndelay_value=" + stored + "\n");
+        QCOMPARE(Settings::intValue(Key::DelayValue), expected);
     }
 
-    void absentKeyReadsZero() { QCOMPARE(Settings::intValue("no_such_key"), 0); }
+    void absentKeyReadsZero() { QCOMPARE(Settings::intValue(Key::WaylandNative), 0); }
 
     void garbageFileStillReads()
     {
         writeFile(QByteArray("\x00\x01\xff[[[=\n==\n\xfe", 12));
         initUserDefaults();
-        QCOMPARE(Settings::intValue("is_menubar"), 1);
+        QCOMPARE(Settings::intValue(Key::IsMenubar), 1);
     }
 
     void capturePathIsFlushedAtOnce()
@@ -85,15 +89,6 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("20240315142207.png"));
         QCOMPARE(Settings::capturePath(), QString("/tmp/x y/20240315142207.png"));
-    }
-
-    void processWideValuesStartAsDefined()
-    {
-        QCOMPARE(QString(image_format_exts[2]), QString("tiff"));
-        QCOMPARE(snap_alpha, 1.0f);
-        QCOMPARE(zoom_ratio, 0.1);
-        QCOMPARE(hover_alpha_rate, 0.9);
-        QCOMPARE(press_alpha_rate, 0.4);
     }
 };
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The settings store: $XDG_CONFIG_HOME/floatcap/floatcap.conf. Settings are read afresh at
+// each moment of use; nothing is cached.
+namespace Settings {
+
+// Every key Floatcap reads.
+enum class Key {
+    // Registered at start-up, in this order.
+    ImageFormat,
+    IsSilent,
+    IsDpi,
+    IsImageShadow,
+    IsScreenMode,
+    IsDelay,
+    DelayValue,
+    TransValue,
+    IsSendClipboard,
+    IsEscape,
+    IsMenubar,
+    IsAutohide,
+    HasWindowShadow,
+    IsFloating,
+    LaunchAtLogin,
+    // Never registered: a user or Floatcap itself writes them; absent reads as the default.
+    SupportUrl,
+    WaylandNative,
+    FloatcapPicker,
+    WaylandHotkeyHintShown,
+    // The picture the next snap shows.
+    CapturePath,
+};
+
+enum class Type { Integer, Text };
+
+struct KeyInfo
+{
+    Key key;
+    const char *name;
+    Type type;
+    int32_t defaultValue; // a text key's default is always the empty text
+    bool registered;      // written by initUserDefaults when absent
+};
+
+inline constexpr std::array<KeyInfo, 20> kKeys = {{
+    {Key::ImageFormat, "image_format", Type::Integer, 0, true},
+    {Key::IsSilent, "is_silent", Type::Integer, 1, true},
+    {Key::IsDpi, "is_dpi", Type::Integer, 1, true},
+    {Key::IsImageShadow, "is_image_shadow", Type::Integer, 0, true},
+    {Key::IsScreenMode, "is_screen_mode", Type::Integer, 0, true},
+    {Key::IsDelay, "is_delay", Type::Integer, 0, true},
+    {Key::DelayValue, "delay_value", Type::Integer, 0, true},
+    {Key::TransValue, "trans_value", Type::Integer, 100, true},
+    {Key::IsSendClipboard, "is_sendclipboard", Type::Integer, 1, true},
+    {Key::IsEscape, "is_escape", Type::Integer, 1, true},
+    {Key::IsMenubar, "is_menubar", Type::Integer, 1, true},
+    {Key::IsAutohide, "is_autohide", Type::Integer, 0, true},
+    {Key::HasWindowShadow, "has_window_shadow", Type::Integer, 1, true},
+    {Key::IsFloating, "is_floating", Type::Integer, 1, true},
+    {Key::LaunchAtLogin, "launchAtLogin", Type::Integer, 0, true},
+    // Empty: the help page that ships with Floatcap.
+    {Key::SupportUrl, "support_url", Type::Text, 0, false},
+    // 0: in a Wayland session Floatcap runs on XWayland.
+    {Key::WaylandNative, "wayland_native", Type::Integer, 0, false},
+    // 1: the capture tool picks on a portal's picture itself.
+    {Key::FloatcapPicker, "floatcap_picker", Type::Integer, 0, false},
+    // 1 once the Wayland hot key hint has been shown.
+    {Key::WaylandHotkeyHintShown, "wayland_hotkey_hint_shown", Type::Integer, 0, false},
+    {Key::CapturePath, "capture_path", Type::Text, 0, false},
+}};
+
+// Each row sits at its key's place, so a key finds its row by index.
+static_assert([] {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (static_cast<std::size_t>(kKeys[i].key) != i)
+            return false;
+    return true;
+}());
+
+constexpr const KeyInfo &info(Key key)
+{
+    return kKeys[static_cast<std::size_t>(key)];
+}
+
+QString name(Key key);
+// The key a name stands for, as the Preferences controls carry it.
+std::optional<Key> keyNamed(const QString &name);
+
+// The store itself. Each call gives a fresh view of the file.
+QSettings store();
+
+// Whole-number read: absent key, or text that is not a number, gives 0; a number gives its
+// value narrowed to 32 bits.
+int32_t intValue(Key key);
+// Text read: absent gives the empty text.
+QString text(Key key);
+
+// Each write is flushed at once.
+void setIntValue(Key key, int32_t value);
+void setText(Key key, const QString &text);
+
+// capture_path: the image file that the next snap shows.
+inline QString capturePath()
+{
+    return text(Key::CapturePath);
+}
+inline void setCapturePath(const QString &path)
+{
+    setText(Key::CapturePath, path);
+}
+
+} // namespace Settings
