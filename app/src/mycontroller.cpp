@@ -105,9 +105,9 @@ void MyController::loadMainInterface()
     buildMenus();
     buildMainWindow();
     buildPreferencesWindow();
-    _history = new HistoryMenu(
-        _histories_menu.get(), captureDirectory(),
-        [this](const QString &path) { return capture(path); }, this);
+    _history = new HistoryMenu(_histories_menu.get(), captureDirectory(), this);
+    connect(_history, &HistoryMenu::picked, this,
+            [this](const QString &path, bool *opened) { *opened = capture(path); });
     _capture = new CaptureCommand(this);
     connect(_capture, &CaptureCommand::captured, this, &MyController::openCaptured);
     connect(_capture, &CaptureCommand::failed, this, &MyController::notify);

@@ -98,8 +98,7 @@ int main(int argc, char **argv)
     tray.addMenu(&recent);
     tray.addAction(QStringLiteral("Open..."));
     tray.addAction(QStringLiteral("Quit"));
-    HistoryMenu history(&recent, directory.path() + QLatin1Char('/'),
-                        [](const QString &) { return true; });
+    HistoryMenu history(&recent, directory.path() + QLatin1Char('/'));
     history.setHistoryMax(kEntries);
 
     // Warm-up: fonts, image plugins, the thread pool and the menus' first layout.

@@ -138,11 +138,9 @@ void closeOpenMenus()
 
 } // namespace
 
-HistoryMenu::HistoryMenu(QMenu *menu, QString captureDirectory,
-                         std::function<bool(const QString &)> capture, QObject *parent)
+HistoryMenu::HistoryMenu(QMenu *menu, QString captureDirectory, QObject *parent)
     : QObject(parent), menu_(menu), captureDirectory_(std::move(captureDirectory)),
-      capture_(std::move(capture)), style_(new MenuIconStyle(this)),
-      decoders_(new QThreadPool(this))
+      style_(new MenuIconStyle(this)), decoders_(new QThreadPool(this))
 {
     // Two decodes at a time at most: a 4K capture takes 33 MB while it decodes.
     decoders_->setMaxThreadCount(2);
@@ -316,13 +314,15 @@ void HistoryMenu::reopen(QAction *fullSizeItem)
     const KeptPicture picture = keptPictureOf(fullSizeItem);
     // The entry's own title never finds the file; the capture name does, and only as a plain
     // file name in the capture directory.
-    if (!History::isCaptureName(picture.captureName) || captureDirectory_.isEmpty() || !capture_)
+    if (!History::isCaptureName(picture.captureName) || captureDirectory_.isEmpty())
         return;
     const QString path = captureDirectory_ + picture.captureName;
-    if (capture_(path))
+    bool opened = false;
+    Q_EMIT picked(path, &opened);
+    if (opened)
         return;
     History::saveFromHistory(path, picture.encoded);
-    capture_(path);
+    Q_EMIT picked(path, &opened);
 }
 
 void HistoryMenu::prepareFullSize(QAction *fullSizeItem)

@@ -61,13 +61,14 @@ struct Desk
     {
         menu.addSeparator();
         menu.addAction(QStringLiteral("Clear History"));
-        history = std::make_unique<HistoryMenu>(&menu, directory, [this](const QString &path) {
-            opened << path;
-            const bool exists = QFileInfo::exists(path);
-            found << exists;
-            return exists;
-        });
+        history = std::make_unique<HistoryMenu>(&menu, directory);
         history->setHistoryMax(50);
+        QObject::connect(history.get(), &HistoryMenu::picked,
+                         [this](const QString &path, bool *opened) {
+                             this->opened << path;
+                             *opened = QFileInfo::exists(path);
+                             found << *opened;
+                         });
     }
 
     QStringList titles() const

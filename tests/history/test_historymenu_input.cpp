@@ -62,11 +62,12 @@ private Q_SLOTS:
         QMenu menu;
         menu.addSeparator();
         menu.addAction(QStringLiteral("Clear History"));
-        HistoryMenu history(&menu, folder, [&](const QString &path) {
-            opened << path;
-            return QFileInfo::exists(path);
-        });
+        HistoryMenu history(&menu, folder);
         history.setHistoryMax(50);
+        QObject::connect(&history, &HistoryMenu::picked, [&](const QString &path, bool *done) {
+            opened << path;
+            *done = QFileInfo::exists(path);
+        });
         for (const QString &name : {kOlder, kNewer}) {
             QImage picture(320, 200, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 class QAction;
 class QByteArray;
@@ -48,10 +47,8 @@ class HistoryMenu : public QObject
     Q_OBJECT
 public:
     // `menu` ends with the two fixed items; entries go above them. `captureDirectory` is the
-    // folder of capture files, ending with "/". `capture` opens a snap of a path and answers
-    // whether one opened.
-    HistoryMenu(QMenu *menu, QString captureDirectory, std::function<bool(const QString &)> capture,
-                QObject *parent = nullptr);
+    // folder of capture files, ending with "/".
+    HistoryMenu(QMenu *menu, QString captureDirectory, QObject *parent = nullptr);
     ~HistoryMenu() override;
 
     // The most entries kept (history_max); the oldest goes when one more arrives.
@@ -65,6 +62,12 @@ public:
     // An entry, or the full-size item of an entry's submenu, was chosen.
     void selectHistory(QAction *entry);
     void selectSubHistory(QAction *fullSizeItem);
+
+Q_SIGNALS:
+    // A capture was chosen: the receiver opens a snap of its file and sets *opened when one
+    // opened. Otherwise the file is written back from the picture kept here and picked once
+    // more.
+    void picked(const QString &path, bool *opened);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,7 +83,6 @@ private:
 
     QPointer<QMenu> menu_;
     QString captureDirectory_;
-    std::function<bool(const QString &)> capture_;
     QStyle *style_ = nullptr;
     QThreadPool *decoders_ = nullptr;
     int historyMax_ = 5;
