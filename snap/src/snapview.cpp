@@ -4,7 +4,6 @@
 #include "snap/hoverbutton.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapopacity.h"
-#include "snap/snapwindow.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
@@ -35,8 +34,7 @@ double feedback(snapopacity::Pointer event)
 
 } // namespace
 
-SnapView::SnapView(const QString &path, SnapWindow *window)
-    : QWidget(window), window_(window), capStr_(path)
+SnapView::SnapView(QWidget *window) : QWidget(window), window_(window)
 {
     // The overlay is laid out for a 14-point face, points being the desktop's units.
     messageFont_ = QGuiApplication::font();
@@ -143,13 +141,13 @@ void SnapView::displayValid()
 
 void SnapView::setIsShadow(bool shadow)
 {
-    window_->setHasShadow(shadow);
+    Q_EMIT shadowAsked(shadow);
 }
 
 void SnapView::setOpaq(double value)
 {
     opaq_value = value;
-    window_->setAlphaValue(opaq_value);
+    Q_EMIT windowOpacityAsked(opaq_value);
 }
 
 void SnapView::setAlphaValue(double alpha)
@@ -229,7 +227,7 @@ void SnapView::mouseMoveEvent(QMouseEvent *event)
     if (!pressed_ || !(event->buttons() & Qt::LeftButton))
         return;
     setAlphaValue(feedback(snapopacity::Pointer::Dragged));
-    if (!window_->isMovableByWindowBackground())
+    if (!movesWindow_)
         return;
     // Follow the pointer until the window manager has taken the move over: it moves the
     // window on from wherever it is then. sway answers a window's own move by centring it,

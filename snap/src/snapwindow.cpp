@@ -95,7 +95,6 @@ int windowLevelForKey(WindowLevelKey key)
 
 SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
-    isFloatingPanel_ = true;
     capStr_ = Settings::capturePath();
     QByteArray bytes;
     QString error;
@@ -127,7 +126,9 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     originalSize_ = QSizeF(originalImage_.size()) / ratio;
     thumbImage_ = std::make_shared<ClipboardPicture>(originalImage_, picture.png);
 
-    view_ = new SnapView(capStr_, this);
+    view_ = new SnapView(this);
+    connect(view_, &SnapView::shadowAsked, this, &SnapWindow::setHasShadow);
+    connect(view_, &SnapView::windowOpacityAsked, this, &SnapWindow::setAlphaValue);
     view_->setImage(paintableImage(originalImage_));
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
@@ -183,10 +184,9 @@ void SnapWindow::setReleasedWhenClosed(bool released)
     setAttribute(Qt::WA_DeleteOnClose, released);
 }
 
-void SnapWindow::setDisplaysWhenScreenProfileChanges(bool displays)
+void SnapWindow::setDisplaysWhenScreenProfileChanges(bool)
 {
-    // Qt repaints on a screen change by itself; the value is only kept.
-    displaysOnProfileChange_ = displays;
+    // Qt repaints on a screen change by itself.
 }
 
 void SnapWindow::setBackgroundColor(const QColor &color)
@@ -237,7 +237,8 @@ void SnapWindow::setCollectionBehavior(int behavior)
 
 void SnapWindow::setMovableByWindowBackground(bool movable)
 {
-    movable_ = movable;
+    if (view_)
+        view_->setMovesWindow(movable);
 }
 
 bool SnapWindow::isMapped() const
@@ -282,7 +283,6 @@ void SnapWindow::setLevel(int level)
 
 void SnapWindow::setAlphaValue(double alpha)
 {
-    alpha_ = alpha;
     setWindowOpacity(alpha);
 }
 

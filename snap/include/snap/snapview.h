@@ -12,15 +12,16 @@
 
 class HoverButton;
 class QMenu;
-class SnapWindow;
 
 // Draws a snap's picture over the whole view and its message overlay on top; carries the
 // close button and answers the pointer. Positions given to it count from its bottom-left.
+// `window` is the snap's top-level window, which the view closes, repaints and moves; what
+// only the snap window can do, the view asks for by its signals.
 class SnapView : public QWidget
 {
     Q_OBJECT
 public:
-    SnapView(const QString &path, SnapWindow *window);
+    explicit SnapView(QWidget *window);
 
     void setImage(const QImage &image) { contentImage_ = image; }
     void setImageSize(QSizeF size) { imageSize_ = size; }
@@ -30,7 +31,6 @@ public:
     void showMessageAt(const QString &text, QPointF point);
     void hideMessage();
     void setMessage(const QString &text) { message_ = text; }
-    QString message() const { return message_; }
     void setShowTime(int seconds) { clock_.setShowTime(seconds); }
     MessageClock::State messageState() const { return clock_.state(); }
     bool isMessageTimerRunning() const { return timer_.isActive(); }
@@ -42,13 +42,16 @@ public:
     void setIsShadow(bool shadow);
     void setOpaq(double value);
     // The view's own opacity, multiplied into everything it draws.
-    double alphaValue() const { return alpha_; }
     void setAlphaValue(double alpha);
+    // Whether dragging the picture moves the window.
+    void setMovesWindow(bool moves) { movesWindow_ = moves; }
 
     void setCloseButtonPos(QPointF position);
-    HoverButton *closeButton() const { return closeButton_; }
     void setMenu(QMenu *menu);
-    QString capStr() const { return capStr_; }
+
+Q_SIGNALS:
+    void shadowAsked(bool shadow);
+    void windowOpacityAsked(double opacity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,12 +71,11 @@ private:
     void placeCloseButton();
     void released();
 
-    SnapWindow *window_;
+    QWidget *window_;
     HoverButton *closeButton_ = nullptr;
     QPointer<QMenu> menu_;
     QImage contentImage_;
     QSizeF imageSize_;
-    QString capStr_;
     QString message_;
     QFont messageFont_;
     MessageClock clock_;
@@ -84,6 +86,7 @@ private:
     QPointF closeButtonPos_;
     // Where a press began, for moving the window by hand when the window manager cannot.
     QPoint pressOffset_;
+    bool movesWindow_ = false;
     bool pressed_ = false;
     bool moveHandedOver_ = false;
     bool painted_ = false;

@@ -46,15 +46,12 @@ public:
     void setBackgroundColor(const QColor &color);
     void setOpaque(bool opaque);
     void setHasShadow(bool shadow);
-    bool hasShadow() const { return hasShadow_; }
     void setCollectionBehavior(int behavior);
+    // Passed on to the view, which moves the window when the picture is dragged.
     void setMovableByWindowBackground(bool movable);
-    bool isMovableByWindowBackground() const { return movable_; }
     void makeKeyAndOrderFront(QObject *sender);
     void setLevel(int level);
-    int level() const { return level_; }
     void setAlphaValue(double alpha);
-    double alphaValue() const { return alpha_; }
     // Passed on to the view, which shows it on a secondary click.
     void setMenu(QMenu *menu);
 
@@ -62,10 +59,7 @@ public:
     void setFrameOrigin(QPointF origin);
     void setFrame(const QRectF &frame, bool display, bool animate);
 
-    bool isFloatingPanel() const { return isFloatingPanel_; }
-    bool isWindowShadow() const { return hasShadow(); }
-    bool isEscape() const { return isEscape_; }
-    QString capturePath() const { return capStr_; }
+    bool isWindowShadow() const { return hasShadow_; }
     // The picture as loaded; zooming never changes it.
     QImage originalImage() const { return originalImage_; }
     // The picture's TIFF encoding, made once: the data of every copy and cut.
@@ -122,12 +116,9 @@ private:
     bool isEscape_ = false;
     bool hasShadow_ = false;
     bool compositing_ = false;
-    bool movable_ = false;
     bool opaque_ = true;
     bool allDesktops_ = false;
-    bool displaysOnProfileChange_ = false;
     int level_ = 0;
-    double alpha_ = 1.0;
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_;
