@@ -37,7 +37,6 @@
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
-#include <snap/snapwindow.h>
 
 namespace {
 
@@ -244,7 +243,6 @@ void MyController::applicationDidFinishLaunching()
 {
     initUserDefaults();
     setStatusBar();
-    _is_shadow = true;
     _history->setHistoryMax(50);
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
@@ -348,19 +346,11 @@ bool MyController::capture(const QString &path)
 
 MyController *MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
 {
-    const Snaps snaps = openSnap(hasShadow);
-    if (!snaps.window)
+    if (!openSnap(hasShadow).window)
         return nullptr;
     auto *controller = new MyController(PerSnap{}, nullptr);
-    controller->window = snaps.window;
-    controller->_cmenu = snaps.cmenu;
     controller->deleteLater();
     return controller;
-}
-
-SnapWindow *MyController::snapWindow() const
-{
-    return window.data();
 }
 
 void MyController::onSelectOpen(QObject *)
@@ -385,7 +375,6 @@ void MyController::showStatusBar()
 {
     if (_status_item)
         return; // at most one tray icon
-    status_bar = qApp;
     _status_item = std::make_unique<QSystemTrayIcon>();
     _status_item->setIcon(namedImage(QStringLiteral("cut")));
     _status_item->setToolTip(QStringLiteral("Floatcap"));
@@ -401,10 +390,9 @@ void MyController::showStatusBar()
 
 void MyController::removeStatusBar()
 {
-    if (!status_bar)
+    if (!_status_item)
         return;
     _status_item->hide();
-    status_bar = nullptr;
     _status_item->setContextMenu(nullptr);
     _status_item.reset();
 }

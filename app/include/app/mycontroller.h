@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -14,7 +13,6 @@ class GlobalHotKey;
 class LoginItems;
 class HistoryMenu;
 class CaptureCommand;
-class SnapWindow;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -32,17 +30,8 @@ public:
     // `path` is the one capture_path names already; the snap reads it from there.
     static MyController *init(const QString &path, bool hasShadow);
 
-    // The snap a per-snap controller opened; valid until the end of this event-loop pass.
-    SnapWindow *snapWindow() const;
-
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
-
-    QMenu *menu() const { return _menu.get(); }
-    QMenu *historiesMenu() const { return _histories_menu.get(); }
-    QSystemTrayIcon *statusItem() const { return _status_item.get(); }
-    QWidget *mainWindow() const { return _window.get(); }
-    QWidget *preferencesWindow() const { return _preferences_window.get(); }
 
 public Q_SLOTS:
     void applicationDidFinishLaunching();
@@ -97,20 +86,13 @@ private:
     std::unique_ptr<QWidget> _preferences_window;
     QCheckBox *_checkLogin = nullptr;
 
-    // The tray icon: both set exactly while one is shown.
-    QObject *status_bar = nullptr;
+    // The tray icon, while one is shown.
     std::unique_ptr<QSystemTrayIcon> _status_item;
 
     std::unique_ptr<GlobalHotKey> _hotKeyRef;
-    bool _is_shadow = false;
     bool _hidesOnDeactivate = false;
-    bool _notifiedNoTray = false;
 
     HistoryMenu *_history = nullptr;
     CaptureCommand *_capture = nullptr;
     std::unique_ptr<LoginItems> _loginItems;
-
-    // Per-snap outlets.
-    QPointer<SnapWindow> window;
-    QMenu *_cmenu = nullptr;
 };

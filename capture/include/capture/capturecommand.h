@@ -40,7 +40,6 @@ public:
     // Reads the settings and starts the tool. False when a capture is already running or
     // none could be started (failed() tells why).
     bool excuteSnap();
-    bool isRunning() const { return process_ != nullptr; }
     // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
     // one the user cancelled; true before the first.
     bool snapHasShadow() const { return snapHasShadow_; }
