@@ -116,7 +116,7 @@ void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results
     if (finished_)
         return;
     finished_ = true;
-    emit bound(trigger);
+    Q_EMIT bound(trigger);
 }
 
 void GlobalShortcutsPortal::shortcutActivated(const QDBusMessage &signal)
@@ -127,7 +127,7 @@ void GlobalShortcutsPortal::shortcutActivated(const QDBusMessage &signal)
         return;
     if (qdbus_cast<QDBusObjectPath>(args[0]).path() == sessionHandle_ &&
         args[1].toString() == kShortcutId)
-        emit activated();
+        Q_EMIT activated();
 }
 
 void GlobalShortcutsPortal::fail(const QString &reason)
@@ -135,5 +135,5 @@ void GlobalShortcutsPortal::fail(const QString &reason)
     if (finished_)
         return;
     finished_ = true;
-    emit unavailable(reason);
+    Q_EMIT unavailable(reason);
 }

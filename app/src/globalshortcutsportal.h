@@ -16,7 +16,7 @@ public:
 
     void bind();
 
-signals:
+Q_SIGNALS:
     void bound(const QString &trigger);
     void unavailable(const QString &reason);
     void activated();

@@ -172,7 +172,7 @@ void CaptureSession::end(int status, const QString &message)
         selection_->hide();
     if (!message.isEmpty())
         std::fprintf(stderr, "floatcap-grab: %s\n", qPrintable(message));
-    emit finished(status);
+    Q_EMIT finished(status);
 }
 
 } // namespace grab

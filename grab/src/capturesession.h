@@ -23,7 +23,7 @@ public:
     ~CaptureSession() override;
     void start();
 
-signals:
+Q_SIGNALS:
     void finished(int exitStatus);
 
 private:

@@ -50,7 +50,7 @@ void Countdown::tick()
     const qint64 left = totalMs_ - clock_.elapsed();
     if (left <= 0) {
         ticker_.stop();
-        emit elapsed();
+        Q_EMIT elapsed();
         return;
     }
     if (left <= kHideBeforeEndMs && isVisible())

@@ -16,7 +16,7 @@ public:
     explicit Countdown(int seconds);
     void start();
 
-signals:
+Q_SIGNALS:
     void elapsed();
 
 protected:

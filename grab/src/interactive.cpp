@@ -38,7 +38,7 @@ void InteractiveSelection::start()
             overlays_.push_back(std::make_unique<Overlay>(this, info, match));
     }
     if (overlays_.empty()) {
-        emit failed(QStringLiteral("no screen to show the selection on"));
+        Q_EMIT failed(QStringLiteral("no screen to show the selection on"));
         return;
     }
 
@@ -86,7 +86,7 @@ void InteractiveSelection::overlayExposed(Overlay *overlay)
     connect(keyboard_, &KeyboardGrab::refused, this, [this](const QString &reason) {
         if (!done_) {
             done_ = true;
-            emit failed(reason);
+            Q_EMIT failed(reason);
         }
     });
     keyboard_->start();
@@ -112,7 +112,7 @@ void InteractiveSelection::pressed(Qt::MouseButton button, QPoint pixel, qreal s
         return;
     if (button == Qt::RightButton) {
         done_ = true;
-        emit cancelled();
+        Q_EMIT cancelled();
         return;
     }
     if (button != Qt::LeftButton)
@@ -184,7 +184,7 @@ void InteractiveSelection::keyPressed(int key)
         return;
     if (key == Qt::Key_Escape) {
         done_ = true;
-        emit cancelled();
+        Q_EMIT cancelled();
         return;
     }
     if (key == Qt::Key_Space && !view_.dragging && offersWindows()) {
@@ -199,7 +199,7 @@ void InteractiveSelection::keyPressed(int key)
 void InteractiveSelection::finish(const Choice &choice)
 {
     done_ = true;
-    emit chosen(choice);
+    Q_EMIT chosen(choice);
 }
 
 } // namespace grab

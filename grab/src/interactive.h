@@ -55,7 +55,7 @@ public:
     void keyPressed(int key);
     void overlayExposed(Overlay *overlay);
 
-signals:
+Q_SIGNALS:
     void chosen(const grab::Choice &choice);
     void cancelled();
     void failed(const QString &reason);

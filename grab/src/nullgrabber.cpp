@@ -10,7 +10,7 @@ NullGrabber::NullGrabber(QString reason, QObject *parent)
 
 void NullGrabber::requestGrab(const GrabRequest &)
 {
-    QTimer::singleShot(0, this, [this] { emit failed(reason_); });
+    QTimer::singleShot(0, this, [this] { Q_EMIT failed(reason_); });
 }
 
 } // namespace grab

@@ -43,7 +43,7 @@ void PortalGrabber::failLater(const QString &reason)
     QTimer::singleShot(0, this, [this, reason] {
         if (!answered_) {
             answered_ = true;
-            emit failed(reason);
+            Q_EMIT failed(reason);
         }
     });
 }
@@ -103,18 +103,18 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     answered_ = true;
     // 2 is "ended in some other way": the wlr picker answers Escape with it.
     if (code == 1 || code == 2) {
-        emit cancelled();
+        Q_EMIT cancelled();
         return;
     }
     if (code != 0) {
-        emit failed(QStringLiteral("the desktop portal could not take the screenshot"));
+        Q_EMIT failed(QStringLiteral("the desktop portal could not take the screenshot"));
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
     PictureReader reader(uri.toLocalFile(), Orientation::AsTagged);
     QImage picture = reader.read();
     if (picture.isNull()) {
-        emit failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
+        Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
                         .arg(uri.toString(), reader.errorString()));
         return;
     }
@@ -129,7 +129,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         shot.screens.append(ScreenInfo{QString(), picture.rect(), 1, std::nullopt});
     }
     shot.desktop = std::move(picture);
-    emit taken(shot);
+    Q_EMIT taken(shot);
 }
 
 } // namespace grab

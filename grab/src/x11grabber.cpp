@@ -369,9 +369,9 @@ void X11Grabber::requestGrab(const GrabRequest &)
     Snapshot shot = snapshot(&error);
     QTimer::singleShot(0, this, [this, shot = std::move(shot), error] {
         if (shot.desktop.isNull())
-            emit failed(error);
+            Q_EMIT failed(error);
         else
-            emit taken(shot);
+            Q_EMIT taken(shot);
     });
 }
 

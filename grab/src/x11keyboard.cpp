@@ -60,7 +60,7 @@ void KeyboardGrab::attempt()
     xcb_connection_t *c = qtConnection();
     if (!c) {
         retry_.stop();
-        emit refused(QStringLiteral("no X11 connection"));
+        Q_EMIT refused(QStringLiteral("no X11 connection"));
         return;
     }
     const auto window = xcb_window_t(window_->winId());
@@ -86,12 +86,12 @@ void KeyboardGrab::attempt()
             qCWarning(lcGrab, "pointer grab: %s",
                       statusText(pointer ? pointer->status : uint8_t(0xff)));
         qCInfo(lcGrab, "keyboard grabbed after %lld ms", waited_.elapsed());
-        emit grabbed();
+        Q_EMIT grabbed();
         return;
     }
     if (waited_.elapsed() >= patienceMs_) {
         retry_.stop();
-        emit refused(QStringLiteral("the keyboard cannot be grabbed: %1")
+        Q_EMIT refused(QStringLiteral("the keyboard cannot be grabbed: %1")
                          .arg(QString::fromLatin1(statusText(status))));
         return;
     }

@@ -20,7 +20,7 @@ public:
     ~KeyboardGrab() override;
     void start();
 
-signals:
+Q_SIGNALS:
     void grabbed();
     void refused(const QString &reason);
 

@@ -50,7 +50,7 @@ void PortalRequest::call(const QString &interface, const QString &method,
         w->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
-            emit callFailed(reply.error().message());
+            Q_EMIT callFailed(reply.error().message());
             return;
         }
         // An older portal may answer on a path of its own choosing.
@@ -62,5 +62,5 @@ void PortalRequest::call(const QString &interface, const QString &method,
 void PortalRequest::response(uint code, const QVariantMap &results)
 {
     listenOn(QString());
-    emit responded(code, results);
+    Q_EMIT responded(code, results);
 }

@@ -62,7 +62,7 @@ public:
     // A window's own content, when the backend can get it; nothing otherwise.
     virtual std::optional<QImage> windowPicture(const WindowInfo &window);
 
-signals:
+Q_SIGNALS:
     void taken(const grab::Snapshot &snapshot);
     void failed(const QString &reason);
     void cancelled();
