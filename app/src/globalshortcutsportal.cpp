@@ -1,12 +1,13 @@
 #include "globalshortcutsportal.h"
 
+#include <platform/portalrequest.h>
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QTimer>
-#include <platform/portalrequest.h>
 
 namespace {
 

@@ -2,15 +2,17 @@
 #include "app/singleinstance.h"
 #include "log.h"
 
+#include <platform/session.h>
+#include <resources/namedimage.h>
+#include <settings/settings.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
 #include <cstdio>
-#include <platform/session.h>
-#include <resources/namedimage.h>
-#include <settings/settings.h>
 
 int main(int argc, char *argv[])
 {

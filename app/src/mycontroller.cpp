@@ -9,6 +9,16 @@
 #include "waylandhotkeyhint.h"
 #include "xwaylandclipboard.h"
 
+#include <capture/capturecommand.h>
+#include <history/historymenu.h>
+#include <login/loginitem.h>
+#include <platform/privatetempdir.h>
+#include <platform/session.h>
+#include <resources/namedimage.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+#include <snap/snaps.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -28,15 +38,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
-#include <capture/capturecommand.h>
-#include <history/historymenu.h>
-#include <login/loginitem.h>
-#include <platform/privatetempdir.h>
-#include <platform/session.h>
-#include <resources/namedimage.h>
-#include <settings/settings.h>
-#include <settings/userdefaults.h>
-#include <snap/snaps.h>
 
 namespace {
 

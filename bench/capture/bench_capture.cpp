@@ -2,15 +2,15 @@
 // overlay on screen, and from the mouse release that confirms a selection to the snap on
 // screen. Both are read from floatcap's log ("overlay painted", "snap painted"), polled
 // every millisecond; each figure includes starting one xdotool (a few ms).
+#include <testsupport/desktop.h>
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSettings>
 #include <QThread>
+
 #include <algorithm>
 #include <cstdio>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 
@@ -49,13 +49,7 @@ int main(int argc, char *argv[])
     }
     showOnRoot(picture);
 
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf";
-    QDir().mkpath(QFileInfo(config).path());
-    {
-        QSettings s(config, QSettings::IniFormat);
-        s.setValue("is_autohide", 1);
-        s.setValue("is_menubar", 0);
-    }
+    writeFloatcapSettings({{"is_autohide", 1}, {"is_menubar", 0}});
     Program floatcap(builtProgram("floatcap"), {}, {"QT_LOGGING_RULES=floatcap.*.debug=true"});
     if (!floatcap.waitForLog("hot key Ctrl+Shift+5 registered", 10000)) {
         fprintf(stderr, "bench_capture: floatcap did not start\n%s", qPrintable(floatcap.log()));

@@ -1,6 +1,8 @@
 // The history with fifty 4K captures: memory growth, the cost of entering one capture and the
 // time to open the menus. Run on a real X display (see bench/README.md).
 
+#include <history/historymenu.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,8 +12,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextStream>
+
 #include <algorithm>
-#include <history/historymenu.h>
 #include <vector>
 
 namespace {

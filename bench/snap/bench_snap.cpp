@@ -3,6 +3,13 @@
 // Run on a real X display (see bench/README.md):
 //   bench_snap open | memory | soak [COUNT] | save
 
+#include <platform/imagecodec.h>
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+#include <snap/snaps.h>
+#include <snap/snapview.h>
+#include <snap/snapwindow.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -13,14 +20,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWindow>
+
 #include <algorithm>
 #include <malloc.h>
-#include <platform/imagecodec.h>
-#include <settings/settings.h>
-#include <settings/userdefaults.h>
-#include <snap/snaps.h>
-#include <snap/snapview.h>
-#include <snap/snapwindow.h>
 #include <vector>
 
 namespace {

@@ -2,18 +2,20 @@
 
 #include "log.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <csignal>
-#include <cstdio>
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
 #include <platform/imagecodec.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <settings/settings.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdio>
 #include <sys/prctl.h>
 
 QString captureExtension(int imageFormat)
@@ -131,8 +133,8 @@ void CaptureCommand::finish()
     process->deleteLater();
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
-    if (process->exitStatus() == QProcess::NormalExit
-        && process->exitCode() == capturetool::ExitNoScreen) {
+    if (process->exitStatus() == QProcess::NormalExit &&
+        process->exitCode() == capturetool::ExitNoScreen) {
         // The tool's own words stay in the log; the user gets a sentence.
         const QString why =
             QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
+
 #include <cstdio>
 
 namespace grab {

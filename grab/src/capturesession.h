@@ -4,6 +4,7 @@
 #include "grab/grabber.h"
 
 #include <QObject>
+
 #include <memory>
 
 namespace grab {

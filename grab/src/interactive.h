@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+
 #include <memory>
 #include <optional>
 #include <vector>

@@ -2,6 +2,9 @@
 
 #include "log.h"
 
+#include <platform/picturereader.h>
+#include <platform/portalrequest.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
@@ -11,8 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <platform/picturereader.h>
-#include <platform/portalrequest.h>
 
 namespace grab {
 namespace {
@@ -115,7 +116,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     QImage picture = reader.read();
     if (picture.isNull()) {
         Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
-                        .arg(uri.toString(), reader.errorString()));
+                          .arg(uri.toString(), reader.errorString()));
         return;
     }
     qCInfo(lcGrab, "portal picture %s", qPrintable(uri.toString()));

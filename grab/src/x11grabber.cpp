@@ -3,11 +3,13 @@
 #include "grab/windowlist.h"
 #include "log.h"
 
+#include <platform/xcb.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <platform/xcb.h>
+
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/composite.h>

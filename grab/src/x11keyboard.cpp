@@ -2,9 +2,10 @@
 
 #include "log.h"
 
+#include <platform/xcb.h>
+
 #include <QGuiApplication>
 #include <QWindow>
-#include <platform/xcb.h>
 
 namespace grab {
 namespace {
@@ -92,7 +93,7 @@ void KeyboardGrab::attempt()
     if (waited_.elapsed() >= patienceMs_) {
         retry_.stop();
         Q_EMIT refused(QStringLiteral("the keyboard cannot be grabbed: %1")
-                         .arg(QString::fromLatin1(statusText(status))));
+                           .arg(QString::fromLatin1(statusText(status))));
         return;
     }
     if (!retry_.isActive())

@@ -6,6 +6,8 @@
 #include "pendingicon.h"
 #include "pictureicon.h"
 
+#include <platform/imagecodec.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -17,9 +19,9 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+
 #include <cmath>
 #include <memory>
-#include <platform/imagecodec.h>
 
 namespace History {
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
+
 #include <algorithm>
 #include <array>
 #include <system_error>

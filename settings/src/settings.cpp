@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <QVariant>
+
 #include <cmath>
 
 namespace Settings {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QKeySequence>
 #include <QMenu>
+
 #include <memory>
 
 namespace {

@@ -5,6 +5,11 @@
 #include "snap/snapgeometry.h"
 #include "snap/snapopacity.h"
 
+#include <platform/geometry.h>
+#include <platform/swayipc.h>
+#include <platform/windowstate.h>
+#include <settings/settings.h>
+
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -13,10 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
-#include <platform/geometry.h>
-#include <platform/swayipc.h>
-#include <platform/windowstate.h>
-#include <settings/settings.h>
 
 namespace {
 

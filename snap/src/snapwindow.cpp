@@ -7,6 +7,14 @@
 #include "snap/snapview.h"
 #include "softshadow.h"
 
+#include <platform/capturefilename.h>
+#include <platform/clipboard.h>
+#include <platform/geometry.h>
+#include <platform/imagecodec.h>
+#include <platform/swayipc.h>
+#include <platform/windowstate.h>
+#include <settings/settings.h>
+
 #include <QBackingStore>
 #include <QCursor>
 #include <QDateTime>
@@ -21,13 +29,6 @@
 #include <QUrl>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
-#include <platform/capturefilename.h>
-#include <platform/clipboard.h>
-#include <platform/geometry.h>
-#include <platform/imagecodec.h>
-#include <platform/swayipc.h>
-#include <platform/windowstate.h>
-#include <settings/settings.h>
 
 namespace {
 
@@ -378,8 +379,8 @@ void SnapWindow::onSelectSaveAs()
         capName_ = capStr_.split(QLatin1Char('/')).last();
     if (capName_.isEmpty()) {
         const int format = Settings::intValue(Settings::Key::ImageFormat);
-        capName_ = captureFileName(QDateTime::currentDateTime(),
-                                   imageFormatType(imageFormatAt(format)));
+        capName_ =
+            captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
     QFileDialog dialog(nullptr, QStringLiteral("Save"), saveDirectory(), imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,7 +1,8 @@
 // Without a tray host the main window is the way in, even when it is set to hide.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

@@ -1,5 +1,8 @@
 // The application shell on a real X desktop: start-up, settings, hot key, tray icon, windows
 // and the single-instance hand-over, driven through the real floatcap binary.
+#include <app/singleinstance.h>
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -7,12 +10,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QtEndian>
-#include <app/singleinstance.h>
+
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <testsupport/desktop.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 

@@ -1,8 +1,10 @@
 // The main road on a real X desktop: the hot key, a drag in floatcap-grab, and the snap.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QTest>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

@@ -1,12 +1,14 @@
 // The history through the real floatcap on an X desktop: a capture, then its entry chosen from
 // the tray menu with the keyboard, with its file present and after it was deleted.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

@@ -1,3 +1,6 @@
+#include <history/historymenu.h>
+#include <testsupport/desktop.h>
+
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -8,9 +11,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <history/historymenu.h>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

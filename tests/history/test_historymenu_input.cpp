@@ -1,11 +1,12 @@
+#include <history/historymenu.h>
+#include <testsupport/desktop.h>
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <history/historymenu.h>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

@@ -1,9 +1,11 @@
+#include <platform/windowstate.h>
+#include <testsupport/desktop.h>
+
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <platform/windowstate.h>
-#include <testsupport/desktop.h>
+
 #include <xcb/xcb.h>
 
 using namespace windowstate;

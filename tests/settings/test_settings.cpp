@@ -1,9 +1,10 @@
+#include <settings/settings.h>
+#include <settings/userdefaults.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
-#include <settings/settings.h>
-#include <settings/userdefaults.h>
 
 using Settings::Key;
 

@@ -1,11 +1,12 @@
 // Opens snaps the way the application does, one per path on the command line, and runs
 // until it is stopped. Logs to standard error, with the id of each snap window.
-#include <QApplication>
-#include <QWindow>
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
+
+#include <QApplication>
+#include <QWindow>
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include <QTemporaryDir>
-#include <QTest>
 #include <platform/clipboard.h>
 #include <settings/settings.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
+
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace testsupport;
 

@@ -1,11 +1,12 @@
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTest>
 #include <settings/settings.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

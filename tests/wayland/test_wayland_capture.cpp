@@ -3,14 +3,16 @@
 // snap on XWayland with its keys; Escape in the picker changes nothing.
 #include "waylandtest.h"
 
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

@@ -4,6 +4,8 @@
 // pointer and the keyboard the compositor hands it.
 #include "waylandtest.h"
 
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +13,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

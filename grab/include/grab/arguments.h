@@ -1,11 +1,13 @@
 #pragma once
 
+#include <platform/captureexit.h>
+#include <platform/imagecodec.h>
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
 #include <optional>
-#include <platform/captureexit.h>
-#include <platform/imagecodec.h>
 #include <variant>
 
 // The command line of floatcap-grab:

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+
 #include <memory>
 #include <optional>
 

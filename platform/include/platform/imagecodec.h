@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
 #include <optional>
 
 class QIODevice;

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

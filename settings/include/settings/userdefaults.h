@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+
 #include <cstdint>
 
 // Set-if-absent operations: a key present with any value, even text, is left untouched.
