@@ -55,7 +55,7 @@ endforeach()
 add_custom_target(floatcap_desktop_files ALL DEPENDS ${floatcap_icon_pngs} ${floatcap_man_pages})
 
 # The Debian package. dpkg-shlibdeps finds the libraries the programs link; Depends adds
-# what they load at run time: TIFF through Qt's image format plugins.
+# what they load at run time: TIFF through Qt's image format plugins, and Qt's own translations.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME floatcap)
 set(CPACK_PACKAGE_VENDOR "Floatcap developers")
@@ -76,7 +76,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # The shutter sound comes from the sound theme; the help page opens through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, xdg-utils")
 include(CPack)

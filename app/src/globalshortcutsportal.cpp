@@ -91,7 +91,7 @@ void GlobalShortcutsPortal::sessionCreated(uint code, const QVariantMap &results
         return;
     }
     const QVariantMap properties{
-        {QStringLiteral("description"), QStringLiteral("Capture a part of the screen")},
+        {QStringLiteral("description"), tr("Capture a part of the screen")},
         {QStringLiteral("preferred_trigger"), QStringLiteral("CTRL+SHIFT+5")}};
     const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
     request(QStringLiteral("BindShortcuts"),

@@ -5,6 +5,7 @@
 #include <platform/session.h>
 #include <resources/namedimage.h>
 #include <settings/settings.h>
+#include <translations/translations.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,55 @@
 
 #include <cstdio>
 
+namespace {
+
+struct Options
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption capture;
+};
+
+// Built afresh once translations are in, so that --help speaks the user's language.
+Options describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Floatcap keeps screenshots floating above your windows.\n"
+                "Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption capture(QStringLiteral("capture"),
+                                     QCoreApplication::translate("main", "Start a capture."));
+    parser.addOption(capture);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("main", "PNG, JPEG, TIFF or GIF images to open."),
+        QCoreApplication::translate("main", "[FILE...]"));
+    return {help, version, capture};
+}
+
+// --help, --version and bad options: answered without a display, in the user's language.
+int answerWithoutDisplay(int argc, char *argv[], const QStringList &arguments)
+{
+    QCoreApplication core(argc, argv);
+    installTranslations();
+    QCommandLineParser parser;
+    const Options options = describeOptions(parser);
+    if (!parser.parse(arguments)) {
+        fprintf(stderr, "floatcap: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(options.version)) {
+        printf("floatcap %s\n", FLOATCAP_VERSION);
+        return 0;
+    }
+    printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                      QStringLiteral("floatcap"))));
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Options are read before the application connects to a display, so that --help and
@@ -22,30 +72,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Floatcap keeps screenshots floating above your windows.\n"
-                       "Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption captureOption(QStringLiteral("capture"),
-                                           QStringLiteral("Start a capture."));
-    parser.addOption(captureOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("PNG, JPEG, TIFF or GIF images to open."),
-                                 QStringLiteral("[FILE...]"));
-    if (!parser.parse(arguments)) {
-        fprintf(stderr, "floatcap: %s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(versionOption)) {
-        printf("floatcap %s\n", FLOATCAP_VERSION);
-        return 0;
-    }
-    if (parser.isSet(helpOption)) {
-        printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                          QStringLiteral("floatcap"))));
-        return 0;
-    }
+    const Options options = describeOptions(parser);
+    if (!parser.parse(arguments) || parser.isSet(options.version) || parser.isSet(options.help))
+        return answerWithoutDisplay(argc, argv, arguments);
 
     // Snaps ask to stay above and to show on every desktop, which no Wayland protocol offers a
     // Qt 6 program and GNOME and KDE honour for X11 windows: in a Wayland session Floatcap runs
@@ -65,6 +94,7 @@ int main(int argc, char *argv[])
     // Floatcap's own choice, not one for the programs it starts.
     if (onXWayland)
         qunsetenv("QT_QPA_PLATFORM");
+    installTranslations();
     QApplication::setApplicationName(QStringLiteral("floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
     QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));
@@ -73,7 +103,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(namedImage(QStringLiteral("cut")));
 
     InstanceRequest request;
-    request.capture = parser.isSet(captureOption);
+    request.capture = parser.isSet(options.capture);
     for (const QString &file : parser.positionalArguments())
         request.files << QFileInfo(file).absoluteFilePath();
 

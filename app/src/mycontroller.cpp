@@ -123,33 +123,33 @@ void MyController::buildMenus()
 {
     _menu = std::make_unique<QMenu>();
     _menu->setObjectName(QStringLiteral("trayMenu"));
-    QAction *captureAction = _menu->addAction(QStringLiteral("Capture"));
+    QAction *captureAction = _menu->addAction(tr("Capture"));
     captureAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+5")));
     captureAction->setShortcutVisibleInContextMenu(true);
     connect(captureAction, &QAction::triggered, this,
             [this, captureAction] { excuteSnap(captureAction); });
-    QAction *openAction = _menu->addAction(QStringLiteral("Open..."));
+    QAction *openAction = _menu->addAction(tr("Open..."));
     connect(openAction, &QAction::triggered, this,
             [this, openAction] { onSelectOpen(openAction); });
 
-    _histories_menu = std::make_unique<QMenu>(QStringLiteral("Recent Captures"));
+    _histories_menu = std::make_unique<QMenu>(tr("Recent Captures"));
     _histories_menu->setObjectName(QStringLiteral("historyMenu"));
     _histories_menu->addSeparator();
-    QAction *clear = _histories_menu->addAction(QStringLiteral("Clear History"));
+    QAction *clear = _histories_menu->addAction(tr("Clear History"));
     connect(clear, &QAction::triggered, this, [this, clear] { clearHistory(clear); });
-    _histories = _menu->addAction(QStringLiteral("Recent Captures"));
+    _histories = _menu->addAction(tr("Recent Captures"));
 
     _menu->addSeparator();
-    QAction *show = _menu->addAction(QStringLiteral("Show Floatcap"));
+    QAction *show = _menu->addAction(tr("Show Floatcap"));
     connect(show, &QAction::triggered, this, [this] { openWindow(this); });
-    QAction *prefs = _menu->addAction(QStringLiteral("Preferences..."));
+    QAction *prefs = _menu->addAction(tr("Preferences..."));
     connect(prefs, &QAction::triggered, this, [this] { openPereferecesWindow(nullptr); });
-    QAction *help = _menu->addAction(QStringLiteral("Help"));
+    QAction *help = _menu->addAction(tr("Help"));
     connect(help, &QAction::triggered, this, [this, help] { openSupportPage(help); });
-    QAction *about = _menu->addAction(QStringLiteral("About Floatcap"));
+    QAction *about = _menu->addAction(tr("About Floatcap"));
     connect(about, &QAction::triggered, this, [this] { openAboutPanel(this); });
     _menu->addSeparator();
-    QAction *quit = _menu->addAction(QStringLiteral("Quit Floatcap"));
+    QAction *quit = _menu->addAction(tr("Quit Floatcap"));
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     // The tray icon shows its highlight while the menu is open.
@@ -268,8 +268,8 @@ void MyController::applicationDidFinishLaunching()
         qCInfo(lcApp) << "hot key Ctrl+Shift+5 registered";
     } else {
         qCWarning(lcApp) << "hot key Ctrl+Shift+5 is taken by another program";
-        notify(QStringLiteral("Ctrl+Shift+5 is taken by another program. Capture from the "
-                              "Floatcap menu instead."));
+        notify(tr("Ctrl+Shift+5 is taken by another program. Capture from the "
+                  "Floatcap menu instead."));
     }
     // Without a tray host the main window is the only way in, whatever autohide says.
     if (Settings::intValue(Settings::Key::IsMenubar) != 0 &&
@@ -357,9 +357,10 @@ MyController *MyController::init([[maybe_unused]] const QString &path, bool hasS
 void MyController::onSelectOpen(QObject *)
 {
     const QString filter =
-        QStringLiteral("Images (*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF)");
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open Image"),
-                                                      QDir::homePath(), filter);
+        tr("Images (%1)")
+            .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, tr("Open Image"), QDir::homePath(), filter);
     if (!path.isEmpty())
         capture(path);
 }
@@ -449,13 +450,13 @@ void MyController::openPereferecesWindow(QObject *)
 void MyController::openAboutPanel(QObject *)
 {
     auto *box = new QMessageBox(
-        QMessageBox::NoIcon, QStringLiteral("About Floatcap"),
-        QStringLiteral("<h3>Floatcap %1</h3>"
-                       "<p>Screenshots that float above your windows.</p>"
-                       "<p>Copyright © 2026 the Floatcap developers.<br>"
-                       "Licensed under the GNU General Public License, "
-                       "version 3 or later.</p>"
-                       "<p><a href=\"%2\">Help and support</a></p>")
+        QMessageBox::NoIcon, tr("About Floatcap"),
+        tr("<h3>Floatcap %1</h3>"
+           "<p>Screenshots that float above your windows.</p>"
+           "<p>Copyright © 2026 the Floatcap developers.<br>"
+           "Licensed under the GNU General Public License, "
+           "version 3 or later.</p>"
+           "<p><a href=\"%2\">Help and support</a></p>")
             .arg(QCoreApplication::applicationVersion(), defaultSupportUrl().toString()));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::RichText);

@@ -2,13 +2,17 @@
 
 #include <settings/settings.h>
 
+#include <QCoreApplication>
+
 namespace WaylandHotKeyHint {
 
 QString message()
 {
-    return QStringLiteral("In a Wayland session Ctrl+Shift+5 only works while a Floatcap window "
-                          "has focus. To capture from anywhere, bind the command "
-                          "\"floatcap --capture\" to a key in your desktop's keyboard settings.");
+    return QCoreApplication::translate(
+        "WaylandHotKeyHint",
+        "In a Wayland session Ctrl+Shift+5 only works while a Floatcap window "
+        "has focus. To capture from anywhere, bind the command "
+        "\"floatcap --capture\" to a key in your desktop's keyboard settings.");
 }
 
 bool showOnce(const std::function<void(const QString &)> &show)

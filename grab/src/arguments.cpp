@@ -1,5 +1,7 @@
 #include "grab/arguments.h"
 
+#include "grabtexts.h"
+
 #include <QRegularExpression>
 
 namespace grab {
@@ -42,21 +44,20 @@ ParsedArguments parseGrabArguments(const QStringList &arguments)
         if (arg == QLatin1String("--")) {
             for (++i; i < arguments.size(); ++i) {
                 if (plainFile)
-                    return error(
-                        QStringLiteral("%1: only one file may be given").arg(arguments[i]));
+                    return error(GrabTexts::tr("%1: only one file may be given").arg(arguments[i]));
                 plainFile = arguments[i];
             }
             break;
         }
         if (arg.size() < 2 || !arg.startsWith(QLatin1Char('-'))) {
             if (plainFile)
-                return error(QStringLiteral("%1: only one file may be given").arg(arg));
+                return error(GrabTexts::tr("%1: only one file may be given").arg(arg));
             plainFile = arg;
             continue;
         }
 
         if (seen.contains(arg))
-            return error(QStringLiteral("%1: given more than once").arg(arg));
+            return error(GrabTexts::tr("%1: given more than once").arg(arg));
         seen << arg;
 
         auto value = [&]() -> std::optional<QString> {
@@ -76,61 +77,61 @@ ParsedArguments parseGrabArguments(const QStringList &arguments)
         } else if (arg == QLatin1String("-T")) {
             const std::optional<QString> v = value();
             if (!v)
-                return error(QStringLiteral("-T: the delay in seconds must follow"));
+                return error(GrabTexts::tr("-T: the delay in seconds must follow"));
             bool ok = false;
             const int seconds = v->toInt(&ok);
             if (!ok)
                 return error(
-                    QStringLiteral("-T %1: the delay must be a whole number of seconds").arg(*v));
+                    GrabTexts::tr("-T %1: the delay must be a whole number of seconds").arg(*v));
             if (seconds > kMaxDelaySeconds)
-                return error(QStringLiteral("-T %1: the delay must be at most %2 seconds")
+                return error(GrabTexts::tr("-T %1: the delay must be at most %2 seconds")
                                  .arg(*v)
                                  .arg(kMaxDelaySeconds));
             parsed.delaySeconds = std::max(seconds, 0);
         } else if (arg == QLatin1String("-t")) {
             const std::optional<QString> v = value();
             if (!v)
-                return error(QStringLiteral("-t: a type (png, jpeg, tiff or gif) must follow"));
+                return error(GrabTexts::tr("-t: a type (png, jpeg, tiff or gif) must follow"));
             const std::optional<ImageFormat> format = imageFormatFromType(*v);
             if (!format)
                 return error(
-                    QStringLiteral("-t %1: unknown type; use png, jpeg, tiff or gif").arg(*v));
+                    GrabTexts::tr("-t %1: unknown type; use png, jpeg, tiff or gif").arg(*v));
             parsed.format = *format;
         } else if (arg == QLatin1String("-i")) {
             const std::optional<QString> v = value();
             if (!v || v->isEmpty())
-                return error(QStringLiteral("-i: a file name must follow"));
+                return error(GrabTexts::tr("-i: a file name must follow"));
             interactiveFile = *v;
         } else if (arg == QLatin1String("-R")) {
             const std::optional<QString> v = value();
             if (!v)
-                return error(QStringLiteral("-R: a rectangle x,y,w,h must follow"));
+                return error(GrabTexts::tr("-R: a rectangle x,y,w,h must follow"));
             parsed.region = parseRect(*v);
             if (!parsed.region)
-                return error(QStringLiteral("-R %1: expected x,y,w,h with a width and height "
-                                            "above 0")
+                return error(GrabTexts::tr("-R %1: expected x,y,w,h with a width and height "
+                                           "above 0")
                                  .arg(*v));
         } else {
-            return error(QStringLiteral("%1: unknown option (see --help)").arg(arg));
+            return error(GrabTexts::tr("%1: unknown option (see --help)").arg(arg));
         }
     }
 
     if (interactiveFile && plainFile)
-        return error(QStringLiteral("%1: -i names the file already").arg(*plainFile));
+        return error(GrabTexts::tr("%1: -i names the file already").arg(*plainFile));
     if (interactiveFile && parsed.region)
-        return error(QStringLiteral("-R: cannot be combined with -i"));
+        return error(GrabTexts::tr("-R: cannot be combined with -i"));
     if (!interactiveFile && !plainFile)
-        return error(QStringLiteral("no file given (use -i FILE or FILE; see --help)"));
+        return error(GrabTexts::tr("no file given (use -i FILE or FILE; see --help)"));
     parsed.interactive = interactiveFile.has_value();
     parsed.file = interactiveFile ? *interactiveFile : *plainFile;
     if (parsed.file.isEmpty())
-        return error(QStringLiteral("the file name is empty"));
+        return error(GrabTexts::tr("the file name is empty"));
     return parsed;
 }
 
 QString helpText()
 {
-    return QStringLiteral(
+    return GrabTexts::tr(
         "Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE\n"
         "       floatcap-grab [-T seconds] [-r] [-x] [-t TYPE] [-R x,y,w,h] FILE\n"
         "\n"

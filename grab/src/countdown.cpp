@@ -75,7 +75,7 @@ void Countdown::paintEvent(QPaintEvent *)
     small.setPixelSize(13);
     p.setFont(small);
     p.setPen(QColor(220, 220, 225));
-    p.drawText(QRect(0, 10, width(), 20), Qt::AlignCenter, QStringLiteral("Capturing in"));
+    p.drawText(QRect(0, 10, width(), 20), Qt::AlignCenter, tr("Capturing in"));
 
     QFont big;
     big.setPixelSize(44);

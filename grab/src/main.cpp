@@ -2,11 +2,15 @@
 #include "clock.h"
 #include "grab/arguments.h"
 #include "grab/grabber.h"
+#include "grabtexts.h"
+
+#include <translations/translations.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+
 #include <cstdio>
 #include <memory>
 #include <xcb/xcb.h>
@@ -23,12 +27,12 @@ QString unwritableReason(const QString &file)
 {
     const QFileInfo info(file);
     if (info.isDir())
-        return QStringLiteral("%1: is a folder").arg(file);
+        return GrabTexts::tr("%1: is a folder").arg(file);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("%1: the folder %2 does not exist").arg(file, folder.filePath());
+        return GrabTexts::tr("%1: the folder %2 does not exist").arg(file, folder.filePath());
     if (!folder.isWritable())
-        return QStringLiteral("%1: the folder %2 is not writable").arg(file, folder.filePath());
+        return GrabTexts::tr("%1: the folder %2 is not writable").arg(file, folder.filePath());
     return {};
 }
 
@@ -38,6 +42,27 @@ bool displayAnswers()
     const bool ok = !xcb_connection_has_error(c);
     xcb_disconnect(c);
     return ok;
+}
+
+// Texts for the terminal before the real application exists: a short-lived one brings the
+// user's language.
+struct TranslatedMessages
+{
+    TranslatedMessages(int &argc, char **argv) : app(argc, argv) { installTranslations(); }
+    QCoreApplication app;
+};
+
+// --help and bad arguments.
+int answerArguments(int argc, char **argv, const QStringList &args)
+{
+    const TranslatedMessages messages(argc, argv);
+    const grab::ParsedArguments parsed = grab::parseGrabArguments(args);
+    if (const auto *bad = std::get_if<grab::ArgumentError>(&parsed)) {
+        complain(bad->message);
+        return grab::ExitBadArguments;
+    }
+    std::fputs(qPrintable(grab::helpText()), stdout);
+    return grab::ExitCaptured;
 }
 
 } // namespace
@@ -50,17 +75,12 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
 
     const grab::ParsedArguments parsed = grab::parseGrabArguments(args);
-    if (std::holds_alternative<grab::HelpRequest>(parsed)) {
-        std::fputs(qPrintable(grab::helpText()), stdout);
-        return grab::ExitCaptured;
-    }
-    if (const auto *bad = std::get_if<grab::ArgumentError>(&parsed)) {
-        complain(bad->message);
-        return grab::ExitBadArguments;
-    }
+    if (!std::holds_alternative<grab::GrabArguments>(parsed))
+        return answerArguments(argc, argv, args);
     const auto &arguments = std::get<grab::GrabArguments>(parsed);
-    if (const QString reason = unwritableReason(arguments.file); !reason.isEmpty()) {
-        complain(reason);
+    if (!unwritableReason(arguments.file).isEmpty()) {
+        const TranslatedMessages messages(argc, argv);
+        complain(unwritableReason(arguments.file));
         return grab::ExitBadArguments;
     }
 
@@ -76,7 +96,8 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> app;
     if (needsWindows) {
         if (!displayAnswers()) {
-            complain(QStringLiteral("cannot open the X display \"%1\"")
+            const TranslatedMessages messages(argc, argv);
+            complain(GrabTexts::tr("cannot open the X display \"%1\"")
                          .arg(qEnvironmentVariable("DISPLAY")));
             return grab::ExitNoScreen;
         }
@@ -91,6 +112,7 @@ int main(int argc, char **argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    installTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("floatcap-grab"));
     // Floatcap's desktop id, by which notification servers and portals name the program.
     QGuiApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));

@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QVariantMap>
+
 #include <utility>
 
 namespace grab {
@@ -40,8 +41,8 @@ void NotifiedWait::start(int seconds)
     if (!bus.isConnected() || seconds * 1000 <= kCloseBeforeEndMs)
         return;
     QDBusMessage notify = notifications(QStringLiteral("Notify"));
-    const QString summary = seconds == 1 ? QStringLiteral("Capture in 1 second")
-                                         : QStringLiteral("Capture in %1 seconds").arg(seconds);
+    const QString summary =
+        seconds == 1 ? tr("Capture in 1 second") : tr("Capture in %n seconds", nullptr, seconds);
     notify << QStringLiteral("Floatcap") << uint(0) << QStringLiteral("floatcap") << summary
            << QString() << QStringList()
            << QVariantMap{{QStringLiteral("transient"), true},

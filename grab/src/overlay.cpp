@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
+
 #include <cmath>
 
 namespace grab {
@@ -28,12 +29,13 @@ constexpr qreal kCellSize = 8; // logical pixels per source pixel
 constexpr qreal kInfoHeight = 22;
 constexpr qreal kGap = 18;
 
-const QString kRegionHint = QStringLiteral(
+const char *const kRegionHint = QT_TRANSLATE_NOOP(
+    "grab::Overlay",
     "Drag to select  \u00b7  Space: window  \u00b7  Click: screen  \u00b7  Esc: cancel");
-const QString kRegionOnlyHint =
-    QStringLiteral("Drag to select  \u00b7  Click: screen  \u00b7  Esc: cancel");
-const QString kWindowHint =
-    QStringLiteral("Click a window to capture it  \u00b7  Space: region  \u00b7  Esc: cancel");
+const char *const kRegionOnlyHint = QT_TRANSLATE_NOOP(
+    "grab::Overlay", "Drag to select  \u00b7  Click: screen  \u00b7  Esc: cancel");
+const char *const kWindowHint = QT_TRANSLATE_NOOP(
+    "grab::Overlay", "Click a window to capture it  \u00b7  Space: region  \u00b7  Esc: cancel");
 
 // The band of `width` pixels on both sides of a rectangle's edge.
 QRegion ring(const QRect &r, int width)
@@ -93,8 +95,7 @@ Overlay::Layout Overlay::layout() const
         l.highlight = v.highlight->translated(-screen_.rect.topLeft());
 
     if (l.highlight && !l.highlight->isEmpty()) {
-        l.labelText =
-            QStringLiteral("%1 \u00d7 %2").arg(v.highlight->width()).arg(v.highlight->height());
+        l.labelText = tr("%1 \u00d7 %2").arg(v.highlight->width()).arg(v.highlight->height());
         const QFontMetrics fm(labelFont_);
         const QSize size(fm.horizontalAdvance(l.labelText) + px(16), fm.height() + px(8));
         l.label =
@@ -109,9 +110,9 @@ Overlay::Layout Overlay::layout() const
     }
 
     if (!v.dragging) {
-        l.hintText = v.mode == SelectionView::Mode::Window ? kWindowHint
-                     : selection_->offersWindows()         ? kRegionHint
-                                                           : kRegionOnlyHint;
+        l.hintText = tr(v.mode == SelectionView::Mode::Window ? kWindowHint
+                        : selection_->offersWindows()         ? kRegionHint
+                                                              : kRegionOnlyHint);
         const QFontMetrics fm(hintFont_);
         const QSize size(fm.horizontalAdvance(l.hintText) + px(28), fm.height() + px(14));
         QRect hint(QPoint((bounds.width() - size.width()) / 2, px(16)), size);

@@ -3,6 +3,7 @@
 #include "snap/snapwindow.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -24,24 +25,29 @@ struct MenuItem
 };
 
 const MenuItem kMenu[] = {
-    {"Copy", "Ctrl+C", &SnapWindow::execCopy},
-    {"Cut", "Ctrl+X", &SnapWindow::execCut},
-    {"Save...", "Ctrl+S", &SnapWindow::execSave},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Copy"), "Ctrl+C", &SnapWindow::execCopy},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Cut"), "Ctrl+X", &SnapWindow::execCut},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Save..."), "Ctrl+S", &SnapWindow::execSave},
     {nullptr, nullptr, nullptr},
-    {"Zoom In", "Ctrl++", &SnapWindow::execLarge},
-    {"Zoom Out", "Ctrl+-", &SnapWindow::execSmall},
-    {"Original Size", "Ctrl+0", &SnapWindow::execOrigin},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Zoom In"), "Ctrl++", &SnapWindow::execLarge},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Zoom Out"), "Ctrl+-", &SnapWindow::execSmall},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Original Size"), "Ctrl+0", &SnapWindow::execOrigin},
     {nullptr, nullptr, nullptr},
-    {"Afloat", "Ctrl+A", &SnapWindow::execAfloat},
-    {"Not Afloat", nullptr, &SnapWindow::execNAfloat},
-    {"Shadow", "Ctrl+*", &SnapWindow::execShadow},
-    {"100%", nullptr, &SnapWindow::execOpaq100, "Opacity"},
-    {"90%", nullptr, &SnapWindow::execOpaq90, "Opacity"},
-    {"80%", nullptr, &SnapWindow::execOpaq80, "Opacity"},
-    {"50%", nullptr, &SnapWindow::execOpaq50, "Opacity"},
-    {"30%", nullptr, &SnapWindow::execOpaq30, "Opacity"},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Afloat"), "Ctrl+A", &SnapWindow::execAfloat},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Not Afloat"), nullptr, &SnapWindow::execNAfloat},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Shadow"), "Ctrl+*", &SnapWindow::execShadow},
+    {QT_TRANSLATE_NOOP("SnapMenu", "100%"), nullptr, &SnapWindow::execOpaq100,
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "90%"), nullptr, &SnapWindow::execOpaq90,
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "80%"), nullptr, &SnapWindow::execOpaq80,
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "50%"), nullptr, &SnapWindow::execOpaq50,
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "30%"), nullptr, &SnapWindow::execOpaq30,
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
     {nullptr, nullptr, nullptr},
-    {"Close", "Ctrl+W", &SnapWindow::execClose},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Close"), "Ctrl+W", &SnapWindow::execClose},
 };
 
 QMenu *buildMenu(SnapWindow *window)
@@ -56,10 +62,10 @@ QMenu *buildMenu(SnapWindow *window)
         QMenu *into = menu;
         if (item.submenu) {
             if (!submenu)
-                submenu = menu->addMenu(QString::fromLatin1(item.submenu));
+                submenu = menu->addMenu(QCoreApplication::translate("SnapMenu", item.submenu));
             into = submenu;
         }
-        QString text = QString::fromLatin1(item.text);
+        QString text = QCoreApplication::translate("SnapMenu", item.text);
         if (item.keys)
             text += QLatin1Char('\t') +
                     QKeySequence(QString::fromLatin1(item.keys)).toString(QKeySequence::NativeText);

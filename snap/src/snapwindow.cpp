@@ -46,7 +46,7 @@ QString imageFilter()
     QStringList patterns;
     for (const QString &type : kImageTypes)
         patterns << QStringLiteral("*.") + type;
-    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return SnapWindow::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 qreal pixelRatioUnderPointer()
@@ -136,9 +136,9 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
 
     if (Settings::intValue(Settings::Key::IsSendClipboard) != 0) {
         doCopy();
-        showMessage(QStringLiteral("Capture & Copy"));
+        showMessage(tr("Capture & Copy"));
     } else {
-        showMessage(QStringLiteral("Capture"));
+        showMessage(tr("Capture"));
     }
     isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
@@ -357,7 +357,7 @@ void SnapWindow::hideMessage()
 
 void SnapWindow::doCopy()
 {
-    showMessage(QStringLiteral("Copy"));
+    showMessage(tr("Copy"));
     putImageOnClipboard(thumbImage_);
 }
 
@@ -369,7 +369,7 @@ void SnapWindow::doCut()
 
 void SnapWindow::doSave()
 {
-    showMessage(QStringLiteral("Save"));
+    showMessage(tr("Save"));
     onSelectSaveAs();
 }
 
@@ -382,7 +382,7 @@ void SnapWindow::onSelectSaveAs()
         capName_ =
             captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
-    QFileDialog dialog(nullptr, QStringLiteral("Save"), saveDirectory(), imageFilter());
+    QFileDialog dialog(nullptr, tr("Save"), saveDirectory(), imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -398,7 +398,7 @@ void SnapWindow::onSelectSaveAs()
     lastSaveDirectory = QFileInfo(path).absolutePath();
     QString error;
     if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
-        showMessage(QStringLiteral("Save failed"));
+        showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
     }
@@ -418,7 +418,7 @@ void SnapWindow::doAfloat(bool target, bool showMessage)
     isFloatingPanel_ = target;
     setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
     if (showMessage)
-        this->showMessage(target ? QStringLiteral("Afloat on") : QStringLiteral("Afloat off"));
+        this->showMessage(target ? tr("Afloat on") : tr("Afloat off"));
 }
 
 void SnapWindow::doShadow(bool target, bool showMessage)
@@ -427,7 +427,7 @@ void SnapWindow::doShadow(bool target, bool showMessage)
         return;
     view_->setIsShadow(target);
     if (showMessage)
-        this->showMessage(target ? QStringLiteral("Shadow on") : QStringLiteral("Shadow off"));
+        this->showMessage(target ? tr("Shadow on") : tr("Shadow off"));
 }
 
 void SnapWindow::doOrigin()
@@ -436,12 +436,12 @@ void SnapWindow::doOrigin()
     view_->setImageSize(originalSize_);
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
     setFrame(snapgeometry::originalSize(current, originalSize_), true, false);
-    showMessage(QStringLiteral("Original Size"));
+    showMessage(tr("Original Size"));
 }
 
 void SnapWindow::doLarge()
 {
-    showMessage(QStringLiteral("Zoom in"));
+    showMessage(tr("Zoom in"));
     const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In);
     view_->setImageSize(zoomed.size());
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));
@@ -450,7 +450,7 @@ void SnapWindow::doLarge()
 
 void SnapWindow::doSmall()
 {
-    showMessage(QStringLiteral("Zoom out"));
+    showMessage(tr("Zoom out"));
     const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out);
     view_->setImageSize(zoomed.size());
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));

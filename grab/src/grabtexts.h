@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The capture tool's texts outside its windows (help, argument errors), translated like
+// every other text of Floatcap.
+struct GrabTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(GrabTexts)
+};
