@@ -5,89 +5,89 @@
     <name>CaptureCommand</name>
     <message>
         <source>The capture folder cannot be used, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufnahmeordner kann nicht verwendet werden, daher wurde nichts aufgenommen.</translation>
     </message>
     <message>
         <source>Capture tool could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aufnahmewerkzeug konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>The screen could not be captured through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm konnte nicht über das Desktop-Portal aufgenommen werden.</translation>
     </message>
     <message>
         <source>The screen could not be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm konnte nicht aufgenommen werden.</translation>
     </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Teil des Bildschirms aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>GrabTexts</name>
     <message>
         <source>%1: only one file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Es darf nur eine Datei angegeben werden</translation>
     </message>
     <message>
         <source>%1: given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mehrfach angegeben</translation>
     </message>
     <message>
         <source>-T: the delay in seconds must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-T: Die Verzögerung in Sekunden muss folgen</translation>
     </message>
     <message>
         <source>-T %1: the delay must be a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: Die Verzögerung muss eine ganze Zahl von Sekunden sein</translation>
     </message>
     <message>
         <source>-T %1: the delay must be at most %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: Die Verzögerung darf höchstens %2 Sekunden betragen</translation>
     </message>
     <message>
         <source>-t: a type (png, jpeg, tiff or gif) must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-t: Ein Typ (png, jpeg, tiff oder gif) muss folgen</translation>
     </message>
     <message>
         <source>-t %1: unknown type; use png, jpeg, tiff or gif</source>
-        <translation type="unfinished"></translation>
+        <translation>-t %1: Unbekannter Typ; verwenden Sie png, jpeg, tiff oder gif</translation>
     </message>
     <message>
         <source>-i: a file name must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-i: Ein Dateiname muss folgen</translation>
     </message>
     <message>
         <source>-R: a rectangle x,y,w,h must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: Ein Rechteck x,y,b,h muss folgen</translation>
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>-R %1: Erwartet wird x,y,b,h mit Breite und Höhe über 0</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Unbekannte Option (siehe --help)</translation>
     </message>
     <message>
         <source>%1: -i names the file already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: -i nennt die Datei bereits</translation>
     </message>
     <message>
         <source>-R: cannot be combined with -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: kann nicht mit -i kombiniert werden</translation>
     </message>
     <message>
         <source>no file given (use -i FILE or FILE; see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei angegeben (verwenden Sie -i DATEI oder DATEI; siehe --help)</translation>
     </message>
     <message>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist leer</translation>
     </message>
     <message>
         <source>Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE
@@ -121,365 +121,379 @@ Environment: FLOATCAP_GRAB_BACKEND=x11|portal|none overrides the choice of the
 backend, which is otherwise the desktop portal in a Wayland session and X11 in
 an X11 session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: floatcap-grab [-S] [-o] [-T Sekunden] [-r] [-x] -t TYP -i DATEI
+       floatcap-grab [-T Sekunden] [-r] [-x] [-t TYP] [-R x,y,b,h] DATEI
+
+Nimmt den Bildschirm in DATEI auf. Die Optionen dürfen in beliebiger Reihenfolge stehen.
+
+  -i DATEI       interaktiv: Ziehen wählt einen Bereich, Leertaste wechselt in den
+                 Fenstermodus und ein Klick wählt ein Fenster, oder ein Klick nimmt
+                 den Bildschirm unter dem Zeiger auf; Escape oder Rechtsklick bricht ab
+  DATEI          ohne -i: die ganze Arbeitsfläche auf einmal aufnehmen
+  -R x,y,b,h     ohne -i: dieses Rechteck aufnehmen (Bildschirmpixel)
+  -t TYP         png (Standard), jpeg, tiff oder gif
+  -T Sekunden    vorher so lange warten, mit einem Countdown auf dem Bildschirm
+  -x             kein Auslösergeräusch
+  -r             keine Auflösung (DPI) in der Datei vermerken
+  -o             Fenstermodus: kein Schlagschatten; sonst erhält das Fenster einen
+                 weichen Schatten in einem transparenten Rand (auf Weiß bei jpeg und gif)
+  -S             Fenstermodus: aufnehmen, was der Bildschirm im Rechteck des Fensters
+                 zeigt; sonst den eigenen Inhalt des Fensters, der bei einem verdeckten
+                 Fenster vom Compositor kommt, wenn einer läuft, und sonst vom
+                 eingefrorenen Bildschirm
+  -h, --help     diesen Text anzeigen
+
+Die Datei erscheint vollständig oder gar nicht; eine abgebrochene Aufnahme hinterlässt keine.
+
+Rückgabewert: 0 aufgenommen, 1 abgebrochen, 2 falsche Argumente, 3 der Bildschirm kann
+nicht aufgenommen werden (keine Anzeige, Zugriff verweigert), 4 die Datei kann nicht
+geschrieben werden.
+
+Umgebung: FLOATCAP_GRAB_BACKEND=x11|portal|none überschreibt die Wahl des Backends,
+das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X11 ist.
+</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist ein Ordner</translation>
     </message>
     <message>
         <source>%1: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner %2 existiert nicht</translation>
     </message>
     <message>
         <source>%1: the folder %2 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner %2 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Bildschirmfotos, die über Ihren Fenstern schweben.</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Aufnahmen</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie überall Strg+Umschalt+5, um aufzunehmen.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>MyController</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen …</translation>
     </message>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aufnahmen</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap anzeigen</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Floatcap</translation>
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap beenden</translation>
     </message>
     <message>
         <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+5 wird von einem anderen Programm verwendet. Nehmen Sie stattdessen über das Floatcap-Menü auf.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser&amp;geräusch abspielen</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm&amp;auflösung (DPI) in der Datei vermerken</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;ohne ihren Schatten aufnehmen</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fenstermodus aufnehmen, was der &amp;Bildschirm zeigt</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verzögern um</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Snaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschüsse</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deckkraft:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden neuen Schnappschuss in die &amp;Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape schließt einen Schnappschuss</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschüsse werfen einen Sc&amp;hatten</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster ausblenden, wenn Floatcap n&amp;icht aktiv ist</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden &amp;starten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vordergrund</translation>
     </message>
     <message>
         <source>Not Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Vordergrund</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90 %</translation>
     </message>
     <message>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30 %</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>Capture &amp; Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen &amp; kopieren</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>Afloat on</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vordergrund an</translation>
     </message>
     <message>
         <source>Afloat off</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vordergrund aus</translation>
     </message>
     <message>
         <source>Shadow on</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten an</translation>
     </message>
     <message>
         <source>Shadow off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten aus</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
         <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Wayland-Sitzung funktioniert Strg+Umschalt+5 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
     </message>
 </context>
 <context>
     <name>grab::Countdown</name>
     <message>
         <source>Capturing in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme in</translation>
     </message>
 </context>
 <context>
     <name>grab::NotifiedWait</name>
     <message>
         <source>Capture in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme in 1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <source>Capture in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aufnahme in %n Sekunde</numerusform>
+            <numerusform>Aufnahme in %n Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -487,19 +501,19 @@ an X11 session.
     <name>grab::Overlay</name>
     <message>
         <source>Drag to select  ·  Space: window  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Auswählen  ·  Leertaste: Fenster  ·  Klick: Bildschirm  ·  Esc: Abbrechen</translation>
     </message>
     <message>
         <source>Drag to select  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Auswählen  ·  Klick: Bildschirm  ·  Esc: Abbrechen</translation>
     </message>
     <message>
         <source>Click a window to capture it  ·  Space: region  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Fenster, um es aufzunehmen  ·  Leertaste: Bereich  ·  Esc: Abbrechen</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -507,19 +521,20 @@ an X11 session.
     <message>
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap lässt Bildschirmfotos über Ihren Fenstern schweben.
+Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebenden Schnappschuss.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme starten.</translation>
     </message>
     <message>
         <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-, JPEG-, TIFF- oder GIF-Bilder zum Öffnen.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI …]</translation>
     </message>
 </context>
 </TS>

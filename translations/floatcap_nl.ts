@@ -5,89 +5,89 @@
     <name>CaptureCommand</name>
     <message>
         <source>The capture folder cannot be used, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opnamemap kan niet worden gebruikt, dus er is niets opgenomen.</translation>
     </message>
     <message>
         <source>Capture tool could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opnamegereedschap kon niet worden gestart</translation>
     </message>
     <message>
         <source>The screen could not be captured through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scherm kon niet via het bureaubladportaal worden opgenomen.</translation>
     </message>
     <message>
         <source>The screen could not be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scherm kon niet worden opgenomen.</translation>
     </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van het scherm opnemen</translation>
     </message>
 </context>
 <context>
     <name>GrabTexts</name>
     <message>
         <source>%1: only one file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: er mag maar één bestand worden opgegeven</translation>
     </message>
     <message>
         <source>%1: given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: meer dan eens opgegeven</translation>
     </message>
     <message>
         <source>-T: the delay in seconds must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-T: de vertraging in seconden moet volgen</translation>
     </message>
     <message>
         <source>-T %1: the delay must be a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: de vertraging moet een geheel aantal seconden zijn</translation>
     </message>
     <message>
         <source>-T %1: the delay must be at most %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: de vertraging mag hoogstens %2 seconden zijn</translation>
     </message>
     <message>
         <source>-t: a type (png, jpeg, tiff or gif) must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-t: een type (png, jpeg, tiff of gif) moet volgen</translation>
     </message>
     <message>
         <source>-t %1: unknown type; use png, jpeg, tiff or gif</source>
-        <translation type="unfinished"></translation>
+        <translation>-t %1: onbekend type; gebruik png, jpeg, tiff of gif</translation>
     </message>
     <message>
         <source>-i: a file name must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-i: een bestandsnaam moet volgen</translation>
     </message>
     <message>
         <source>-R: a rectangle x,y,w,h must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: een rechthoek x,y,b,h moet volgen</translation>
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>-R %1: x,y,b,h verwacht met een breedte en hoogte boven 0</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: onbekende optie (zie --help)</translation>
     </message>
     <message>
         <source>%1: -i names the file already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: -i noemt het bestand al</translation>
     </message>
     <message>
         <source>-R: cannot be combined with -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: kan niet met -i worden gecombineerd</translation>
     </message>
     <message>
         <source>no file given (use -i FILE or FILE; see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen bestand opgegeven (gebruik -i BESTAND of BESTAND; zie --help)</translation>
     </message>
     <message>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>de bestandsnaam is leeg</translation>
     </message>
     <message>
         <source>Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE
@@ -121,365 +121,378 @@ Environment: FLOATCAP_GRAB_BACKEND=x11|portal|none overrides the choice of the
 backend, which is otherwise the desktop portal in a Wayland session and X11 in
 an X11 session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: floatcap-grab [-S] [-o] [-T seconden] [-r] [-x] -t TYPE -i BESTAND
+         floatcap-grab [-T seconden] [-r] [-x] [-t TYPE] [-R x,y,b,h] BESTAND
+
+Neemt het scherm op in BESTAND. Opties mogen in elke volgorde staan.
+
+  -i BESTAND     interactief: sleep om een gebied te kiezen, druk op Spatie voor de
+                 venstermodus en klik op een venster, of klik om het scherm onder de
+                 aanwijzer op te nemen; Escape of een rechterklik annuleert
+  BESTAND        zonder -i: het hele bureaublad in één keer opnemen
+  -R x,y,b,h     zonder -i: deze rechthoek opnemen (schermpixels)
+  -t TYPE        png (standaard), jpeg, tiff of gif
+  -T seconden    eerst zo lang wachten, met aftellen op het scherm
+  -x             geen sluitergeluid
+  -r             geen resolutie (DPI) in het bestand vastleggen
+  -o             venstermodus: geen slagschaduw; anders krijgt het venster een zachte
+                 schaduw in een doorzichtige rand (op wit voor jpeg en gif)
+  -S             venstermodus: opnemen wat het scherm in de rechthoek van het venster
+                 toont; anders de eigen inhoud van het venster, die voor een bedekt
+                 venster van de compositor komt als er een draait, en anders van het
+                 bevroren scherm
+  -h, --help     deze tekst tonen
+
+Het bestand verschijnt volledig of helemaal niet; een geannuleerde opname laat er geen achter.
+
+Afsluitstatus: 0 opgenomen, 1 geannuleerd, 2 verkeerde argumenten, 3 het scherm kan niet
+worden opgenomen (geen beeldscherm, opname geweigerd), 4 het bestand kan niet worden geschreven.
+
+Omgeving: FLOATCAP_GRAB_BACKEND=x11|portal|none overschrijft de keuze van de backend,
+die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sessie.
+</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: is een map</translation>
     </message>
     <message>
         <source>%1: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 bestaat niet</translation>
     </message>
     <message>
         <source>%1: the folder %2 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 is niet beschrijfbaar</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het X-beeldscherm ‘%1’ niet openen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Schermafdrukken die boven uw vensters zweven.</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnemen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;penen…</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente opnamen</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk overal op Ctrl+Shift+5 om op te nemen.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorkeuren</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>MyController</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen…</translation>
     </message>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente opnamen</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis wissen</translation>
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap tonen</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp</translation>
     </message>
     <message>
         <source>About Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Floatcap</translation>
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap afsluiten</translation>
     </message>
     <message>
         <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+5 wordt door een ander programma gebruikt. Neem in plaats daarvan op via het Floatcap-menu.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (%1)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding openen</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formaat:</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sluiter&amp;geluid afspelen</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>De scherm&amp;resolutie (DPI) in het bestand vastleggen</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensters &amp;zonder hun schaduw opnemen</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>In venstermodus opnemen wat het &amp;scherm toont</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertragen met</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Snaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipsels</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dekking:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk nieuw knipsel naar het &amp;klembord kopiëren</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape sluit een knipsel</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipsels werpen een sc&amp;haduw</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing</translation>
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pictogram in het sys&amp;teemvak tonen</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hoofdvenster verbergen als Floatcap n&amp;iet actief is</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij &amp;aanmelden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke grootte</translation>
     </message>
     <message>
         <source>Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message>
         <source>Not Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet altijd bovenop</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking</translation>
     </message>
     <message>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90%</translation>
     </message>
     <message>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30%</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (%1)</translation>
     </message>
     <message>
         <source>Capture &amp; Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen en gekopieerd</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <source>Afloat on</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop aan</translation>
     </message>
     <message>
         <source>Afloat off</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop uit</translation>
     </message>
     <message>
         <source>Shadow on</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw aan</translation>
     </message>
     <message>
         <source>Shadow off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw uit</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke grootte</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingezoomd</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgezoomd</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
         <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>In een Wayland-sessie werkt Ctrl+Shift+5 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
     </message>
 </context>
 <context>
     <name>grab::Countdown</name>
     <message>
         <source>Capturing in</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname over</translation>
     </message>
 </context>
 <context>
     <name>grab::NotifiedWait</name>
     <message>
         <source>Capture in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname over 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>Capture in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opname over %n seconde</numerusform>
+            <numerusform>Opname over %n seconden</numerusform>
         </translation>
     </message>
 </context>
@@ -487,19 +500,19 @@ an X11 session.
     <name>grab::Overlay</name>
     <message>
         <source>Drag to select  ·  Space: window  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om te kiezen  ·  Spatie: venster  ·  Klik: scherm  ·  Esc: annuleren</translation>
     </message>
     <message>
         <source>Drag to select  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om te kiezen  ·  Klik: scherm  ·  Esc: annuleren</translation>
     </message>
     <message>
         <source>Click a window to capture it  ·  Space: region  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een venster om het op te nemen  ·  Spatie: gebied  ·  Esc: annuleren</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -507,19 +520,20 @@ an X11 session.
     <message>
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap laat schermafdrukken boven uw vensters zweven.
+Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend knipsel.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een opname starten.</translation>
     </message>
     <message>
         <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-, JPEG-, TIFF- of GIF-afbeeldingen om te openen.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[BESTAND…]</translation>
     </message>
 </context>
 </TS>

@@ -5,89 +5,89 @@
     <name>CaptureCommand</name>
     <message>
         <source>The capture folder cannot be used, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć katalogu zrzutów, więc nic nie zostało przechwycone.</translation>
     </message>
     <message>
         <source>Capture tool could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić narzędzia przechwytywania</translation>
     </message>
     <message>
         <source>The screen could not be captured through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przechwycić ekranu przez portal pulpitu.</translation>
     </message>
     <message>
         <source>The screen could not be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przechwycić ekranu.</translation>
     </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć część ekranu</translation>
     </message>
 </context>
 <context>
     <name>GrabTexts</name>
     <message>
         <source>%1: only one file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: można podać tylko jeden plik</translation>
     </message>
     <message>
         <source>%1: given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: podano więcej niż raz</translation>
     </message>
     <message>
         <source>-T: the delay in seconds must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-T: musi następować opóźnienie w sekundach</translation>
     </message>
     <message>
         <source>-T %1: the delay must be a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: opóźnienie musi być całkowitą liczbą sekund</translation>
     </message>
     <message>
         <source>-T %1: the delay must be at most %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: opóźnienie może wynosić najwyżej %2 s</translation>
     </message>
     <message>
         <source>-t: a type (png, jpeg, tiff or gif) must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-t: musi następować typ (png, jpeg, tiff lub gif)</translation>
     </message>
     <message>
         <source>-t %1: unknown type; use png, jpeg, tiff or gif</source>
-        <translation type="unfinished"></translation>
+        <translation>-t %1: nieznany typ; użyj png, jpeg, tiff lub gif</translation>
     </message>
     <message>
         <source>-i: a file name must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-i: musi następować nazwa pliku</translation>
     </message>
     <message>
         <source>-R: a rectangle x,y,w,h must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: musi następować prostokąt x,y,s,w</translation>
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>-R %1: oczekiwano x,y,s,w z szerokością i wysokością większą od 0</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznana opcja (zobacz --help)</translation>
     </message>
     <message>
         <source>%1: -i names the file already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: -i już wskazuje plik</translation>
     </message>
     <message>
         <source>-R: cannot be combined with -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: nie można łączyć z -i</translation>
     </message>
     <message>
         <source>no file given (use -i FILE or FILE; see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano pliku (użyj -i PLIK lub PLIK; zobacz --help)</translation>
     </message>
     <message>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa pliku jest pusta</translation>
     </message>
     <message>
         <source>Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE
@@ -121,366 +121,379 @@ Environment: FLOATCAP_GRAB_BACKEND=x11|portal|none overrides the choice of the
 backend, which is otherwise the desktop portal in a Wayland session and X11 in
 an X11 session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: floatcap-grab [-S] [-o] [-T sekundy] [-r] [-x] -t TYP -i PLIK
+        floatcap-grab [-T sekundy] [-r] [-x] [-t TYP] [-R x,y,s,w] PLIK
+
+Przechwytuje ekran do PLIKU. Opcje mogą występować w dowolnej kolejności.
+
+  -i PLIK        interaktywnie: przeciągnij, aby zaznaczyć obszar, naciśnij Spację,
+                 aby przejść do trybu okna i kliknij okno, albo kliknij, aby
+                 przechwycić ekran pod wskaźnikiem; Escape lub prawy przycisk anuluje
+  PLIK           bez -i: przechwyć cały pulpit naraz
+  -R x,y,s,w     bez -i: przechwyć ten prostokąt (piksele ekranu)
+  -t TYP         png (domyślnie), jpeg, tiff lub gif
+  -T sekundy     najpierw odczekaj tyle czasu, z odliczaniem na ekranie
+  -x             bez dźwięku migawki
+  -r             nie zapisuj rozdzielczości (DPI) w pliku
+  -o             tryb okna: bez cienia; w przeciwnym razie okno dostaje miękki cień
+                 w przezroczystym marginesie (na białym dla jpeg i gif)
+  -S             tryb okna: przechwyć to, co ekran pokazuje w prostokącie okna;
+                 w przeciwnym razie własną zawartość okna, która dla zasłoniętego
+                 okna pochodzi od menedżera składania, gdy działa, a w przeciwnym
+                 razie z zamrożonego ekranu
+  -h, --help     pokaż ten tekst
+
+Plik pojawia się w całości albo wcale; anulowane przechwytywanie nie zostawia żadnego.
+
+Kod wyjścia: 0 przechwycono, 1 anulowano, 2 błędne argumenty, 3 nie można przechwycić
+ekranu (brak ekranu, odmowa), 4 nie można zapisać pliku.
+
+Środowisko: FLOATCAP_GRAB_BACKEND=x11|portal|none zastępuje wybór mechanizmu, którym
+w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
+</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jest katalogiem</translation>
     </message>
     <message>
         <source>%1: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: katalog %2 nie istnieje</translation>
     </message>
     <message>
         <source>%1: the folder %2 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: katalog %2 nie jest zapisywalny</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu X „%1”</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Zrzuty ekranu unoszące się nad oknami.</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przechwyć</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz…</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ostatnie zrzuty</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Ctrl+Shift+5 w dowolnym miejscu, aby przechwycić.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencje</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;programie</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 <context>
     <name>MyController</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz…</translation>
     </message>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie zrzuty</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię</translation>
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż Floatcap</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>About Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Floatcap</translation>
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ Floatcap</translation>
     </message>
     <message>
         <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót Ctrl+Shift+5 jest zajęty przez inny program. Przechwytuj z menu Floatcap.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (%1)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Zrzuty ekranu unoszące się nad oknami.&lt;/p&gt;&lt;p&gt;Copyright © 2026 twórcy Floatcap.&lt;br&gt;Na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Pomoc i wsparcie&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk &amp;migawki</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj &amp;rozdzielczość ekranu (DPI) w pliku</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytuj okna &amp;bez ich cienia</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>W trybie okna przechwytuj to, co pokazuje &amp;ekran</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opóźnij o</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Snaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypięte zrzuty</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieprzezroczystość:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj każdy nowy zrzut do schowka</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape zamyka przypięty zrzut</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypięte zrzuty rzucają &amp;cień</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja</translation>
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj ikonę w &amp;zasobniku systemowym</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrywaj główne okno, gdy Floatcap n&amp;ie jest aktywny</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uruchamiaj po zalogowaniu</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginalny rozmiar</translation>
     </message>
     <message>
         <source>Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>Not Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zawsze na wierzchu</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzezroczystość</translation>
     </message>
     <message>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90%</translation>
     </message>
     <message>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30%</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (%1)</translation>
     </message>
     <message>
         <source>Capture &amp; Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycono i skopiowano</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycono</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisanie nie powiodło się</translation>
     </message>
     <message>
         <source>Afloat on</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wierzchu: włączone</translation>
     </message>
     <message>
         <source>Afloat off</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wierzchu: wyłączone</translation>
     </message>
     <message>
         <source>Shadow on</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień: włączony</translation>
     </message>
     <message>
         <source>Shadow off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień: wyłączony</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginalny rozmiar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększono</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejszono</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
         <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>W sesji Wayland Ctrl+Shift+5 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
     </message>
 </context>
 <context>
     <name>grab::Countdown</name>
     <message>
         <source>Capturing in</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycenie za</translation>
     </message>
 </context>
 <context>
     <name>grab::NotifiedWait</name>
     <message>
         <source>Capture in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycenie za 1 sekundę</translation>
     </message>
     <message numerus="yes">
         <source>Capture in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przechwycenie za %n sekundę</numerusform>
+            <numerusform>Przechwycenie za %n sekundy</numerusform>
+            <numerusform>Przechwycenie za %n sekund</numerusform>
         </translation>
     </message>
 </context>
@@ -488,19 +501,19 @@ an X11 session.
     <name>grab::Overlay</name>
     <message>
         <source>Drag to select  ·  Space: window  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij, aby zaznaczyć  ·  Spacja: okno  ·  Kliknięcie: ekran  ·  Esc: anuluj</translation>
     </message>
     <message>
         <source>Drag to select  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij, aby zaznaczyć  ·  Kliknięcie: ekran  ·  Esc: anuluj</translation>
     </message>
     <message>
         <source>Click a window to capture it  ·  Space: region  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij okno, aby je przechwycić  ·  Spacja: obszar  ·  Esc: anuluj</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -508,19 +521,20 @@ an X11 session.
     <message>
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap utrzymuje zrzuty ekranu nad oknami.
+Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się zrzut.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij przechwytywanie.</translation>
     </message>
     <message>
         <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy PNG, JPEG, TIFF lub GIF do otwarcia.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[PLIK…]</translation>
     </message>
 </context>
 </TS>

@@ -5,89 +5,89 @@
     <name>CaptureCommand</name>
     <message>
         <source>The capture folder cannot be used, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку для снимков нельзя использовать, поэтому ничего не снято.</translation>
     </message>
     <message>
         <source>Capture tool could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить инструмент снимка</translation>
     </message>
     <message>
         <source>The screen could not be captured through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять экран через портал рабочего стола.</translation>
     </message>
     <message>
         <source>The screen could not be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять экран.</translation>
     </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять часть экрана</translation>
     </message>
 </context>
 <context>
     <name>GrabTexts</name>
     <message>
         <source>%1: only one file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: можно указать только один файл</translation>
     </message>
     <message>
         <source>%1: given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: указано больше одного раза</translation>
     </message>
     <message>
         <source>-T: the delay in seconds must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-T: далее должна идти задержка в секундах</translation>
     </message>
     <message>
         <source>-T %1: the delay must be a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: задержка должна быть целым числом секунд</translation>
     </message>
     <message>
         <source>-T %1: the delay must be at most %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1: задержка не может превышать %2 с</translation>
     </message>
     <message>
         <source>-t: a type (png, jpeg, tiff or gif) must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-t: далее должен идти тип (png, jpeg, tiff или gif)</translation>
     </message>
     <message>
         <source>-t %1: unknown type; use png, jpeg, tiff or gif</source>
-        <translation type="unfinished"></translation>
+        <translation>-t %1: неизвестный тип; используйте png, jpeg, tiff или gif</translation>
     </message>
     <message>
         <source>-i: a file name must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-i: далее должно идти имя файла</translation>
     </message>
     <message>
         <source>-R: a rectangle x,y,w,h must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: далее должен идти прямоугольник x,y,ш,в</translation>
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>-R %1: ожидается x,y,ш,в с шириной и высотой больше 0</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
         <source>%1: -i names the file already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файл уже указан через -i</translation>
     </message>
     <message>
         <source>-R: cannot be combined with -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-R: нельзя сочетать с -i</translation>
     </message>
     <message>
         <source>no file given (use -i FILE or FILE; see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не указан (используйте -i ФАЙЛ или ФАЙЛ; см. --help)</translation>
     </message>
     <message>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>имя файла пустое</translation>
     </message>
     <message>
         <source>Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE
@@ -121,366 +121,378 @@ Environment: FLOATCAP_GRAB_BACKEND=x11|portal|none overrides the choice of the
 backend, which is otherwise the desktop portal in a Wayland session and X11 in
 an X11 session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: floatcap-grab [-S] [-o] [-T секунды] [-r] [-x] -t ТИП -i ФАЙЛ
+               floatcap-grab [-T секунды] [-r] [-x] [-t ТИП] [-R x,y,ш,в] ФАЙЛ
+
+Снимает экран в ФАЙЛ. Параметры можно указывать в любом порядке.
+
+  -i ФАЙЛ        интерактивно: перетащите, чтобы выделить область, нажмите Пробел
+                 для режима окна и щёлкните окно или щёлкните, чтобы снять экран
+                 под указателем; Escape или правый щелчок отменяет
+  ФАЙЛ           без -i: снять весь рабочий стол сразу
+  -R x,y,ш,в     без -i: снять этот прямоугольник (в пикселях экрана)
+  -t ТИП         png (по умолчанию), jpeg, tiff или gif
+  -T секунды     сначала подождать столько, с обратным отсчётом на экране
+  -x             без звука затвора
+  -r             не записывать разрешение (DPI) в файл
+  -o             режим окна: без тени; иначе окно получает мягкую тень в прозрачном
+                 поле (на белом для jpeg и gif)
+  -S             режим окна: снять то, что экран показывает в прямоугольнике окна;
+                 иначе собственное содержимое окна, которое для перекрытого окна
+                 берётся у композитора, если он запущен, а иначе с застывшего экрана
+  -h, --help     показать этот текст
+
+Файл появляется целиком или не появляется вовсе; отменённый снимок не оставляет файла.
+
+Код выхода: 0 снято, 1 отменено, 2 неверные аргументы, 3 экран нельзя снять (нет
+дисплея, захват запрещён), 4 файл нельзя записать.
+
+Окружение: FLOATCAP_GRAB_BACKEND=x11|portal|none переопределяет выбор механизма,
+которым иначе служит портал рабочего стола в сеансе Wayland и X11 в сеансе X11.
+</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это папка</translation>
     </message>
     <message>
         <source>%1: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: папка %2 не существует</translation>
     </message>
     <message>
         <source>%1: the folder %2 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: папка %2 недоступна для записи</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть дисплей X «%1»</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Снимки экрана, парящие над вашими окнами.</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть…</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Недавние снимки</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите Ctrl+Shift+5 где угодно, чтобы сделать снимок.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>О &amp;программе</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
 </context>
 <context>
     <name>MyController</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть…</translation>
     </message>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние снимки</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю</translation>
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать Floatcap</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>About Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>О Floatcap</translation>
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Floatcap</translation>
     </message>
     <message>
         <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание Ctrl+Shift+5 занято другой программой. Делайте снимки через меню Floatcap.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (%1)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть изображение</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Формат:</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить &amp;звук затвора</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать &amp;разрешение экрана (DPI) в файл</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимать окна &amp;без тени</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>В режиме окна снимать то, что показывает &amp;экран</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Задержка</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Snaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреплённые снимки</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Непрозрачность:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать каждый новый снимок в буфер обмена</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escape закрывает снимок</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки отбрасывают т&amp;ень</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значок в &amp;системном лотке</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать главное окно, когда Floatcap &amp;неактивен</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запускать при входе в систему</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Not Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поверх всех окон</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90 %</translation>
     </message>
     <message>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30 %</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (%1)</translation>
     </message>
     <message>
         <source>Capture &amp; Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Снято и скопировано</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снято</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>Afloat on</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех: вкл.</translation>
     </message>
     <message>
         <source>Afloat off</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех: выкл.</translation>
     </message>
     <message>
         <source>Shadow on</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень: вкл.</translation>
     </message>
     <message>
         <source>Shadow off</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень: выкл.</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличено</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшено</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
         <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>В сеансе Wayland сочетание Ctrl+Shift+5 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
 </context>
 <context>
     <name>grab::Countdown</name>
     <message>
         <source>Capturing in</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок через</translation>
     </message>
 </context>
 <context>
     <name>grab::NotifiedWait</name>
     <message>
         <source>Capture in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок через 1 секунду</translation>
     </message>
     <message numerus="yes">
         <source>Capture in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Снимок через %n секунду</numerusform>
+            <numerusform>Снимок через %n секунды</numerusform>
+            <numerusform>Снимок через %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -488,19 +500,19 @@ an X11 session.
     <name>grab::Overlay</name>
     <message>
         <source>Drag to select  ·  Space: window  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите для выбора  ·  Пробел: окно  ·  Щелчок: экран  ·  Esc: отмена</translation>
     </message>
     <message>
         <source>Drag to select  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите для выбора  ·  Щелчок: экран  ·  Esc: отмена</translation>
     </message>
     <message>
         <source>Click a window to capture it  ·  Space: region  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните окно, чтобы снять его  ·  Пробел: область  ·  Esc: отмена</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -508,19 +520,20 @@ an X11 session.
     <message>
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap держит снимки экрана поверх ваших окон.
+Нажмите Ctrl+Shift+5 для снимка; ФАЙЛ открывает изображение как закреплённый снимок.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать снимок.</translation>
     </message>
     <message>
         <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения PNG, JPEG, TIFF или GIF для открытия.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ФАЙЛ…]</translation>
     </message>
 </context>
 </TS>

@@ -5,89 +5,89 @@
     <name>CaptureCommand</name>
     <message>
         <source>The capture folder cannot be used, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用截图文件夹，因此没有截取任何内容。</translation>
     </message>
     <message>
         <source>Capture tool could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动截图工具</translation>
     </message>
     <message>
         <source>The screen could not be captured through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法通过桌面门户截取屏幕。</translation>
     </message>
     <message>
         <source>The screen could not be captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法截取屏幕。</translation>
     </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>截取屏幕的一部分</translation>
     </message>
 </context>
 <context>
     <name>GrabTexts</name>
     <message>
         <source>%1: only one file may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：只能指定一个文件</translation>
     </message>
     <message>
         <source>%1: given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：指定了多次</translation>
     </message>
     <message>
         <source>-T: the delay in seconds must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-T：后面必须跟以秒为单位的延迟</translation>
     </message>
     <message>
         <source>-T %1: the delay must be a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1：延迟必须是整数秒</translation>
     </message>
     <message>
         <source>-T %1: the delay must be at most %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-T %1：延迟最多为 %2 秒</translation>
     </message>
     <message>
         <source>-t: a type (png, jpeg, tiff or gif) must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-t：后面必须跟类型（png、jpeg、tiff 或 gif）</translation>
     </message>
     <message>
         <source>-t %1: unknown type; use png, jpeg, tiff or gif</source>
-        <translation type="unfinished"></translation>
+        <translation>-t %1：未知类型；请使用 png、jpeg、tiff 或 gif</translation>
     </message>
     <message>
         <source>-i: a file name must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-i：后面必须跟文件名</translation>
     </message>
     <message>
         <source>-R: a rectangle x,y,w,h must follow</source>
-        <translation type="unfinished"></translation>
+        <translation>-R：后面必须跟矩形 x,y,宽,高</translation>
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>-R %1：需要宽度和高度都大于 0 的 x,y,宽,高</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：未知选项（参见 --help）</translation>
     </message>
     <message>
         <source>%1: -i names the file already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：-i 已经指定了文件</translation>
     </message>
     <message>
         <source>-R: cannot be combined with -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-R：不能与 -i 同时使用</translation>
     </message>
     <message>
         <source>no file given (use -i FILE or FILE; see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定文件（请使用 -i 文件 或 文件；参见 --help）</translation>
     </message>
     <message>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名为空</translation>
     </message>
     <message>
         <source>Usage: floatcap-grab [-S] [-o] [-T seconds] [-r] [-x] -t TYPE -i FILE
@@ -121,364 +121,374 @@ Environment: FLOATCAP_GRAB_BACKEND=x11|portal|none overrides the choice of the
 backend, which is otherwise the desktop portal in a Wayland session and X11 in
 an X11 session.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：floatcap-grab [-S] [-o] [-T 秒数] [-r] [-x] -t 类型 -i 文件
+      floatcap-grab [-T 秒数] [-r] [-x] [-t 类型] [-R x,y,宽,高] 文件
+
+将屏幕截取到文件。选项可以按任意顺序给出。
+
+  -i 文件        交互式：拖动选择区域，按空格键进入窗口模式并单击窗口，
+                 或单击以截取指针下的屏幕；按 Esc 或右键单击取消
+  文件           不带 -i：一次截取整个桌面
+  -R x,y,宽,高   不带 -i：截取此矩形（屏幕像素）
+  -t 类型        png（默认）、jpeg、tiff 或 gif
+  -T 秒数        先等待这么久，屏幕上显示倒计时
+  -x             不播放快门声
+  -r             不在文件中记录分辨率（DPI）
+  -o             窗口模式：不加阴影；否则窗口在透明边距中带柔和阴影
+                 （jpeg 和 gif 为白色背景）
+  -S             窗口模式：截取屏幕在窗口矩形内显示的内容；否则截取窗口自身的
+                 内容，被遮挡的窗口在有合成器运行时取自合成器，否则取自冻结的屏幕
+  -h, --help     显示此文本
+
+文件要么完整出现，要么完全不出现；取消的截图不会留下文件。
+
+退出状态：0 已截取，1 已取消，2 参数错误，3 无法截取屏幕（无显示、截取被拒绝），
+4 无法写入文件。
+
+环境变量：FLOATCAP_GRAB_BACKEND=x11|portal|none 覆盖后端的选择；默认情况下，
+Wayland 会话使用桌面门户，X11 会话使用 X11。
+</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：是一个文件夹</translation>
     </message>
     <message>
         <source>%1: the folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：文件夹 %2 不存在</translation>
     </message>
     <message>
         <source>%1: the folder %2 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：文件夹 %2 不可写</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;浮在窗口上方的截图。</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>截图(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的截图(&amp;R)</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意位置按 Ctrl+Shift+5 即可截图。</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
 </context>
 <context>
     <name>MyController</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开…</translation>
     </message>
     <message>
         <source>Recent Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的截图</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史</translation>
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Floatcap</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>About Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Floatcap</translation>
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Floatcap</translation>
     </message>
     <message>
         <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+5 已被其他程序占用。请改用 Floatcap 菜单截图。</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (%1)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图像</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>格式(&amp;F)：</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放快门声(&amp;S)</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件中记录屏幕分辨率（DPI）(&amp;R)</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>截取窗口时不带阴影(&amp;W)</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口模式下截取屏幕显示的内容(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟(&amp;D)</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>Snaps</source>
-        <translation type="unfinished"></translation>
+        <translation>贴图</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度(&amp;O)：</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个新贴图复制到剪贴板(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation type="unfinished"></translation>
+        <translation>按 Esc 关闭贴图(&amp;E)</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation type="unfinished"></translation>
+        <translation>贴图带阴影(&amp;H)</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序</translation>
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>显示托盘图标(&amp;T)</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap 不活动时隐藏主窗口(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动(&amp;L)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为…</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>原始大小</translation>
     </message>
     <message>
         <source>Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Not Afloat</source>
-        <translation type="unfinished"></translation>
+        <translation>取消置顶</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>90%</source>
-        <translation type="unfinished"></translation>
+        <translation>90%</translation>
     </message>
     <message>
         <source>80%</source>
-        <translation type="unfinished"></translation>
+        <translation>80%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>30%</source>
-        <translation type="unfinished"></translation>
+        <translation>30%</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (%1)</translation>
     </message>
     <message>
         <source>Capture &amp; Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>已截图并复制</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>已截图</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败</translation>
     </message>
     <message>
         <source>Afloat on</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶已开启</translation>
     </message>
     <message>
         <source>Afloat off</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶已关闭</translation>
     </message>
     <message>
         <source>Shadow on</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影已开启</translation>
     </message>
     <message>
         <source>Shadow off</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影已关闭</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>原始大小</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>已放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>已缩小</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
         <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 Ctrl+Shift+5 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
     </message>
 </context>
 <context>
     <name>grab::Countdown</name>
     <message>
         <source>Capturing in</source>
-        <translation type="unfinished"></translation>
+        <translation>截图倒计时</translation>
     </message>
 </context>
 <context>
     <name>grab::NotifiedWait</name>
     <message>
         <source>Capture in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒后截图</translation>
     </message>
     <message numerus="yes">
         <source>Capture in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒后截图</numerusform>
         </translation>
     </message>
 </context>
@@ -486,19 +496,19 @@ an X11 session.
     <name>grab::Overlay</name>
     <message>
         <source>Drag to select  ·  Space: window  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以选择  ·  空格：窗口  ·  单击：屏幕  ·  Esc：取消</translation>
     </message>
     <message>
         <source>Drag to select  ·  Click: screen  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以选择  ·  单击：屏幕  ·  Esc：取消</translation>
     </message>
     <message>
         <source>Click a window to capture it  ·  Space: region  ·  Esc: cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>单击窗口以截取  ·  空格：区域  ·  Esc：取消</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -506,19 +516,20 @@ an X11 session.
     <message>
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap 让截图浮在您的窗口上方。
+按 Ctrl+Shift+5 截图；“文件”参数将图像作为浮动贴图打开。</translation>
     </message>
     <message>
         <source>Start a capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始截图。</translation>
     </message>
     <message>
         <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>要打开的 PNG、JPEG、TIFF 或 GIF 图像。</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[文件…]</translation>
     </message>
 </context>
 </TS>
