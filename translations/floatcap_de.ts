@@ -468,6 +468,11 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Zoom out</source>
         <translation>Verkleinert</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -467,6 +467,11 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Zoom out</source>
         <translation>Reducido</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -466,6 +466,11 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

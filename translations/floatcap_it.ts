@@ -467,6 +467,11 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Zoom out</source>
         <translation>Ridotto</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Salva</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -467,6 +467,11 @@ an X11 session.
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -466,6 +466,11 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Zoom out</source>
         <translation>축소함</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>저장</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -467,6 +467,11 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Zoom out</source>
         <translation>Uitgezoomd</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Opslaan</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -467,6 +467,11 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Zoom out</source>
         <translation>Pomniejszono</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -466,6 +466,11 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Zoom out</source>
         <translation>Reduzido</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -466,6 +466,11 @@ an X11 session.
         <source>Zoom out</source>
         <translation>Уменьшено</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

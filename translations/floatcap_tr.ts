@@ -466,6 +466,11 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Zoom out</source>
         <translation>Uzaklaştırıldı</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>Kaydet</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -464,6 +464,11 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Zoom out</source>
         <translation>已缩小</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>the Save dialog&apos;s title</comment>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>

@@ -382,7 +382,8 @@ void SnapWindow::onSelectSaveAs()
         capName_ =
             captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
-    QFileDialog dialog(nullptr, tr("Save"), saveDirectory(), imageFilter());
+    QFileDialog dialog(nullptr, tr("Save", "the Save dialog's title"), saveDirectory(),
+                       imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
