@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -146,6 +147,49 @@ private Q_SLOTS:
 
         QFETCH(bool, rightToLeft);
         QCOMPARE(QGuiApplication::isRightToLeft(), rightToLeft);
+    }
+
+    // --help of both programs, in every shipped language, without a display.
+    void helpInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QDir catalogues(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../share/floatcap/translations"));
+        const QStringList files = catalogues.entryList({QStringLiteral("floatcap_*.qm")});
+        QVERIFY(files.size() >= 14);
+        for (const QString &file : files) {
+            const QString language = file.mid(9).chopped(3);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void helpInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral("floatcap_") + language,
+                               QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/../share/floatcap/translations")));
+        const QString start = catalogue.translate("main", "Start a capture.");
+        QVERIFY(!start.isEmpty());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.remove(QStringLiteral("DISPLAY"));
+        for (const QString &program :
+             {QStringLiteral("floatcap"), QStringLiteral("floatcap-grab")}) {
+            QProcess help;
+            help.setProcessEnvironment(environment);
+            help.start(builtProgram(program), {QStringLiteral("--help")});
+            QVERIFY(help.waitForFinished(60000));
+            QCOMPARE(help.exitCode(), 0);
+            const QString text = QString::fromUtf8(help.readAllStandardOutput());
+            if (program == QLatin1String("floatcap"))
+                QVERIFY2(text.contains(start), qPrintable(text));
+            else // its own help text, translated as a whole
+                QVERIFY2(text.contains(QLatin1String("floatcap-grab")) &&
+                             !text.contains(QLatin1String("Captures the screen into FILE")),
+                         qPrintable(text));
+        }
     }
 
     // Longer words (German, Russian, ...) grow the windows instead of being cut off.
