@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 #include <memory>
 #include <numeric>
+#include <platform/picturelimits.h>
 #include <sys/mman.h>
 #include <vector>
 
@@ -14,9 +15,6 @@ namespace {
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr int kColourRgb = 2;
 constexpr int kColourRgba = 6;
-// Beyond this the general reader's limits apply.
-constexpr quint64 kMaxPixels = quint64(1) << 28;
-
 constexpr size_t kHugePage = size_t(1) << 21;
 
 // A big buffer of its own mapping, in huge pages where the system offers them: a 4K picture
@@ -140,8 +138,10 @@ bool readChunks(const QByteArray &bytes, Header &header, QByteArray &data)
             if (!eightBit || !plain ||
                 (header.colour != kColourRgb && header.colour != kColourRgba))
                 return false;
-            if (header.width == 0 || header.height == 0 ||
-                quint64(header.width) * header.height > kMaxPixels)
+            // Beyond this the general reader refuses it with the same rule, and says why.
+            if (header.width > uint32_t(picturelimits::kMaxSide) ||
+                header.height > uint32_t(picturelimits::kMaxSide) ||
+                !picturelimits::accepts(QSize(int(header.width), int(header.height))))
                 return false;
             sawHeader = true;
         } else if (isChunk(type, "IDAT")) {
@@ -192,14 +192,17 @@ QImage decodeCommonPng(const QByteArray &bytes)
     }
 
     const qsizetype bytesPerLine = qsizetype(header.width) * 4;
-    auto *pixels = new BigBuffer(size_t(bytesPerLine) * header.height);
-    if (!pixels->data()) {
-        delete pixels;
+    auto pixels = std::make_unique<BigBuffer>(size_t(bytesPerLine) * header.height);
+    if (!pixels->data())
         return {};
-    }
-    // The image owns the buffer from here on.
     QImage image(pixels->data(), int(header.width), int(header.height), bytesPerLine,
-                 bpp == 3 ? QImage::Format_RGB32 : QImage::Format_ARGB32, &deleteBigBuffer, pixels);
+                 bpp == 3 ? QImage::Format_RGB32 : QImage::Format_ARGB32, &deleteBigBuffer,
+                 pixels.get());
+    // QImage refuses sizes it cannot hold, and then has no rows to write to.
+    if (image.isNull())
+        return {};
+    // The image owns the buffer from here on.
+    pixels.release();
     // Rows are independent once unfiltered: convert them in bands on every core.
     std::vector<int> bands((header.height + 63) / 64);
     std::iota(bands.begin(), bands.end(), 0);
