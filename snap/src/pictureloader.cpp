@@ -2,8 +2,7 @@
 
 #include "fastpng.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <platform/picturelimits.h>
 #include <platform/picturereader.h>
 
 namespace {
@@ -16,29 +15,16 @@ bool isAnimatedPng(const QByteArray &bytes)
 }
 } // namespace
 
-bool readPictureFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("is a directory");
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (bytes->isEmpty()) {
-        *error = QStringLiteral("empty file");
-        return false;
-    }
-    return true;
-}
-
 // Snaps show pictures the way photo viewers do: turned as their orientation tag says.
 QSize announcedSize(const QByteArray &bytes)
 {
     return PictureReader(bytes, Orientation::AsTagged).announcedSize();
+}
+
+bool headerAccepted(const QByteArray &bytes)
+{
+    const QSize stored = PictureReader(bytes, Orientation::AsStored).storedSize();
+    return !stored.isValid() || picturelimits::accepts(stored);
 }
 
 LoadedPicture loadPicture(const QByteArray &bytes)
@@ -53,6 +39,8 @@ LoadedPicture loadPicture(const QByteArray &bytes)
     picture.image = reader.read();
     if (picture.image.isNull()) {
         picture.error = reader.errorString();
+        if (picture.error.isEmpty())
+            picture.error = QStringLiteral("no picture Floatcap reads");
         return picture;
     }
     if (reader.format() == "png" && !reader.turned() && !isAnimatedPng(bytes))

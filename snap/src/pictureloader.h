@@ -13,10 +13,11 @@ struct LoadedPicture
     QString error;
 };
 
-// The whole file, or the reason it cannot be read.
-bool readPictureFile(const QString &path, QByteArray *bytes, QString *error);
 // The size its header announces, before decoding; invalid when there is no header to read
 // or the picture comes out turned.
 QSize announcedSize(const QByteArray &bytes);
+// Whether the header allows the picture within Floatcap's limits: true when it tells no
+// size, which the decoders then judge.
+bool headerAccepted(const QByteArray &bytes);
 // Decodes; a null image with the reason when it is no picture. Safe on any thread.
 LoadedPicture loadPicture(const QByteArray &bytes);

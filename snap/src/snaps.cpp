@@ -81,7 +81,7 @@ Snaps loadSnaps()
 {
     auto window = std::make_unique<SnapWindow>();
     if (!window->isLoaded())
-        return {};
+        return Snaps{nullptr, nullptr, window->refusal()};
     Snaps snaps;
     snaps.cmenu = buildMenu(window.get());
     snaps.window = window.release();

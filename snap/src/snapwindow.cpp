@@ -11,6 +11,7 @@
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
+#include <platform/picturefile.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
 #include <settings/settings.h>
@@ -86,6 +87,24 @@ QString saveDirectory()
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
+// What the user is told when a picture does not open.
+QString refusalFor(PictureFile::Error error, const QString &name)
+{
+    switch (error) {
+    case PictureFile::Error::Missing:
+        return SnapWindow::tr("“%1” cannot be found.").arg(name);
+    case PictureFile::Error::NotRegular:
+        return SnapWindow::tr("“%1” is not a picture file.").arg(name);
+    case PictureFile::Error::TooLarge:
+        return SnapWindow::tr("“%1” is too large for Floatcap to open.").arg(name);
+    case PictureFile::Error::Empty:
+        return SnapWindow::tr("“%1” is empty.").arg(name);
+    case PictureFile::Error::Unreadable:
+    case PictureFile::Error::None:
+        break;
+    }
+    return SnapWindow::tr("“%1” cannot be read.").arg(name);
+}
 
 } // namespace
 
@@ -97,10 +116,16 @@ int windowLevelForKey(WindowLevelKey key)
 SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     capStr_ = Settings::capturePath();
-    QByteArray bytes;
-    QString error;
-    if (!readPictureFile(capStr_, &bytes, &error)) {
-        logCannotOpen(capStr_, error);
+    const PictureFile file = readPictureFile(capStr_);
+    if (file.error != PictureFile::Error::None) {
+        refuse(file.detail, refusalFor(file.error, shownName()));
+        return;
+    }
+    const QByteArray &bytes = file.bytes;
+    // Judged by its header before its window, buffer or decoding is made for it.
+    if (!headerAccepted(bytes)) {
+        refuse(QStringLiteral("larger than Floatcap opens"),
+               refusalFor(PictureFile::Error::TooLarge, shownName()));
         return;
     }
     compositing_ = windowstate::compositingManagerRunning();
@@ -116,7 +141,7 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
         destroy();
-        logCannotOpen(capStr_, picture.error);
+        refuse(picture.error, tr("“%1” is not a picture Floatcap can open.").arg(shownName()));
         return;
     }
     loaded_ = true;
@@ -142,6 +167,17 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     }
     isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+}
+
+QString SnapWindow::shownName() const
+{
+    return QFileInfo(capStr_).fileName();
+}
+
+void SnapWindow::refuse(const QString &detail, const QString &sentence)
+{
+    logCannotOpen(capStr_, detail);
+    refusal_ = sentence;
 }
 
 void SnapWindow::prepareWindow(const QRectF &frame)

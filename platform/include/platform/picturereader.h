@@ -13,7 +13,8 @@ enum class Orientation {
     AsTagged, // turned and mirrored as the tag says, as photos are shown
 };
 
-// Reads a picture with Qt's image plugins, the orientation rule chosen by the caller.
+// Reads a picture with Qt's image plugins, the orientation rule chosen by the caller, within
+// Floatcap's picture limits (platform/picturelimits.h).
 class PictureReader
 {
 public:
@@ -25,6 +26,9 @@ public:
     // The size the header announces, before decoding; invalid when it cannot tell, or when
     // the picture comes out turned (the header gives the stored size).
     QSize announcedSize();
+    // The size the header gives for the pixels as stored, turned or not; invalid when it
+    // cannot tell. What picturelimits::accepts() judges before anything is decoded.
+    QSize storedSize() { return reader_.size(); }
     // Decodes, at `size` when one is given (formats that can decode smaller do so); null
     // with errorString() when it is no picture.
     QImage read(QSize size = {});
@@ -32,9 +36,10 @@ public:
     QByteArray format() const { return reader_.format(); }
     // Whether the tag turns or mirrors the picture as it comes out.
     bool turned() const;
-    QString errorString() const { return reader_.errorString(); }
+    QString errorString() const { return refusal_.isEmpty() ? reader_.errorString() : refusal_; }
 
 private:
+    QString refusal_; // set when the picture is beyond Floatcap's limits
     QBuffer buffer_;
     QImageReader reader_;
     Orientation orientation_;

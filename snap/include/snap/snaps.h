@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QString>
+
 class QMenu;
 class SnapWindow;
 
 // One snap as the opener receives it: the window, built from the picture that
 // capture_path names, and its context menu (owned by the window). Both are null when the
-// picture did not decode; nothing was shown then and the reason is in the log.
+// picture did not open; nothing was shown then, the log has the detail and `refusal` a
+// sentence for the user.
 struct Snaps
 {
     SnapWindow *window = nullptr;
     QMenu *cmenu = nullptr;
+    QString refusal;
 };
 
 // Builds a new snap from capture_path. The caller configures and shows it.

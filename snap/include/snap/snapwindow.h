@@ -40,6 +40,8 @@ public:
 
     // False when the picture did not decode: such a window must not be shown.
     bool isLoaded() const { return loaded_; }
+    // Why it did not load, in a sentence for the user; empty when it did.
+    QString refusal() const { return refusal_; }
 
     // Window settings given by the opener.
     void setReleasedWhenClosed(bool released);
@@ -106,6 +108,8 @@ protected:
 private:
     void onSelectSaveAs();
     void prepareWindow(const QRectF &frame);
+    QString shownName() const;
+    void refuse(const QString &detail, const QString &sentence);
     void updateTranslucency();
     void applyUnmappedState();
     bool isMapped() const;
@@ -126,5 +130,6 @@ private:
     std::shared_ptr<ClipboardPicture> thumbImage_;
     QString capStr_;
     QString capName_;
+    QString refusal_;
     SnapView *view_ = nullptr; // a child: Qt deletes it with the window
 };
