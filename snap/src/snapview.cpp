@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -179,6 +180,8 @@ void SnapView::paintEvent(QPaintEvent *)
         return;
     const QFontMetricsF metrics(messageFont_);
     const QSizeF textSize(metrics.horizontalAdvance(message_), metrics.height());
+    // A snap larger than its screen keeps the message in its part on the screen.
+    painter.translate(messageShift());
     const QRectF background =
         geometry::viewRectToQt(snapgeometry::messageBackground(textSize), height());
     QPainterPath path;
@@ -191,6 +194,21 @@ void SnapView::paintEvent(QPaintEvent *)
     painter.setFont(messageFont_);
     painter.setPen(Qt::white);
     painter.drawText(QPointF(corner.x(), corner.y() - metrics.descent()), message_);
+}
+
+QPointF SnapView::messageShift() const
+{
+    // Only a snap on screen has a part that shows; one drawn elsewhere keeps its corner.
+    const QWidget *top = window();
+    const QScreen *screen = top && top->isVisible() ? top->screen() : nullptr;
+    if (!screen)
+        return {};
+    const QRect onScreen(mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size());
+    const QRect shown = rect().intersected(onScreen);
+    if (shown.isEmpty())
+        return {};
+    // The message sits at the lower left: it moves right and up into what is shown.
+    return QPointF(shown.left(), shown.bottom() - rect().bottom());
 }
 
 void SnapView::resizeEvent(QResizeEvent *)

@@ -69,6 +69,7 @@ private:
     void messageCallBack();
     void apply(const MessageClock::Effects &effects);
     void placeCloseButton();
+    QPointF messageShift() const;
     void released();
 
     QWidget *window_;
