@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "log.h"
 
+#include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
 #include <settings/settings.h>
@@ -9,11 +10,129 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QThread>
 #include <QTimer>
 
+#include <climits>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+void complain(const QString &message)
+{
+    fprintf(stderr, "floatcap: %s\n", qPrintable(message));
+}
+
+// What this side can tell about a file before the running floatcap is asked to open it.
+QString unopenableReason(const QString &path)
+{
+    struct stat info
+    {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &info) != 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1: is a folder").arg(path);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("%1: is not a regular file").arg(path);
+    if (::access(native.constData(), R_OK) != 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    return {};
+}
+
+// Qt aborts when the X display it is told to use does not answer; Floatcap says so in one
+// line instead.
+QString displayProblem()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return {};
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("no display: DISPLAY is not set");
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answers ? QString()
+                   : QStringLiteral("cannot open the display \"%1\"")
+                         .arg(qEnvironmentVariable("DISPLAY"));
+}
+
+// Hands the request to the running floatcap, or becomes it. Nothing when this one is to run
+// on; otherwise the exit status.
+std::optional<int> handOver(const InstanceRequest &request, SingleInstance &instance, int status)
+{
+    using HandOver = SingleInstance::HandOver;
+    // Two starting at once: the one that takes the lock listens a moment later.
+    QString why;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto slow = [] { complain(QStringLiteral("the running floatcap is busy; waiting")); };
+        switch (SingleInstance::sendToRunning(request, slow)) {
+        case HandOver::Taken:
+            return status;
+        case HandOver::Stranger:
+            // Nothing of the request went to it; this one takes the place over.
+            qCWarning(lcApp) << "the instance socket belongs to another user: not used";
+            break;
+        case HandOver::NoAnswer:
+            // It holds the request and may still act on it: sending it twice would not help.
+            complain(QStringLiteral("the running floatcap has not answered for a minute"));
+            return 1;
+        case HandOver::Absent:
+            break;
+        }
+        if (instance.listen(&why))
+            return std::nullopt;
+        if (!SingleInstance::socketPath())
+            break;
+        QThread::msleep(50);
+    }
+    complain(QStringLiteral("cannot reach the running floatcap nor become it: %1").arg(why));
+    return 1;
+}
+
+// A name that is not UTF-8 does not survive the way to the running floatcap as text: it
+// goes as a link of a UTF-8 name, in a folder only this user can enter, to the file itself.
+QString openableName(const QByteArray &argument)
+{
+    QByteArray absolute = argument;
+    if (!absolute.startsWith('/')) {
+        char here[PATH_MAX];
+        if (!::getcwd(here, sizeof here))
+            return QString::fromLocal8Bit(argument);
+        absolute = QByteArray(here) + '/' + argument;
+    }
+    std::optional<QString> folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        folder = privateDirectoryAt(runtime + QStringLiteral("/floatcap"));
+    if (!folder)
+        folder = privateTempDirectory();
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(absolute, QCryptographicHash::Sha1).toHex());
+    if (!folder || !privateDirectoryAt(*folder + QStringLiteral("names")) ||
+        !privateDirectoryAt(*folder + QStringLiteral("names/") + hash))
+        return QString::fromLocal8Bit(absolute);
+    QString name = QString::fromLocal8Bit(absolute.mid(absolute.lastIndexOf('/') + 1));
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    const QString link = *folder + QStringLiteral("names/") + hash + QLatin1Char('/') + name;
+    const QByteArray nativeLink = QFile::encodeName(link);
+    ::unlink(nativeLink.constData());
+    if (::symlink(absolute.constData(), nativeLink.constData()) != 0)
+        return QString::fromLocal8Bit(absolute);
+    return link;
+}
+
+} // namespace
 
 namespace {
 
@@ -90,6 +209,10 @@ int main(int argc, char *argv[])
         Settings::intValue(Settings::Key::FloatcapPicker) != 0)
         qputenv("FLOATCAP_PORTAL_PICKER", "floatcap");
 
+    if (const QString problem = displayProblem(); !problem.isEmpty()) {
+        complain(problem);
+        return 1;
+    }
     QApplication app(argc, argv);
     // Floatcap's own choice, not one for the programs it starts.
     if (onXWayland)
@@ -104,19 +227,32 @@ int main(int argc, char *argv[])
 
     InstanceRequest request;
     request.capture = parser.isSet(options.capture);
-    for (const QString &file : parser.positionalArguments())
-        request.files << QFileInfo(file).absoluteFilePath();
-
-    // One floatcap per user: a second one hands its request over and ends.
-    if (SingleInstance::sendToRunning(request))
-        return 0;
-    SingleInstance instance;
-    if (!instance.listen()) {
-        if (SingleInstance::sendToRunning(request))
-            return 0;
-        qCWarning(lcApp) << "cannot reach the running floatcap nor become it";
-        return 1;
+    // Arguments whose bytes text cannot carry.
+    QHash<QString, QByteArray> notText;
+    for (int i = 1; i < argc; ++i)
+        if (QFile::encodeName(QString::fromLocal8Bit(argv[i])) != QByteArray(argv[i]))
+            notText.insert(QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]));
+    int status = 0;
+    for (const QString &file : parser.positionalArguments()) {
+        const QString path = notText.contains(file) ? openableName(notText.value(file))
+                                                    : QFileInfo(file).absoluteFilePath();
+        // The running floatcap tells the user too; the status says it here.
+        if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
+            complain(reason);
+            status = 1;
+        }
+        if (path.size() > InstanceProtocol::kMaxMessage / 2) {
+            complain(QStringLiteral("%1...: the name is too long").arg(path.left(64)));
+            status = 1;
+            continue;
+        }
+        request.files << path;
     }
+
+    // One floatcap per user and display: a second one hands its request over and ends.
+    SingleInstance instance;
+    if (const std::optional<int> exitStatus = handOver(request, instance, status))
+        return *exitStatus;
 
     MyController controller;
     QObject::connect(&instance, &SingleInstance::requestReceived, &controller,

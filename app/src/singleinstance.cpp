@@ -2,12 +2,18 @@
 
 #include "log.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QtEndian>
+#include <fcntl.h>
+#include <platform/privatetempdir.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +28,24 @@ QByteArray encode(const InstanceRequest &request)
     QByteArray frame(4, '\0');
     qToBigEndian<quint32>(quint32(body.size()), frame.data());
     return frame + body;
+}
+
+QList<QByteArray> encodeFrames(const InstanceRequest &request)
+{
+    QList<QByteArray> frames;
+    InstanceRequest part{request.capture, {}};
+    for (const QString &file : request.files) {
+        InstanceRequest bigger = part;
+        bigger.files << file;
+        if (!part.files.isEmpty() && encode(bigger).size() - 4 > kMaxMessage) {
+            frames << encode(part);
+            part = InstanceRequest{false, {file}};
+        } else {
+            part = bigger;
+        }
+    }
+    frames << encode(part);
+    return frames;
 }
 
 std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed)
@@ -66,6 +90,7 @@ std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed)
 } // namespace InstanceProtocol
 
 namespace {
+
 bool sameUser(qintptr descriptor)
 {
     ucred credentials{};
@@ -74,43 +99,113 @@ bool sameUser(qintptr descriptor)
         return false;
     return credentials.uid == getuid();
 }
+
 } // namespace
+
+QString instanceDisplay()
+{
+    // host:display.screen; the screen and a "unix" host name the same display.
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return qEnvironmentVariable("WAYLAND_DISPLAY").section(QLatin1Char('/'), -1);
+    const QRegularExpression form(QStringLiteral("^(.*):(\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch match = form.match(display);
+    if (match.hasMatch()) {
+        QString host = match.captured(1);
+        if (host == QLatin1String("unix"))
+            host.clear();
+        display = host + QLatin1Char(':') + match.captured(2);
+    }
+    return display.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
+}
 
-QString SingleInstance::socketName()
+std::optional<QString> SingleInstance::socketPath(QString *error)
 {
     // One floatcap per user and display: each display has its own tray and windows.
-    QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    QString name = QStringLiteral("floatcap-%1").arg(getuid());
-    if (!display.isEmpty())
-        name += QLatin1Char('-') + display;
-    return name;
+    std::optional<QString> folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        folder = privateDirectoryAt(runtime + QStringLiteral("/floatcap"), error);
+    if (!folder)
+        folder = privateTempDirectory(error);
+    if (!folder)
+        return std::nullopt;
+    const QString display = instanceDisplay();
+    return *folder + QStringLiteral("instance") +
+           (display.isEmpty() ? QString() : QLatin1Char('-') + display);
 }
 
-bool SingleInstance::sendToRunning(const InstanceRequest &request, int timeoutMs)
+SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &request,
+                                                       const std::function<void()> &slow,
+                                                       int patienceMs)
 {
+    constexpr int kSlowMs = 2000;
+    const std::optional<QString> path = socketPath();
+    if (!path)
+        return HandOver::Absent;
     QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(socketName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(InstanceProtocol::encode(request));
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running instance answers one byte once it has taken the request.
-    return socket.waitForReadyRead(timeoutMs) && socket.read(1) == "k";
+    socket.connectToServer(*path);
+    if (!socket.waitForConnected(1000))
+        return HandOver::Absent;
+    if (!sameUser(socket.socketDescriptor()))
+        return HandOver::Stranger;
+    // The running instance answers one byte for each frame it has taken. A busy one
+    // answers late: the connection already stands, so it is there.
+    const QList<QByteArray> frames = InstanceProtocol::encodeFrames(request);
+    for (const QByteArray &frame : frames)
+        socket.write(frame);
+    qsizetype answers = 0;
+    bool toldSlow = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (answers < frames.size()) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return answers == 0 ? HandOver::Absent : HandOver::NoAnswer;
+        const int waited = int(clock.elapsed());
+        if (waited >= patienceMs)
+            return HandOver::NoAnswer;
+        if (!toldSlow && waited >= kSlowMs) {
+            toldSlow = true;
+            if (slow)
+                slow();
+        }
+        const int step = qMin(patienceMs - waited, toldSlow ? 1000 : kSlowMs - waited);
+        if (socket.bytesToWrite() > 0)
+            socket.waitForBytesWritten(qMin(step, 50));
+        else
+            socket.waitForReadyRead(step);
+        answers += socket.readAll().count('k');
+    }
+    return HandOver::Taken;
 }
 
-bool SingleInstance::listen()
+bool SingleInstance::listen(QString *error)
 {
+    const std::optional<QString> path = socketPath(error);
+    if (!path)
+        return false;
+    // Whoever holds the lock is the instance; the socket beside it may be one a crash left.
+    lock_ = ::open(QFile::encodeName(*path + QStringLiteral(".lock")).constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = QStringLiteral("another floatcap holds %1.lock").arg(*path);
+        return false;
+    }
+    QLocalServer::removeServer(*path);
     server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!server_->listen(socketName())) {
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(*path)) {
+        if (error)
+            *error = server_->errorString();
         delete server_;
         server_ = nullptr;
         return false;
@@ -118,7 +213,6 @@ bool SingleInstance::listen()
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
     return true;
 }
-
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <functional>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -199,8 +200,9 @@ private Q_SLOTS:
         QVERIFY(app->waitForLog("capture asked for"));
 
         const QString missing = QDir::tempPath() + "/no such picture.png";
+        // The running floatcap tells the user; the sender's status tells the truth too.
         Program third(builtProgram("floatcap"), {missing});
-        QCOMPARE(third.waitForExit(5000), 0);
+        QCOMPARE(third.waitForExit(5000), 1);
         QVERIFY(app->isRunning());
     }
 
@@ -224,27 +226,65 @@ private Q_SLOTS:
         QFETCH(QByteArray, junk);
         auto app = startFloatcap();
         QLocalSocket socket;
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        socket.connectToServer(SingleInstance::socketName());
+        socket.connectToServer(*SingleInstance::socketPath());
         QVERIFY(socket.waitForConnected(2000));
         socket.write(junk);
         socket.waitForBytesWritten(2000);
         QVERIFY(app->waitForLog("dropped a malformed message"));
         QVERIFY(app->isRunning());
         // And the app still takes a proper request.
-        QVERIFY(SingleInstance::sendToRunning(InstanceRequest{true, {}}));
+        QCOMPARE(SingleInstance::sendToRunning(InstanceRequest{true, {}}),
+                 SingleInstance::HandOver::Taken);
         QVERIFY(app->waitForLog("capture asked for"));
     }
 
-    void connectionFromAnotherUserIsDropped()
+    // Runs `body` as the user nobody in a child process; its exit status.
+    static int asNobody(const std::function<int()> &body)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+            _exit(body());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void anotherUserCannotReachTheInstance()
     {
         if (getuid() != 0)
             QSKIP("needs root to connect as another user");
         auto app = startFloatcap();
-        const QByteArray frame = InstanceProtocol::encode(InstanceRequest{true, {}});
-        const QByteArray name = SingleInstance::socketName().toUtf8();
-        const pid_t child = fork();
-        if (child == 0) {
+        const QByteArray path = QFile::encodeName(*SingleInstance::socketPath());
+        // The socket lives in a folder only this user can enter.
+        const int status = asNobody([&] {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            return ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ? 4
+                                                                                              : 0;
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(app->isRunning());
+    }
+
+    void anotherUserHoldingTheOldNameChangesNothing()
+    {
+        if (getuid() != 0)
+            QSKIP("needs root to listen as another user");
+        // Another user listens on the abstract name an instance once had, and answers
+        // every request as if it had taken it.
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const QByteArray name = QStringLiteral("floatcap-%1-%2")
+                                    .arg(getuid())
+                                    .arg(qEnvironmentVariable("DISPLAY"))
+                                    .toUtf8();
+        const pid_t squatter = fork();
+        if (squatter == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(3);
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -252,20 +292,58 @@ private Q_SLOTS:
             address.sun_family = AF_UNIX;
             memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
             const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+            if (bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd, 8))
                 _exit(4);
-            // The server may drop the connection before the frame is written: either is fine.
-            const ssize_t written = send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
-            (void)written;
-            sleep(1);
-            _exit(0);
+            (void)!write(ready[1], "r", 1);
+            for (;;) {
+                const int peer = accept(fd, nullptr, nullptr);
+                char buffer[4096];
+                (void)!read(peer, buffer, sizeof buffer);
+                (void)!write(peer, "k", 1);
+                close(peer);
+            }
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        QCOMPARE(WEXITSTATUS(status), 0);
-        QVERIFY(app->waitForLog("dropped a connection from another user"));
-        QTest::qWait(300);
-        QCOMPARE(app->countLog("capture asked for"), 0);
+        char byte = 0;
+        QCOMPARE(read(ready[0], &byte, 1), 1);
+        const QString picture = QDir::tempPath() + "/squatted.png";
+        QVERIFY(writePng(testPicture(120, 90), picture));
+        // This floatcap is the user's own: it starts and shows the picture.
+        auto app = startFloatcap({picture});
+        QVERIFY(app->isRunning());
+        QVERIFY(waitUntil([] { return !snapWindows().isEmpty(); }));
+        kill(squatter, SIGKILL);
+        waitpid(squatter, nullptr, 0);
+    }
+
+    void displayScreenNamesTheSameInstance()
+    {
+        auto app = startFloatcap();
+        const QString display = qEnvironmentVariable("DISPLAY");
+        for (const QString &form : {display + ".0", "unix" + display}) {
+            Program second(builtProgram("floatcap"), {"--capture"}, {"DISPLAY=" + form});
+            QCOMPARE(second.waitForExit(10000), 0);
+        }
+        QVERIFY(waitUntil([&] { return app->countLog("capture asked for") == 2; }));
+    }
+
+    void longRequestIsTakenWhole()
+    {
+        auto app = startFloatcap();
+        // Forty pictures with names of 1,800 characters: more than one frame holds.
+        QString folder = QDir::tempPath();
+        for (int i = 0; i < 7; ++i)
+            folder += "/" + QString(250, QChar('a' + i));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writePng(testPicture(64, 48), folder + "/p.png"));
+        QStringList files;
+        for (int i = 0; i < 40; ++i) {
+            files << folder + QStringLiteral("/%1.png").arg(i);
+            QVERIFY(QFile::link(folder + "/p.png", files.last()));
+        }
+        QVERIFY(files.join(QString()).size() > InstanceProtocol::kMaxMessage);
+        Program second(builtProgram("floatcap"), files);
+        QCOMPARE(second.waitForExit(60000), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 40; }, 120000));
     }
 };
 

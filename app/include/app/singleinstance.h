@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QLocalServer;
@@ -15,18 +16,27 @@ struct InstanceRequest
 };
 
 // Framing of requests on the socket: a 4-byte big-endian length, then a JSON object
-// {"capture": bool, "files": [string...]}. Anything else is refused.
+// {"capture": bool, "files": [string...]}. Anything else is refused. A long request goes
+// as several frames, each answered by one byte.
 namespace InstanceProtocol {
 constexpr int kMaxMessage = 64 * 1024;
 QByteArray encode(const InstanceRequest &request);
+// The request as frames of at most kMaxMessage each: the capture in the first, the files
+// spread over as many as they need.
+QList<QByteArray> encodeFrames(const InstanceRequest &request);
 // Reads one frame from the front of `buffer`. Nothing while the frame is incomplete;
 // `malformed` is set (and the buffer should be dropped) when it can never become valid.
 std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed);
 } // namespace InstanceProtocol
 
-// The first floatcap of a user on a display listens on an abstract-namespace socket whose
-// name holds the uid and the display; a socket left by a crash cannot block it and a live one
-// cannot be taken over. Connections from other users are dropped (SO_PEERCRED).
+// The display an instance serves, the same however DISPLAY spells it: ":0", ":0.0" and
+// "unix:0" are one display. Empty without one.
+QString instanceDisplay();
+
+// The first floatcap of a user on a display listens on a socket in a folder only that user
+// can enter ($XDG_RUNTIME_DIR/floatcap, else the private capture folder), so no other user
+// can take its name. Who listens is decided by a lock beside it, which a crash gives back.
+// Both ends check the other's uid (SO_PEERCRED).
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -34,12 +44,21 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    static QString socketName();
+    // The socket's path; nothing (with the reason) when no private folder can be had.
+    static std::optional<QString> socketPath(QString *error = nullptr);
 
-    // Hands the request to a running instance; true when it took it.
-    static bool sendToRunning(const InstanceRequest &request, int timeoutMs = 2000);
-    // Starts listening; false when another live instance has the name.
-    bool listen();
+    enum class HandOver {
+        Taken,    // the running instance has the whole request
+        Absent,   // nobody listens
+        NoAnswer, // one listens but did not take the request in time
+        Stranger, // the socket is held by another user
+    };
+    // Hands the request to a running instance. One that is there but busy gets `patienceMs`
+    // to answer; `slow` is called once when it has not answered within two seconds.
+    static HandOver sendToRunning(const InstanceRequest &request,
+                                  const std::function<void()> &slow = {}, int patienceMs = 60000);
+    // Takes the lock and listens; false (with the reason) when another instance holds it.
+    bool listen(QString *error = nullptr);
 
 Q_SIGNALS:
     void requestReceived(const InstanceRequest &request);
@@ -49,4 +68,5 @@ private:
     void readFrom(QLocalSocket *socket);
 
     QLocalServer *server_ = nullptr;
+    int lock_ = -1;
 };
