@@ -1,6 +1,7 @@
 #include "platform/privatetempdir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -33,6 +34,10 @@ std::optional<QString> privateDirectoryAt(const QString &path, QString *error)
 
 std::optional<QString> privateTempDirectory(QString *error)
 {
-    return privateDirectoryAt(QDir::tempPath() + QStringLiteral("/floatcap-%1").arg(getuid()),
-                              error);
+    // QDir::tempPath() is empty when TMPDIR names a folder that is not there: the folder would
+    // then land at the root of the file system.
+    QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QFileInfo(temp).isDir())
+        temp = QStringLiteral("/tmp");
+    return privateDirectoryAt(temp + QStringLiteral("/floatcap-%1").arg(getuid()), error);
 }

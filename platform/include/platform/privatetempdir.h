@@ -4,8 +4,8 @@
 #include <optional>
 
 // The user's private folder for capture files: floatcap-<uid>/ under the system temp
-// folder, mode 0700, ending with "/". Created when absent; refused (nothing, with a
-// message) when it is a symlink, not a folder, or not the user's own.
+// folder (/tmp when TMPDIR names none), mode 0700, ending with "/". Created when absent; refused
+// (nothing, with a message) when it is a symlink, not a folder, or not the user's own.
 std::optional<QString> privateTempDirectory(QString *error = nullptr);
 // The same rule for a given folder (for tests).
 std::optional<QString> privateDirectoryAt(const QString &path, QString *error = nullptr);
