@@ -12,6 +12,7 @@
 #include <capture/capturecommand.h>
 #include <history/historymenu.h>
 #include <login/loginitem.h>
+#include <platform/picturefile.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -72,9 +74,15 @@ std::optional<Settings::Key> settingKeyOf(const QObject *control)
     return key;
 }
 
-QString captureDirectory()
+// Found at each use, never a shared folder instead: another user may have taken the name
+// of the private one at start and given it up since, or the other way round.
+std::optional<QString> captureDirectory()
 {
-    return privateTempDirectory().value_or(QDir::tempPath() + QLatin1Char('/'));
+    QString error;
+    const std::optional<QString> folder = privateTempDirectory(&error);
+    if (!folder)
+        qCWarning(lcApp).noquote() << "no private capture folder:" << error;
+    return folder;
 }
 
 // The help page that ships with Floatcap: share/floatcap/help.html beside the program.
@@ -105,9 +113,11 @@ void MyController::loadMainInterface()
     buildMenus();
     buildMainWindow();
     buildPreferencesWindow();
-    _history = new HistoryMenu(_histories_menu.get(), captureDirectory(), this);
-    connect(_history, &HistoryMenu::picked, this,
-            [this](const QString &path, bool *opened) { *opened = capture(path); });
+    _history = new HistoryMenu(_histories_menu.get(), &captureDirectory, this);
+    // A missing file is written back from the entry by the history, so not told as missing.
+    connect(_history, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
+        *opened = QFileInfo::exists(path) && capture(path);
+    });
     _capture = new CaptureCommand(this);
     connect(_capture, &CaptureCommand::captured, this, &MyController::openCaptured);
     connect(_capture, &CaptureCommand::failed, this, &MyController::notify);
@@ -169,6 +179,7 @@ void MyController::buildMainWindow()
     Ui::MainWindow ui;
     ui.setupUi(_window.get());
     _window->setObjectName(QStringLiteral("mainWindow"));
+    _notice = ui.notice;
     ui.icon->setPixmap(
         namedPixmap(QStringLiteral("cut"), QSize(48, 48), _window->devicePixelRatioF()));
     ui.historyButton->setMenu(_histories_menu.get());
@@ -242,7 +253,7 @@ void MyController::loadPreferences()
 
 void MyController::applicationDidFinishLaunching()
 {
-    initUserDefaults();
+    const bool settingsWritable = initUserDefaults();
     setStatusBar();
     _history->setHistoryMax(50);
     setAutohideMainWindow();
@@ -276,6 +287,11 @@ void MyController::applicationDidFinishLaunching()
         !QSystemTrayIcon::isSystemTrayAvailable()) {
         qCInfo(lcApp) << "no system tray: opening the main window";
         openWindow(this);
+    }
+    if (!settingsWritable) {
+        qCWarning(lcApp).noquote() << "settings cannot be saved to" << Settings::store().fileName();
+        notify(
+            tr("Floatcap cannot save its settings. Changes made in Preferences will not be kept."));
     }
     activateApplication();
     qCInfo(lcApp) << "started";
@@ -313,18 +329,22 @@ bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 void MyController::excuteSnap(QObject *)
 {
     qCInfo(lcApp) << "capture asked for";
+    // The hot key again, while a capture waits out its delay, calls it off.
+    if (_capture->isRunning()) {
+        _capture->cancel();
+        return;
+    }
     _capture->excuteSnap();
 }
 
 void MyController::openCaptured(const QString &path, const QString &name)
 {
-    Settings::setCapturePath(path);
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!init(path, _capture->snapHasShadow()))
+    if (!capture(path))
         return;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        addHistory(file.readAll(), name);
+    const PictureFile file = readPictureFile(path);
+    if (file.error == PictureFile::Error::None)
+        addHistory(file.bytes, name);
 }
 
 void MyController::addHistory(const QByteArray &encodedPicture, const QString &captureName)
@@ -339,16 +359,24 @@ void MyController::clearHistory(QObject *)
 
 bool MyController::capture(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return false;
     Settings::setCapturePath(path);
-    return init(path, _capture->snapHasShadow()) != nullptr;
+    QString refusal;
+    if (init(path, _capture->snapHasShadow(), &refusal))
+        return true;
+    if (!refusal.isEmpty())
+        notify(refusal);
+    return false;
 }
 
-MyController *MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
+MyController *MyController::init([[maybe_unused]] const QString &path, bool hasShadow,
+                                 QString *refusal)
 {
-    if (!openSnap(hasShadow).window)
+    const Snaps snaps = openSnap(hasShadow);
+    if (!snaps.window) {
+        if (refusal)
+            *refusal = snaps.refusal;
         return nullptr;
+    }
     auto *controller = new MyController(PerSnap{}, nullptr);
     controller->deleteLater();
     return controller;
@@ -516,7 +544,16 @@ void MyController::toggleLaunchAtLogin(QObject *) {}
 void MyController::notify(const QString &message)
 {
     qCInfo(lcApp).noquote() << "notice:" << message;
-    if (_status_item && QSystemTrayIcon::supportsMessages())
+    if (_status_item && QSystemTrayIcon::isSystemTrayAvailable() &&
+        QSystemTrayIcon::supportsMessages()) {
         _status_item->showMessage(QStringLiteral("Floatcap"), message,
                                   namedImage(QStringLiteral("cut")));
+        return;
+    }
+    // Without a tray host a message would go nowhere: the main window shows it.
+    if (!_notice)
+        return;
+    _notice->setText(message);
+    _notice->show();
+    openWindow(this);
 }

@@ -141,13 +141,23 @@ void closeOpenMenus()
 } // namespace
 
 HistoryMenu::HistoryMenu(QMenu *menu, QString captureDirectory, QObject *parent)
+    : HistoryMenu(
+          menu,
+          [folder = std::move(captureDirectory)]() -> std::optional<QString> {
+              if (folder.isEmpty())
+                  return std::nullopt;
+              return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+          },
+          parent)
+{}
+
+HistoryMenu::HistoryMenu(QMenu *menu, std::function<std::optional<QString>()> captureDirectory,
+                         QObject *parent)
     : QObject(parent), menu_(menu), captureDirectory_(std::move(captureDirectory)),
       style_(new MenuIconStyle(this)), decoders_(new QThreadPool(this))
 {
     // Two decodes at a time at most: a 4K capture takes 33 MB while it decodes.
     decoders_->setMaxThreadCount(2);
-    if (!captureDirectory_.isEmpty() && !captureDirectory_.endsWith(QLatin1Char('/')))
-        captureDirectory_ += QLatin1Char('/');
     if (!menu_)
         return;
     MenuIconStyle::setIconExtent(menu_, kThumbnailExtent);
@@ -316,9 +326,15 @@ void HistoryMenu::reopen(QAction *fullSizeItem)
     const KeptPicture picture = keptPictureOf(fullSizeItem);
     // The entry's own title never finds the file; the capture name does, and only as a plain
     // file name in the capture directory.
-    if (!History::isCaptureName(picture.captureName) || captureDirectory_.isEmpty())
+    if (!History::isCaptureName(picture.captureName))
         return;
-    const QString path = captureDirectory_ + picture.captureName;
+    // Never a shared folder: without the private one now, the entry does not open.
+    const std::optional<QString> folder = captureDirectory_ ? captureDirectory_() : std::nullopt;
+    if (!folder) {
+        qCWarning(lcHistory) << "no private capture folder: the entry is not opened";
+        return;
+    }
+    const QString path = *folder + picture.captureName;
     bool opened = false;
     Q_EMIT picked(path, &opened);
     if (opened)

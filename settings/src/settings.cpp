@@ -7,6 +7,12 @@
 
 namespace Settings {
 
+namespace {
+bool defaultsRegistered = false;
+// The capture_path the store could not keep; null while the store keeps it.
+QString unkeptCapturePath;
+} // namespace
+
 QString name(Key key)
 {
     return QString::fromLatin1(info(key).name);
@@ -32,7 +38,7 @@ int32_t intValue(Key key)
     Q_ASSERT(info(key).type == Type::Integer);
     const QVariant value = store().value(name(key));
     if (!value.isValid())
-        return 0;
+        return defaultsRegistered ? info(key).defaultValue : 0;
     const QString text = value.toString().trimmed();
     bool ok = false;
     const qlonglong whole = text.toLongLong(&ok);
@@ -64,6 +70,24 @@ void setText(Key key, const QString &text)
     QSettings settings = store();
     settings.setValue(name(key), text);
     settings.sync();
+}
+
+void registerDefaults()
+{
+    defaultsRegistered = true;
+}
+
+QString capturePath()
+{
+    return unkeptCapturePath.isNull() ? text(Key::CapturePath) : unkeptCapturePath;
+}
+
+bool setCapturePath(const QString &path)
+{
+    setText(Key::CapturePath, path);
+    const bool kept = store().value(name(Key::CapturePath)).toString() == path;
+    unkeptCapturePath = kept ? QString() : path;
+    return kept;
 }
 
 } // namespace Settings

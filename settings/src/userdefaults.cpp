@@ -27,10 +27,13 @@ void setIntegerIfNeeded(QSettings &store, int32_t value, const QString &key)
 
 } // namespace Preferences
 
-void initUserDefaults()
+bool initUserDefaults()
 {
+    Settings::registerDefaults();
     QSettings store = Settings::store();
     for (const Settings::KeyInfo &row : Settings::kKeys)
         if (row.registered)
             Preferences::setIntegerIfNeeded(store, row.defaultValue, QString::fromLatin1(row.name));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }

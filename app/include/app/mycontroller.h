@@ -7,6 +7,7 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -27,9 +28,10 @@ public:
     ~MyController() override;
 
     // Per-snap role: opens the snap of capture_path, casting a shadow when `hasShadow`, and
-    // goes away at the end of this event-loop pass. Null when the picture could not be opened.
-    // `path` is the one capture_path names already; the snap reads it from there.
-    static MyController *init(const QString &path, bool hasShadow);
+    // goes away at the end of this event-loop pass. Null when the picture could not be opened;
+    // `refusal` then tells the user why. `path` is the one capture_path names already; the
+    // snap reads it from there.
+    static MyController *init(const QString &path, bool hasShadow, QString *refusal = nullptr);
 
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
@@ -84,6 +86,7 @@ private:
     QAction *_histories = nullptr;
     std::unique_ptr<QMenu> _histories_menu;
     std::unique_ptr<QWidget> _window;
+    QLabel *_notice = nullptr; // in the main window, for notices where no tray shows them
     std::unique_ptr<QWidget> _preferences_window;
     QCheckBox *_checkLogin = nullptr;
 

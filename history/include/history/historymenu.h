@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QByteArray;
 class QMenu;
@@ -49,6 +52,10 @@ public:
     // `menu` ends with the two fixed items; entries go above them. `captureDirectory` is the
     // folder of capture files, ending with "/".
     HistoryMenu(QMenu *menu, QString captureDirectory, QObject *parent = nullptr);
+    // The same with the folder found at each use: nothing when there is no private one then,
+    // and entries are not opened at all.
+    HistoryMenu(QMenu *menu, std::function<std::optional<QString>()> captureDirectory,
+                QObject *parent = nullptr);
     ~HistoryMenu() override;
 
     // The most entries kept (history_max); the oldest goes when one more arrives.
@@ -82,7 +89,7 @@ private:
     void dropFullSizePictures(const QAction *hovered = nullptr);
 
     QPointer<QMenu> menu_;
-    QString captureDirectory_;
+    std::function<std::optional<QString>()> captureDirectory_;
     QStyle *style_ = nullptr;
     QThreadPool *decoders_ = nullptr;
     int historyMax_ = 5;

@@ -97,8 +97,8 @@ std::optional<Key> keyNamed(const QString &name);
 // The store itself. Each call gives a fresh view of the file.
 QSettings store();
 
-// Whole-number read: absent key, or text that is not a number, gives 0; a number gives its
-// value narrowed to 32 bits.
+// Whole-number read: an absent key gives its default once the defaults are registered (0
+// before), text that is not a number gives 0; a number gives its value narrowed to 32 bits.
 int32_t intValue(Key key);
 // Text read: absent gives the empty text.
 QString text(Key key);
@@ -107,14 +107,13 @@ QString text(Key key);
 void setIntValue(Key key, int32_t value);
 void setText(Key key, const QString &text);
 
-// capture_path: the image file that the next snap shows.
-inline QString capturePath()
-{
-    return text(Key::CapturePath);
-}
-inline void setCapturePath(const QString &path)
-{
-    setText(Key::CapturePath, path);
-}
+// From now on absent keys read as their defaults, as a registration domain does, even when
+// the file cannot be read.
+void registerDefaults();
+
+// capture_path: the image file that the next snap shows. A store that cannot keep it (false)
+// still gives it back to this process, so the picture asked for opens.
+QString capturePath();
+bool setCapturePath(const QString &path);
 
 } // namespace Settings

@@ -14,5 +14,6 @@ void setIntegerIfNeeded(QSettings &store, int32_t value, const QString &key);
 void setObjectIfNeeded(QSettings &store, const QVariant &value, const QString &key);
 } // namespace Preferences
 
-// Registers the fifteen defaults of the key table, in their order.
-void initUserDefaults();
+// Registers the fifteen defaults of the key table, in their order: they apply to absent keys
+// from then on, and are written to the store. False when the store cannot be written.
+bool initUserDefaults();
