@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
@@ -86,8 +87,9 @@ bool CaptureCommand::excuteSnap()
     const int hasWindowShadow = Settings::intValue(Key::HasWindowShadow);
     // The low eight bits, as the snaps opened from now on take it.
     snapHasShadow_ = uint8_t(hasWindowShadow) != 0;
+    // The tool refuses a delay it cannot count down; the setting is any whole number.
     if (s.is_delay != 0)
-        s.delay_value = Settings::intValue(Key::DelayValue);
+        s.delay_value = std::clamp(Settings::intValue(Key::DelayValue), 0, kMaxCaptureDelaySeconds);
 
     QString error;
     const std::optional<QString> directory = privateTempDirectory(&error);
@@ -133,16 +135,33 @@ void CaptureCommand::finish()
     process->deleteLater();
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
-    if (process->exitStatus() == QProcess::NormalExit &&
-        process->exitCode() == capturetool::ExitNoScreen) {
+    const int status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    if (status == capturetool::ExitNoScreen || status == capturetool::ExitBadArguments ||
+        status == capturetool::ExitNotWritten) {
         // The tool's own words stay in the log; the user gets a sentence.
         const QString why =
             QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();
-        qCWarning(lcCapture).noquote() << "the screen could not be captured:" << why;
-        Q_EMIT failed(isWaylandSession()
-                          ? tr("The screen could not be captured through the desktop portal.")
-                          : tr("The screen could not be captured."));
+        if (status == capturetool::ExitNoScreen) {
+            qCWarning(lcCapture).noquote() << "the screen could not be captured:" << why;
+            Q_EMIT failed(isWaylandSession()
+                              ? tr("The screen could not be captured through the desktop portal.")
+                              : tr("The screen could not be captured."));
+        } else {
+            qCWarning(lcCapture).noquote() << "the capture tool ended with status" << status << why;
+            Q_EMIT failed(status == capturetool::ExitBadArguments
+                              ? tr("The capture settings are not usable, so nothing was captured.")
+                              : tr("The capture could not be written to the capture folder."));
+        }
     }
     if (QFileInfo(path_).isFile())
         Q_EMIT captured(path_, name_);
+}
+
+void CaptureCommand::cancel()
+{
+    if (!process_)
+        return;
+    qCInfo(lcCapture) << "capture cancelled";
+    // The tool ends its countdown or overlay on SIGTERM, writing nothing.
+    process_->terminate();
 }

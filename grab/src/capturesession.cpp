@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "countdown.h"
+#include "escapekey.h"
 #include "grab/selection.h"
 #include "grab/shadow.h"
 #include "grab/windowlist.h"
@@ -64,9 +65,16 @@ void CaptureSession::start()
         countdown_ = std::make_unique<Countdown>(arguments_.delaySeconds);
         connect(countdown_.get(), &Countdown::elapsed, this, [this] {
             countdown_.reset();
+            escape_.reset();
             grabNow();
         });
         countdown_->start();
+        // Escape calls the wait off, as it does the overlay.
+        escape_ = std::make_unique<EscapeKey>();
+        connect(escape_.get(), &EscapeKey::pressed, this, [this] {
+            countdown_.reset();
+            end(ExitCancelled);
+        });
     } else {
         notifiedWait_ = std::make_unique<NotifiedWait>();
         notifiedWait_->start(arguments_.delaySeconds);

@@ -10,6 +10,7 @@
 namespace grab {
 
 class Countdown;
+class EscapeKey;
 class InteractiveSelection;
 class NotifiedWait;
 class Shutter;
@@ -38,6 +39,7 @@ private:
     Grabber *grabber_;
     std::unique_ptr<Shutter> shutter_;
     std::unique_ptr<Countdown> countdown_;
+    std::unique_ptr<EscapeKey> escape_;
     std::unique_ptr<NotifiedWait> notifiedWait_;
     std::unique_ptr<InteractiveSelection> selection_;
     bool ended_ = false;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRasterWindow>
+
 #include <optional>
 
 namespace grab {

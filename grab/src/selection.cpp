@@ -1,6 +1,7 @@
 #include "grab/selection.h"
 
 #include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

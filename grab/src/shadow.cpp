@@ -1,6 +1,7 @@
 #include "grab/shadow.h"
 
 #include <QPainter>
+
 #include <cmath>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "log.h"
 
 #include <QFile>
+
 #include <canberra.h>
 
 namespace grab {

@@ -19,6 +19,9 @@ struct CaptureSettings
     int delay_value = 0;
 };
 
+// The longest delay the capture tool counts down (its -T).
+constexpr int kMaxCaptureDelaySeconds = 3600;
+
 // The capture file's extension for image_format; PNG outside 0 to 3.
 QString captureExtension(int imageFormat);
 // The capture tool's arguments: "-t" ext "-i" path, the options in front.
@@ -43,6 +46,9 @@ public:
     // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
     // one the user cancelled; true before the first.
     bool snapHasShadow() const { return snapHasShadow_; }
+    bool isRunning() const { return process_ != nullptr; }
+    // Ends a running capture without a picture.
+    void cancel();
 
 Q_SIGNALS:
     // The tool left a file: its full path and its capture name.

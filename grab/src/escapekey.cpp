@@ -1,0 +1,70 @@
+#include "escapekey.h"
+
+#include "log.h"
+
+#include <platform/xcb.h>
+
+#include <QCoreApplication>
+
+#include <xcb/xcb_keysyms.h>
+
+namespace grab {
+namespace {
+constexpr xcb_keysym_t kEscape = 0xff1b;
+}
+
+EscapeKey::EscapeKey(QObject *parent) : QObject(parent)
+{
+    xcb_connection_t *c = xcb::qtConnection();
+    if (!c)
+        return;
+    xcb_screen_t *screen = xcb::screenOfNumber(c, xcb::displayScreenNumber());
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
+    if (!screen || !symbols) {
+        xcb_key_symbols_free(symbols);
+        return;
+    }
+    xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, kEscape);
+    if (codes)
+        keycode_ = codes[0];
+    free(codes);
+    xcb_key_symbols_free(symbols);
+    if (!keycode_)
+        return;
+    root_ = screen->root;
+    const auto error = xcb::own(
+        xcb_request_check(c, xcb_grab_key_checked(c, 1, root_, XCB_MOD_MASK_ANY, keycode_,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+    if (error) {
+        qCInfo(lcGrab) << "Escape is held by another program: the countdown runs to its end";
+        root_ = XCB_NONE;
+        return;
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+EscapeKey::~EscapeKey()
+{
+    if (root_ == XCB_NONE)
+        return;
+    if (xcb_connection_t *c = xcb::qtConnection()) {
+        xcb_ungrab_key(c, keycode_, root_, XCB_MOD_MASK_ANY);
+        xcb_flush(c);
+    }
+}
+
+bool EscapeKey::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (root_ == XCB_NONE || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    const auto *key = static_cast<xcb_key_press_event_t *>(message);
+    if (key->detail != keycode_ || key->event != root_)
+        return false;
+    Q_EMIT pressed();
+    return true;
+}
+
+} // namespace grab
