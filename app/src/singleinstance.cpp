@@ -2,6 +2,8 @@
 
 #include "log.h"
 
+#include <platform/privatetempdir.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -11,8 +13,8 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QtEndian>
+
 #include <fcntl.h>
-#include <platform/privatetempdir.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>

@@ -3,6 +3,7 @@
 #include "platform/picturelimits.h"
 
 #include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>

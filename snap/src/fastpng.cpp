@@ -1,12 +1,14 @@
 #include "fastpng.h"
 
+#include <platform/picturelimits.h>
+
 #include <QtConcurrent/QtConcurrentMap>
+
 #include <cstdlib>
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
 #include <numeric>
-#include <platform/picturelimits.h>
 #include <sys/mman.h>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <optional>
 
 // The user's private folder for capture files: floatcap-<uid>/ under the system temp
