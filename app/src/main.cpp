@@ -78,6 +78,9 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
         switch (SingleInstance::sendToRunning(request, slow)) {
         case HandOver::Taken:
             return status;
+        case HandOver::Refused:
+            // The running floatcap has told the user which and why.
+            return 1;
         case HandOver::Stranger:
             // Nothing of the request went to it; this one takes the place over.
             qCWarning(lcApp) << "the instance socket belongs to another user: not used";
@@ -256,7 +259,9 @@ int main(int argc, char *argv[])
 
     MyController controller;
     QObject::connect(&instance, &SingleInstance::requestReceived, &controller,
-                     &MyController::handleRequest);
+                     [&controller](const InstanceRequest &received, bool *opened) {
+                         *opened = controller.handleRequest(received);
+                     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
                      &MyController::applicationWillTerminate);
     QTimer::singleShot(0, &controller, [&controller, request] {

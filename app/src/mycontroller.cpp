@@ -312,18 +312,19 @@ int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
     return 0;
 }
 
-void MyController::handleRequest(const InstanceRequest &request)
+bool MyController::handleRequest(const InstanceRequest &request)
 {
+    bool opened = true;
     for (const QString &file : request.files)
-        applicationOpenFile(qApp, file);
+        opened &= applicationOpenFile(qApp, file);
     if (request.capture)
         excuteSnap(nullptr);
+    return opened;
 }
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 {
-    capture(fileName);
-    return true;
+    return capture(fileName);
 }
 
 void MyController::excuteSnap(QObject *)

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -159,12 +160,13 @@ SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &re
         return HandOver::Absent;
     if (!sameUser(socket.socketDescriptor()))
         return HandOver::Stranger;
-    // The running instance answers one byte for each frame it has taken. A busy one
-    // answers late: the connection already stands, so it is there.
+    // The running instance answers one byte for each frame it has handled: 'k', or 'n' when
+    // a picture did not open. A busy one answers late: the connection stands, so it is there.
     const QList<QByteArray> frames = InstanceProtocol::encodeFrames(request);
     for (const QByteArray &frame : frames)
         socket.write(frame);
     qsizetype answers = 0;
+    bool refused = false;
     bool toldSlow = false;
     QElapsedTimer clock;
     clock.start();
@@ -184,9 +186,11 @@ SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &re
             socket.waitForBytesWritten(qMin(step, 50));
         else
             socket.waitForReadyRead(step);
-        answers += socket.readAll().count('k');
+        const QByteArray answered = socket.readAll();
+        answers += answered.count('k') + answered.count('n');
+        refused |= answered.contains('n');
     }
-    return HandOver::Taken;
+    return refused ? HandOver::Refused : HandOver::Taken;
 }
 
 bool SingleInstance::listen(QString *error)
@@ -244,8 +248,14 @@ void SingleInstance::readFrom(QLocalSocket *socket)
         }
         if (!request)
             break;
-        socket->write("k");
-        Q_EMIT requestReceived(*request);
+        // The answer comes once the pictures are open or refused, so that the sender's exit
+        // status can say which.
+        const QPointer<QLocalSocket> guard(socket);
+        bool opened = true;
+        Q_EMIT requestReceived(*request, &opened);
+        if (!guard)
+            return;
+        socket->write(opened ? "k" : "n");
     }
     socket->setProperty("buffer", buffer);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 #include <QtEndian>
@@ -204,6 +205,120 @@ private Q_SLOTS:
         Program third(builtProgram("floatcap"), {missing});
         QCOMPARE(third.waitForExit(5000), 1);
         QVERIFY(app->isRunning());
+    }
+
+    // A settings store that cannot be written: the picture asked for still opens, the
+    // registered defaults apply (the tray icon), and the user is told once.
+    void unusableSettingsStillOpenThePicture_data()
+    {
+        QTest::addColumn<bool>("fileIsAFolder");
+        QTest::newRow("floatcap.conf is a folder") << true;
+        QTest::newRow("its folder is a file") << false;
+    }
+    void unusableSettingsStillOpenThePicture()
+    {
+        QFETCH(bool, fileIsAFolder);
+        const QString file = floatcapSettingsFile();
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        });
+        if (fileIsAFolder) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString picture = QDir::tempPath() + "/unusable settings.png";
+        QVERIFY(writePng(testPicture(150, 100), picture));
+        auto app = startFloatcap({picture});
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QCOMPARE(windowGeometry(snapWindows().value(0)).size(), QSize(150, 100));
+        QVERIFY(waitUntil([] { return trayIconsOf("floatcap") == 1; }));
+        QVERIFY(app->waitForLog("notice: Floatcap cannot save its settings"));
+        // A second picture opens too, and the notice is not repeated.
+        Program second(builtProgram("floatcap"), {picture});
+        QCOMPARE(second.waitForExit(10000), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 2; }, 10000));
+        QCOMPARE(app->countLog("notice: Floatcap cannot save its settings"), 1);
+    }
+
+    // What the sender cannot hand over, or what the running floatcap refuses, ends the
+    // sender with status 1; the running floatcap tells its user in a notice.
+    void refusedPicturesEndTheSenderWithOne_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("no picture") << QByteArray("just text, named like a picture");
+        QTest::newRow("header bomb")
+            << QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000ea600000ea600802000000");
+    }
+    void refusedPicturesEndTheSenderWithOne()
+    {
+        QFETCH(QByteArray, contents);
+        auto app = startFloatcap();
+        const QString path = QDir::tempPath() + "/refused.png";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        Program second(builtProgram("floatcap"), {path});
+        QCOMPARE(second.waitForExit(10000), 1);
+        QVERIFY(app->waitForLog("notice: “refused.png”"));
+        QVERIFY(snapWindows().isEmpty());
+        QVERIFY(app->isRunning());
+    }
+
+    // A file name that is not UTF-8 opens as any other.
+    void nameThatIsNotUtf8Opens()
+    {
+        auto app = startFloatcap();
+        const QByteArray folder = QFile::encodeName(QDir::tempPath());
+        const QByteArray name = folder + "/caf\xe9.png";
+        QVERIFY(writePng(testPicture(120, 80), QDir::tempPath() + "/plain.png"));
+        QCOMPARE(rename(QFile::encodeName(QDir::tempPath() + "/plain.png").constData(),
+                        name.constData()),
+                 0);
+        // Through the shell, which passes the bytes as they are.
+        const Result sent =
+            run("sh", {"-c", "cd \"$1\" && exec \"$0\" \"$(printf 'caf\\351.png')\"",
+                       builtProgram("floatcap"), QFile::decodeName(folder)});
+        QCOMPARE(sent.exitCode, 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QCOMPARE(windowGeometry(snapWindows().value(0)).size(), QSize(120, 80));
+    }
+
+    // A floatcap too busy to answer at once is waited for, not taken for absent.
+    void busyInstanceIsWaitedFor()
+    {
+        auto app = startFloatcap();
+        const QString pid = QString::number(app->pid());
+        QCOMPARE(run("kill", {"-STOP", pid}).exitCode, 0);
+        Program second(builtProgram("floatcap"), {"--capture"});
+        QVERIFY(second.waitForLog("the running floatcap is busy; waiting", 20000));
+        QCOMPARE(run("kill", {"-CONT", pid}).exitCode, 0);
+        QCOMPARE(second.waitForExit(20000), 0);
+        QVERIFY(app->waitForLog("capture asked for"));
+    }
+
+    // Without a display floatcap says so in one line and ends with status 1.
+    void noDisplayEndsWithOneLine_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("unset") << QString();
+        QTest::newRow("not answering") << QStringLiteral(":97");
+    }
+    void noDisplayEndsWithOneLine()
+    {
+        QFETCH(QString, display);
+        Program app(builtProgram("floatcap"), {}, {"DISPLAY=" + display});
+        QCOMPARE(app.waitForExit(10000), 1);
+        const QStringList lines = app.log().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith("floatcap: "), qPrintable(lines.first()));
+        QVERIFY(!app.log().contains("Reinstalling"));
     }
 
     void junkOnTheSocketIsDropped_data()

@@ -133,6 +133,16 @@ private Q_SLOTS:
         QCOMPARE(int(info.st_mode & 0777), 0700);
     }
 
+    // TMPDIR naming a folder that is not there puts the folder under /tmp, not at the root.
+    void privateFolderWithoutTmpdirIsUnderTmp()
+    {
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", saved + "/gone");
+        const std::optional<QString> dir = privateTempDirectory();
+        qputenv("TMPDIR", saved);
+        QCOMPARE(dir.value_or(QString()), QStringLiteral("/tmp/floatcap-%1/").arg(getuid()));
+    }
+
     void privateFolderRefusesSymlinksAndFiles()
     {
         QTemporaryDir dir;

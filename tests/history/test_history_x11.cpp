@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -166,6 +167,47 @@ private Q_SLOTS:
         QCOMPARE(written.size(), QSize(200, 150));
         // The JPEG capture, decoded and written again without further loss.
         QVERIFY(meanDifference(written, desktop_.copy(100, 100, 200, 150)) < 8.0);
+    }
+
+    // Another user held the capture folder's name when floatcap started and gave it up later:
+    // the history then opens captures from the private folder, never from the shared one.
+    void historyNeverUsesTheSharedFolder()
+    {
+        if (getuid() != 0)
+            QSKIP("needs root to make a folder as another user");
+        app_.reset();
+        const QString shared = QDir::tempPath() + "/";
+        const QString folder = shared + QStringLiteral("floatcap-%1").arg(getuid());
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+        QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));
+        QVERIFY(QDir().rmdir(folder));
+
+        const int snapsBefore = int(snapWindows().size());
+        xdotool({"mousemove", "100", "100"});
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", "200", "180"});
+        xdotool({"mousemove", "300", "250"});
+        xdotool({"mouseup", "1"});
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 1; }, 10000));
+        path_ = capturePathSetting();
+        QCOMPARE(QFileInfo(path_).path(), folder);
+
+        // A picture planted in the shared folder under the capture's name, the capture gone.
+        const QString planted = shared + QFileInfo(path_).fileName();
+        QVERIFY(writePng(testPicture(40, 30), planted));
+        const QByteArray plantedBytes = fileBytes(planted);
+        QVERIFY(QFile::remove(path_));
+        QVERIFY(chooseNewest(false));
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 2; }, 10000));
+        QCOMPARE(capturePathSetting(), path_);
+        QCOMPARE(magickDecode(path_).size(), QSize(200, 150));
+        QCOMPARE(fileBytes(planted), plantedBytes);
     }
 
     void cleanupTestCase() { app_.reset(); }

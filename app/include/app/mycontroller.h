@@ -40,7 +40,8 @@ public Q_SLOTS:
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
     bool applicationOpenFile(QObject *application, const QString &fileName);
-    void handleRequest(const InstanceRequest &request);
+    // False when a picture of the request did not open (the user was told).
+    bool handleRequest(const InstanceRequest &request);
 
     void excuteSnap(QObject *sender);
     void onSelectOpen(QObject *sender);

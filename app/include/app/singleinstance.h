@@ -50,6 +50,7 @@ public:
 
     enum class HandOver {
         Taken,    // the running instance has the whole request
+        Refused,  // it has it, and told its user that a picture did not open
         Absent,   // nobody listens
         NoAnswer, // one listens but did not take the request in time
         Stranger, // the socket is held by another user
@@ -62,7 +63,8 @@ public:
     bool listen(QString *error = nullptr);
 
 Q_SIGNALS:
-    void requestReceived(const InstanceRequest &request);
+    // `opened` is cleared when a picture of the request did not open.
+    void requestReceived(const InstanceRequest &request, bool *opened);
 
 private:
     void accept();
