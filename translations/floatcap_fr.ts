@@ -19,6 +19,14 @@
         <source>The screen could not be captured.</source>
         <translation>L’écran n’a pas pu être capturé.</translation>
     </message>
+    <message>
+        <source>The capture settings are not usable, so nothing was captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture could not be written to the capture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -257,6 +265,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Des captures d’écran qui flottent au-dessus de vos fenêtres.&lt;/p&gt;&lt;p&gt;Copyright © 2026 les développeurs de Floatcap.&lt;br&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aide et assistance&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -471,6 +483,30 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <comment>the Save dialog&apos;s title</comment>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>“%1” cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for Floatcap to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture Floatcap can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -538,6 +574,46 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>[FILE...]</source>
         <translation>[FICHIER…]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap is busy; waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap has not answered for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the running floatcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show pictures on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...: the name is too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

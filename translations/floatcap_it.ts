@@ -19,6 +19,14 @@
         <source>The screen could not be captured.</source>
         <translation>Impossibile catturare lo schermo.</translation>
     </message>
+    <message>
+        <source>The capture settings are not usable, so nothing was captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture could not be written to the capture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -258,6 +266,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermate che fluttuano sopra le tue finestre.&lt;/p&gt;&lt;p&gt;Copyright © 2026 gli sviluppatori di Floatcap.&lt;br&gt;Distribuito secondo la GNU General Public License, versione 3 o successiva.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aiuto e supporto&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -472,6 +484,30 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <comment>the Save dialog&apos;s title</comment>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>“%1” cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for Floatcap to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture Floatcap can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -539,6 +575,46 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>[FILE...]</source>
         <translation>[FILE…]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap is busy; waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap has not answered for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the running floatcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show pictures on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...: the name is too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

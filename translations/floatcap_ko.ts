@@ -19,6 +19,14 @@
         <source>The screen could not be captured.</source>
         <translation>화면을 캡처할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The capture settings are not usable, so nothing was captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture could not be written to the capture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -257,6 +265,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;창 위에 떠 있는 스크린샷.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 개발자&lt;br&gt;GNU 일반 공중 사용 허가서 버전 3 이상에 따라 배포됩니다.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;도움말 및 지원&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -471,6 +483,30 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <comment>the Save dialog&apos;s title</comment>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>“%1” cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for Floatcap to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture Floatcap can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -537,6 +573,46 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>[FILE...]</source>
         <translation>[파일…]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap is busy; waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap has not answered for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the running floatcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show pictures on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...: the name is too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

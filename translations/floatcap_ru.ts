@@ -19,6 +19,14 @@
         <source>The screen could not be captured.</source>
         <translation>Не удалось снять экран.</translation>
     </message>
+    <message>
+        <source>The capture settings are not usable, so nothing was captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture could not be written to the capture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -257,6 +265,10 @@ an X11 session.
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -471,6 +483,30 @@ an X11 session.
         <comment>the Save dialog&apos;s title</comment>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>“%1” cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for Floatcap to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture Floatcap can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -539,6 +575,46 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap is busy; waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap has not answered for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the running floatcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show pictures on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...: the name is too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,14 @@
         <source>The screen could not be captured.</source>
         <translation>无法截取屏幕。</translation>
     </message>
+    <message>
+        <source>The capture settings are not usable, so nothing was captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture could not be written to the capture folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -255,6 +263,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -469,6 +481,30 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <comment>the Save dialog&apos;s title</comment>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>“%1” cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large for Floatcap to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture Floatcap can open.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -535,6 +571,46 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>[FILE...]</source>
         <translation>[文件…]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap is busy; waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running floatcap has not answered for a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the running floatcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to show pictures on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...: the name is too long</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -37,33 +37,33 @@ QString unopenableReason(const QString &path)
     {};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &info) != 0)
-        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return errno == ENOENT ? QCoreApplication::translate("main", "%1 cannot be found").arg(path)
+                               : QCoreApplication::translate("main", "%1 cannot be read").arg(path);
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("%1: is a folder").arg(path);
+        return QCoreApplication::translate("main", "%1 is a folder").arg(path);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("%1: is not a regular file").arg(path);
+        return QCoreApplication::translate("main", "%1 is not a picture file").arg(path);
     if (::access(native.constData(), R_OK) != 0)
-        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return QCoreApplication::translate("main", "%1 cannot be read").arg(path);
     return {};
 }
 
 // Qt aborts when the X display it is told to use does not answer; Floatcap says so in one
-// line instead.
-QString displayProblem()
+// line instead (translations need an application, hence the text is made by the caller).
+enum class DisplayProblem { None, Unset, NotAnswering };
+DisplayProblem displayProblem()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return {};
+        return DisplayProblem::None;
     if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return {};
+        return DisplayProblem::None;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return QStringLiteral("no display: DISPLAY is not set");
+        return DisplayProblem::Unset;
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     const bool answers = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    return answers ? QString()
-                   : QStringLiteral("cannot open the display \"%1\"")
-                         .arg(qEnvironmentVariable("DISPLAY"));
+    return answers ? DisplayProblem::None : DisplayProblem::NotAnswering;
 }
 
 // Hands the request to the running floatcap, or becomes it. Nothing when this one is to run
@@ -74,7 +74,9 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
     // Two starting at once: the one that takes the lock listens a moment later.
     QString why;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto slow = [] { complain(QStringLiteral("the running floatcap is busy; waiting")); };
+        const auto slow = [] {
+            complain(QCoreApplication::translate("main", "the running floatcap is busy; waiting"));
+        };
         switch (SingleInstance::sendToRunning(request, slow)) {
         case HandOver::Taken:
             return status;
@@ -87,7 +89,8 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
             break;
         case HandOver::NoAnswer:
             // It holds the request and may still act on it: sending it twice would not help.
-            complain(QStringLiteral("the running floatcap has not answered for a minute"));
+            complain(QCoreApplication::translate(
+                "main", "the running floatcap has not answered for a minute"));
             return 1;
         case HandOver::Absent:
             break;
@@ -98,7 +101,8 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
             break;
         QThread::msleep(50);
     }
-    complain(QStringLiteral("cannot reach the running floatcap nor become it: %1").arg(why));
+    qCWarning(lcApp).noquote() << "cannot reach the running floatcap nor become it:" << why;
+    complain(QCoreApplication::translate("main", "cannot reach the running floatcap"));
     return 1;
 }
 
@@ -212,8 +216,13 @@ int main(int argc, char *argv[])
         Settings::intValue(Settings::Key::FloatcapPicker) != 0)
         qputenv("FLOATCAP_PORTAL_PICKER", "floatcap");
 
-    if (const QString problem = displayProblem(); !problem.isEmpty()) {
-        complain(problem);
+    if (const DisplayProblem problem = displayProblem(); problem != DisplayProblem::None) {
+        QCoreApplication core(argc, argv);
+        installTranslations();
+        complain(problem == DisplayProblem::Unset
+                     ? QCoreApplication::translate("main", "no display to show pictures on")
+                     : QCoreApplication::translate("main", "cannot open the display %1")
+                           .arg(qEnvironmentVariable("DISPLAY")));
         return 1;
     }
     QApplication app(argc, argv);
@@ -245,7 +254,8 @@ int main(int argc, char *argv[])
             status = 1;
         }
         if (path.size() > InstanceProtocol::kMaxMessage / 2) {
-            complain(QStringLiteral("%1...: the name is too long").arg(path.left(64)));
+            complain(QCoreApplication::translate("main", "%1...: the name is too long")
+                         .arg(path.left(64)));
             status = 1;
             continue;
         }
