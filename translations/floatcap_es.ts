@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>The capture settings are not usable, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de captura no se puede usar, así que no se capturó nada.</translation>
     </message>
     <message>
         <source>The capture could not be written to the capture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la captura en la carpeta de capturas.</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap no puede guardar su configuración. Los cambios hechos en Preferencias no se conservarán.</translation>
     </message>
 </context>
 <context>
@@ -486,27 +486,27 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1».</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de imagen.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es demasiado grande para que Floatcap lo abra.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» está vacío.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1».</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una imagen que Floatcap pueda abrir.</translation>
     </message>
 </context>
 <context>
@@ -578,43 +578,43 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     </message>
     <message>
         <source>%1 cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 is not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de imagen</translation>
     </message>
     <message>
         <source>the running floatcap is busy; waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>el floatcap en ejecución está ocupado; esperando</translation>
     </message>
     <message>
         <source>the running floatcap has not answered for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>el floatcap en ejecución no ha respondido en un minuto</translation>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede contactar con el floatcap en ejecución</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla en la que mostrar imágenes</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla %1</translation>
     </message>
     <message>
         <source>%1...: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...: el nombre es demasiado largo</translation>
     </message>
 </context>
 </TS>

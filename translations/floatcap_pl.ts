@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>The capture settings are not usable, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia przechwytywania są nieużyteczne, więc nic nie zostało przechwycone.</translation>
     </message>
     <message>
         <source>The capture could not be written to the capture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zrzutu w katalogu zrzutów.</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap nie może zapisać ustawień. Zmiany wprowadzone w Preferencjach nie zostaną zachowane.</translation>
     </message>
 </context>
 <context>
@@ -486,27 +486,27 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono „%1”.</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem obrazu.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest za duży, by Floatcap mógł go otworzyć.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest pusty.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”.</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest obrazem, który Floatcap może otworzyć.</translation>
     </message>
 </context>
 <context>
@@ -579,43 +579,43 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     </message>
     <message>
         <source>%1 cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest katalogiem</translation>
     </message>
     <message>
         <source>%1 is not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem obrazu</translation>
     </message>
     <message>
         <source>the running floatcap is busy; waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>działający floatcap jest zajęty; czekam</translation>
     </message>
     <message>
         <source>the running floatcap has not answered for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>działający floatcap nie odpowiada od minuty</translation>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z działającym floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu do wyświetlania obrazów</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu %1</translation>
     </message>
     <message>
         <source>%1...: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...: nazwa jest za długa</translation>
     </message>
 </context>
 </TS>

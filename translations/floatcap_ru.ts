@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>The capture settings are not usable, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры снимка непригодны, поэтому ничего не снято.</translation>
     </message>
     <message>
         <source>The capture could not be written to the capture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать снимок в папку для снимков.</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@ an X11 session.
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap не может сохранить свои настройки. Изменения в параметрах не сохранятся.</translation>
     </message>
 </context>
 <context>
@@ -485,27 +485,27 @@ an X11 session.
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не найден.</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является файлом изображения.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» слишком велик, Floatcap не может его открыть.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» пуст.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1».</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не изображение, которое Floatcap может открыть.</translation>
     </message>
 </context>
 <context>
@@ -578,43 +578,43 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать %1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка</translation>
     </message>
     <message>
         <source>%1 is not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом изображения</translation>
     </message>
     <message>
         <source>the running floatcap is busy; waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>запущенный floatcap занят; ожидание</translation>
     </message>
     <message>
         <source>the running floatcap has not answered for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>запущенный floatcap не отвечает уже минуту</translation>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся связаться с запущенным floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея для показа изображений</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть дисплей %1</translation>
     </message>
     <message>
         <source>%1...: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...: слишком длинное имя</translation>
     </message>
 </context>
 </TS>

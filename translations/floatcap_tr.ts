@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>The capture settings are not usable, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama ayarları kullanılamıyor, bu yüzden hiçbir şey yakalanmadı.</translation>
     </message>
     <message>
         <source>The capture could not be written to the capture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama, yakalama klasörüne yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap ayarlarını kaydedemiyor. Tercihlerde yapılan değişiklikler korunmayacak.</translation>
     </message>
 </context>
 <context>
@@ -485,27 +485,27 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bulunamadı.</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir görüntü dosyası değil.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”, Floatcap&apos;in açması için çok büyük.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” boş.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” okunamıyor.</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”, Floatcap&apos;in açabileceği bir görüntü değil.</translation>
     </message>
 </context>
 <context>
@@ -576,43 +576,43 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     </message>
     <message>
         <source>%1 cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bulunamadı</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamıyor</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör</translation>
     </message>
     <message>
         <source>%1 is not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir görüntü dosyası değil</translation>
     </message>
     <message>
         <source>the running floatcap is busy; waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan floatcap meşgul; bekleniyor</translation>
     </message>
     <message>
         <source>the running floatcap has not answered for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan floatcap bir dakikadır yanıt vermiyor</translation>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışan floatcap&apos;e ulaşılamıyor</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
-        <translation type="unfinished"></translation>
+        <translation>görüntüleri gösterecek ekran yok</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ekranı açılamıyor</translation>
     </message>
     <message>
         <source>%1...: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...: ad çok uzun</translation>
     </message>
 </context>
 </TS>

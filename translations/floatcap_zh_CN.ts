@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>The capture settings are not usable, so nothing was captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>截图设置不可用，因此没有截取任何内容。</translation>
     </message>
     <message>
         <source>The capture could not be written to the capture folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将截图写入截图文件夹。</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap 无法保存其设置。在首选项中所做的更改将不会保留。</translation>
     </message>
 </context>
 <context>
@@ -483,27 +483,27 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是图像文件。</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”太大，Floatcap 无法打开。</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”为空。</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”。</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 Floatcap 能打开的图像。</translation>
     </message>
 </context>
 <context>
@@ -574,43 +574,43 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个文件夹</translation>
     </message>
     <message>
         <source>%1 is not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是图像文件</translation>
     </message>
     <message>
         <source>the running floatcap is busy; waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的 floatcap 正忙；正在等待</translation>
     </message>
     <message>
         <source>the running floatcap has not answered for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的 floatcap 已一分钟没有响应</translation>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接正在运行的 floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可显示图像的显示器</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开显示 %1</translation>
     </message>
     <message>
         <source>%1...: the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...：名称太长</translation>
     </message>
 </context>
 </TS>
