@@ -7,6 +7,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QTimer>
 
 namespace {
@@ -46,25 +49,55 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &s
 
 Q_DECLARE_METATYPE(PortalShortcut)
 
+namespace {
+
+// The trigger_description of the capture shortcut in a list the portal sent.
+QString captureTrigger(const QVariant &value)
+{
+    QList<PortalShortcut> shortcuts;
+    if (value.canConvert<QDBusArgument>())
+        value.value<QDBusArgument>() >> shortcuts;
+    for (const PortalShortcut &shortcut : shortcuts)
+        if (shortcut.id == kShortcutId)
+            return shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+    return {};
+}
+
+} // namespace
+
 GlobalShortcutsPortal::GlobalShortcutsPortal(QObject *parent) : QObject(parent)
 {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
 }
 
-void GlobalShortcutsPortal::bind()
+void GlobalShortcutsPortal::bind(const QString &preferredTrigger)
 {
+    preferredTrigger_ = preferredTrigger;
     if (!QDBusConnection::sessionBus().isConnected()) {
         fail(QStringLiteral("no D-Bus session bus"));
         return;
     }
     QDBusConnection::sessionBus().connect(kService, kPath, kShortcuts, QStringLiteral("Activated"),
                                           this, SLOT(shortcutActivated(QDBusMessage)));
-    const QVariantMap options{{QStringLiteral("session_handle_token"), QStringLiteral("floatcap")}};
-    request(QStringLiteral("CreateSession"), {}, options, QStringLiteral("floatcap_session"),
-            &GlobalShortcutsPortal::sessionCreated);
+    QDBusConnection::sessionBus().connect(kService, kPath, kShortcuts,
+                                          QStringLiteral("ShortcutsChanged"), this,
+                                          SLOT(shortcutsChanged(QDBusMessage)));
+    readVersion();
+    createSession();
     QTimer::singleShot(kPatienceMs, this,
                        [this] { fail(QStringLiteral("the desktop portal gave no answer")); });
+}
+
+void GlobalShortcutsPortal::createSession()
+{
+    // Tokens of their own for each session, so that a new one never meets the old one's paths.
+    ++generation_;
+    const QString suffix = generation_ > 1 ? QString::number(generation_) : QString();
+    const QVariantMap options{
+        {QStringLiteral("session_handle_token"), QStringLiteral("floatcap") + suffix}};
+    request(QStringLiteral("CreateSession"), {}, options,
+            QStringLiteral("floatcap_session") + suffix, &GlobalShortcutsPortal::sessionCreated);
 }
 
 void GlobalShortcutsPortal::request(const QString &method, const QList<QVariant> &arguments,
@@ -90,14 +123,65 @@ void GlobalShortcutsPortal::sessionCreated(uint code, const QVariantMap &results
         fail(QStringLiteral("the global shortcuts portal refused a session"));
         return;
     }
+    bindShortcuts();
+}
+
+void GlobalShortcutsPortal::bindShortcuts()
+{
     const QVariantMap properties{
         {QStringLiteral("description"), tr("Capture a part of the screen")},
-        {QStringLiteral("preferred_trigger"), QStringLiteral("CTRL+SHIFT+5")}};
+        {QStringLiteral("preferred_trigger"), preferredTrigger_}};
     const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
+    const QString suffix = generation_ > 1 ? QString::number(generation_) : QString();
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(sessionHandle_)), QVariant::fromValue(shortcuts),
              QString()},
-            {}, QStringLiteral("floatcap_bind"), &GlobalShortcutsPortal::shortcutsBound);
+            {}, QStringLiteral("floatcap_bind") + suffix, &GlobalShortcutsPortal::shortcutsBound);
+}
+
+void GlobalShortcutsPortal::rebind(const QString &preferredTrigger)
+{
+    if (preferredTrigger == preferredTrigger_)
+        return;
+    preferredTrigger_ = preferredTrigger;
+    // Still on its way, the session binds the new key when it comes.
+    if (sessionHandle_.isEmpty())
+        return;
+    // A session binds its shortcuts once: the new key goes with a new session.
+    QDBusMessage close = QDBusMessage::createMethodCall(
+        kService, sessionHandle_, QStringLiteral("org.freedesktop.portal.Session"),
+        QStringLiteral("Close"));
+    QDBusConnection::sessionBus().asyncCall(close);
+    sessionHandle_.clear();
+    createSession();
+}
+
+void GlobalShortcutsPortal::readVersion()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kShortcuts << QStringLiteral("version");
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const QDBusPendingReply<QDBusVariant> reply = *call;
+                if (reply.isError())
+                    return;
+                version_ = reply.value().variant().toUInt();
+                Q_EMIT configurableChanged(canConfigure());
+            });
+}
+
+void GlobalShortcutsPortal::configure()
+{
+    if (sessionHandle_.isEmpty() || !canConfigure())
+        return;
+    // ConfigureShortcuts(o session_handle, s parent_window, a{sv} options): no Request.
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kShortcuts,
+                                                       QStringLiteral("ConfigureShortcuts"));
+    call << QVariant::fromValue(QDBusObjectPath(sessionHandle_)) << QString() << QVariantMap();
+    QDBusConnection::sessionBus().asyncCall(call);
 }
 
 void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results)
@@ -106,18 +190,21 @@ void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results
         fail(QStringLiteral("the global shortcut was not bound"));
         return;
     }
-    QString trigger;
-    QList<PortalShortcut> shortcuts;
-    const QVariant value = results.value(QStringLiteral("shortcuts"));
-    if (value.canConvert<QDBusArgument>())
-        value.value<QDBusArgument>() >> shortcuts;
-    for (const PortalShortcut &shortcut : shortcuts)
-        if (shortcut.id == kShortcutId)
-            trigger = shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+    const QString trigger = captureTrigger(results.value(QStringLiteral("shortcuts")));
+    Q_EMIT triggerChanged(trigger);
     if (finished_)
         return;
     finished_ = true;
     Q_EMIT bound(trigger);
+}
+
+void GlobalShortcutsPortal::shortcutsChanged(const QDBusMessage &signal)
+{
+    // ShortcutsChanged(o session_handle, a(sa{sv}) shortcuts)
+    const QList<QVariant> args = signal.arguments();
+    if (args.size() < 2 || qdbus_cast<QDBusObjectPath>(args[0]).path() != sessionHandle_)
+        return;
+    Q_EMIT triggerChanged(captureTrigger(args[1]));
 }
 
 void GlobalShortcutsPortal::shortcutActivated(const QDBusMessage &signal)

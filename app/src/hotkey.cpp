@@ -1,17 +1,21 @@
 #include "app/hotkey.h"
 
+#include "app/shortcut.h"
 #include "log.h"
 
-#include <QGuiApplication>
-#include <X11/keysym.h>
 #include <platform/xcb.h>
+
+#include <QGuiApplication>
+
+#include <X11/keysym.h>
 #include <xcb/xcb_keysyms.h>
 
 namespace {
 
 using xcb::own;
 
-constexpr uint16_t kModifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT;
+// The modifier bits of a key event's state; the rest are pointer buttons.
+constexpr uint16_t kModifierBits = 0xff;
 
 struct KeySymbols
 {
@@ -23,6 +27,10 @@ struct KeySymbols
     {
         const auto codes = own(xcb_key_symbols_get_keycode(symbols, sym));
         return codes ? codes.get()[0] : 0;
+    }
+    xcb_keysym_t keysym(uint8_t keycode, int column) const
+    {
+        return xcb_key_symbols_get_keysym(symbols, keycode, column);
     }
     xcb_key_symbols_t *symbols;
 };
@@ -42,6 +50,11 @@ uint16_t numLockMask(xcb_connection_t *c, const KeySymbols &symbols)
     return 0;
 }
 
+bool isKeypad(xcb_keysym_t sym)
+{
+    return sym >= XK_KP_Space && sym <= XK_KP_9;
+}
+
 } // namespace
 
 GlobalHotKey::GlobalHotKey(Handler handler, void *userData, QObject *parent)
@@ -57,15 +70,54 @@ GlobalHotKey::~GlobalHotKey()
     unregisterHotKey();
 }
 
-bool GlobalHotKey::registerHotKey(HotKeyId identity)
+GlobalHotKey::XKey GlobalHotKey::xKey(QKeyCombination chord)
+{
+    const KeySymbols symbols(connection_);
+    const xcb_keysym_t sym = Shortcut::keysym(chord);
+    XKey key;
+    key.numLock = numLockMask(connection_, symbols);
+    key.keycode = sym ? symbols.keycode(sym) : 0;
+    if (key.keycode == 0)
+        return key;
+    const Qt::KeyboardModifiers mods = chord.keyboardModifiers();
+    if (mods & Qt::ControlModifier)
+        key.modifiers |= XCB_MOD_MASK_CONTROL;
+    if (mods & Qt::ShiftModifier)
+        key.modifiers |= XCB_MOD_MASK_SHIFT;
+    if (mods & Qt::AltModifier)
+        key.modifiers |= XCB_MOD_MASK_1;
+    if (mods & Qt::MetaModifier)
+        key.modifiers |= XCB_MOD_MASK_4;
+    // A symbol this keyboard types only with Shift ("Ctrl+%") is that key with Shift held.
+    // The keypad's digits are typed by NumLock instead, which every grab covers.
+    if (!isKeypad(sym) && symbols.keysym(key.keycode, 0) != sym &&
+        symbols.keysym(key.keycode, 1) == sym)
+        key.modifiers |= XCB_MOD_MASK_SHIFT;
+    return key;
+}
+
+GlobalHotKey::Grab GlobalHotKey::registerHotKey(HotKeyId identity, QKeyCombination chord)
 {
     if (!connection_)
-        return false;
+        return Grab::NoDisplay;
+    const XKey key = xKey(chord);
+    if (key.keycode == 0)
+        return Grab::NoKey;
     identity_ = identity;
-    registered_ = grab();
+    if (registered_ && key == grabbed_) {
+        chord_ = chord;
+        return Grab::Done;
+    }
+    if (!grab(key))
+        return Grab::Taken;
     if (registered_)
+        ungrab(grabbed_);
+    else
         qApp->installNativeEventFilter(this);
-    return registered_;
+    grabbed_ = key;
+    chord_ = chord;
+    registered_ = true;
+    return Grab::Done;
 }
 
 void GlobalHotKey::unregisterHotKey()
@@ -73,41 +125,35 @@ void GlobalHotKey::unregisterHotKey()
     if (!registered_)
         return;
     qApp->removeNativeEventFilter(this);
-    ungrab();
+    ungrab(grabbed_);
     registered_ = false;
 }
 
-bool GlobalHotKey::grab()
+bool GlobalHotKey::grab(XKey key)
 {
-    const KeySymbols symbols(connection_);
-    keycode_ = symbols.keycode(XK_5);
-    numLockMask_ = numLockMask(connection_, symbols);
-    if (keycode_ == 0)
-        return false;
-    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLockMask_,
-                              uint16_t(numLockMask_ | XCB_MOD_MASK_LOCK)};
+    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, key.numLock,
+                              uint16_t(key.numLock | XCB_MOD_MASK_LOCK)};
+    xcb_void_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i)
+        cookies[i] = xcb_grab_key_checked(connection_, 1, root_, key.modifiers | locks[i],
+                                          key.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     bool ok = true;
-    for (uint16_t lock : locks) {
-        const xcb_void_cookie_t cookie =
-            xcb_grab_key_checked(connection_, 1, root_, kModifiers | lock, keycode_,
-                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        if (auto error = own(xcb_request_check(connection_, cookie))) {
+    for (const xcb_void_cookie_t &cookie : cookies)
+        if (auto error = own(xcb_request_check(connection_, cookie)))
             ok = false; // BadAccess: another client holds this combination
-        }
-    }
     if (!ok)
-        ungrab();
+        ungrab(key); // the variants that did succeed
     return ok;
 }
 
-void GlobalHotKey::ungrab()
+void GlobalHotKey::ungrab(XKey key)
 {
-    if (!connection_ || keycode_ == 0)
+    if (!connection_ || key.keycode == 0)
         return;
-    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLockMask_,
-                              uint16_t(numLockMask_ | XCB_MOD_MASK_LOCK)};
+    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, key.numLock,
+                              uint16_t(key.numLock | XCB_MOD_MASK_LOCK)};
     for (uint16_t lock : locks)
-        xcb_ungrab_key(connection_, keycode_, root_, kModifiers | lock);
+        xcb_ungrab_key(connection_, key.keycode, root_, key.modifiers | lock);
     xcb_flush(connection_);
 }
 
@@ -118,17 +164,19 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     auto *event = static_cast<xcb_generic_event_t *>(message);
     const uint8_t type = event->response_type & 0x7f;
     if (type == XCB_MAPPING_NOTIFY) {
-        // The keyboard changed: the "5" key or the NumLock modifier may have moved.
-        ungrab();
-        if (!grab())
-            qCWarning(lcApp) << "hot key Ctrl+Shift+5 is taken by another program";
+        // The keyboard changed: the key or the NumLock modifier may have moved.
+        ungrab(grabbed_);
+        grabbed_ = xKey(chord_);
+        if (grabbed_.keycode == 0 || !grab(grabbed_))
+            qCWarning(lcApp).noquote()
+                << "hot key" << Shortcut::portableText(chord_) << "is taken by another program";
         return false;
     }
     if (type != XCB_KEY_PRESS)
         return false;
     auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-    const uint16_t state = press->state & ~(numLockMask_ | XCB_MOD_MASK_LOCK);
-    if (press->event != root_ || press->detail != keycode_ || state != kModifiers)
+    const uint16_t state = press->state & kModifierBits & ~(grabbed_.numLock | XCB_MOD_MASK_LOCK);
+    if (press->event != root_ || press->detail != grabbed_.keycode || state != grabbed_.modifiers)
         return false;
     handler_(nullptr, HotKeyEvent{identity_}, userData_);
     return true;

@@ -2,11 +2,11 @@
 
 #include "app/hotkey.h"
 #include "app/singleinstance.h"
-#include "globalshortcutsportal.h"
+#include "capturehotkey.h"
+#include "hotkeypreferences.h"
 #include "log.h"
 #include "ui_mainwindow.h"
 #include "ui_preferences.h"
-#include "waylandhotkeyhint.h"
 #include "xwaylandclipboard.h"
 
 #include <capture/capturecommand.h>
@@ -134,8 +134,8 @@ void MyController::buildMenus()
     _menu = std::make_unique<QMenu>();
     _menu->setObjectName(QStringLiteral("trayMenu"));
     QAction *captureAction = _menu->addAction(tr("Capture"));
-    captureAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+5")));
     captureAction->setShortcutVisibleInContextMenu(true);
+    _captureAction = captureAction;
     connect(captureAction, &QAction::triggered, this,
             [this, captureAction] { excuteSnap(captureAction); });
     QAction *openAction = _menu->addAction(tr("Open..."));
@@ -227,6 +227,11 @@ void MyController::buildPreferencesWindow()
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
     connect(ui.closeButton, &QPushButton::clicked, _preferences_window.get(), &QWidget::close);
+    _hotKeyPreferences = new HotKeyPreferences({_preferences_window.get(), ui.captureShortcut,
+                                                ui.resetCaptureShortcut, ui.captureShortcutMessage,
+                                                ui.desktopShortcut, ui.configureDesktopShortcut,
+                                                ui.addGnomeShortcut, ui.removeGnomeShortcut},
+                                               this);
 }
 
 // Shows what the store holds now; blocked signals keep this from writing anything back.
@@ -258,30 +263,13 @@ void MyController::applicationDidFinishLaunching()
     _history->setHistoryMax(50);
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    if (isWaylandSession()) {
-        // The X11 grab still serves while a snap has focus; the hot key everywhere else is the
-        // portal's global shortcut, or the desktop's own binding of floatcap --capture.
-        _hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId});
-        auto *shortcuts = new GlobalShortcutsPortal(this);
-        connect(shortcuts, &GlobalShortcutsPortal::activated, this,
-                [this] { excuteSnap(nullptr); });
-        connect(shortcuts, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
-            qCInfo(lcApp).noquote() << "hot key bound through the desktop portal:" << trigger;
-        });
-        connect(shortcuts, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
-            qCWarning(lcApp).noquote() << why;
-            WaylandHotKeyHint::showOnce([this](const QString &message) { notify(message); });
-        });
-        shortcuts->bind();
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            new XWaylandClipboardRelay(this);
-    } else if (_hotKeyRef->registerHotKey({kHotKeySignature, kHotKeyId})) {
-        qCInfo(lcApp) << "hot key Ctrl+Shift+5 registered";
-    } else {
-        qCWarning(lcApp) << "hot key Ctrl+Shift+5 is taken by another program";
-        notify(tr("Ctrl+Shift+5 is taken by another program. Capture from the "
-                  "Floatcap menu instead."));
-    }
+    auto *hotKey = new CaptureHotKey(
+        _hotKeyRef.get(), _hotKeyPreferences, _captureAction,
+        [this](const QString &message) { notify(message); }, this);
+    connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
+    hotKey->start(isWaylandSession());
+    if (isWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        new XWaylandClipboardRelay(this);
     // Without a tray host the main window is the only way in, whatever autohide says.
     if (Settings::intValue(Settings::Key::IsMenubar) != 0 &&
         !QSystemTrayIcon::isSystemTrayAvailable()) {

@@ -53,7 +53,10 @@ int32_t intValue(Key key)
 QString text(Key key)
 {
     Q_ASSERT(info(key).type == Type::Text);
-    return store().value(name(key)).toString();
+    const QVariant value = store().value(name(key));
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 void setIntValue(Key key, int32_t value)

@@ -82,6 +82,24 @@ private Q_SLOTS:
         QCOMPARE(Settings::intValue(Key::IsMenubar), 1);
     }
 
+    void textRead_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QByteArray("Ctrl+Alt+P") << QString("Ctrl+Alt+P");
+        QTest::newRow("quoted") << QByteArray("\"Ctrl+K, Ctrl+P\"") << QString("Ctrl+K, Ctrl+P");
+        QTest::newRow("unquoted comma")
+            << QByteArray("Ctrl+K, Ctrl+P") << QString("Ctrl+K, Ctrl+P");
+        QTest::newRow("empty") << QByteArray("") << QString();
+    }
+    void textRead()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, expected);
+        writeFile("[General]\ncapture_shortcut=" + stored + "\n");
+        QCOMPARE(Settings::text(Key::CaptureShortcut), expected);
+    }
+
     void capturePathIsFlushedAtOnce()
     {
         QVERIFY(Settings::capturePath().isEmpty());

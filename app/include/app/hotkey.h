@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QKeyCombination>
 #include <QObject>
+
 #include <cstdint>
 #include <optional>
 
@@ -33,33 +35,52 @@ struct HotKeyEvent
 // `userData` is the application-level MyController.
 int hotKeyHandler(void *callRef, const HotKeyEvent &event, void *userData);
 
-// Ctrl+Shift+5 grabbed on the X root window, in every NumLock/CapsLock combination.
+// One chord (Ctrl+Shift+5 unless the user chose another) grabbed on the X root window, in
+// every NumLock/CapsLock combination.
 class GlobalHotKey : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
     using Handler = int (*)(void *, const HotKeyEvent &, void *);
 
+    enum class Grab {
+        Done,
+        Taken,     // another program holds the chord
+        NoKey,     // this keyboard has no key for it
+        NoDisplay, // no X11 connection
+    };
+
     GlobalHotKey(Handler handler, void *userData, QObject *parent = nullptr);
     ~GlobalHotKey() override;
 
-    // False when there is no X11 connection or another program holds the key.
-    bool registerHotKey(HotKeyId identity);
+    // Grabs the chord for the identity. When it cannot, the chord grabbed before stays.
+    Grab registerHotKey(HotKeyId identity, QKeyCombination chord);
     void unregisterHotKey();
     bool isRegistered() const { return registered_; }
+    QKeyCombination chord() const { return chord_; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    bool grab();
-    void ungrab();
+    // A chord as the X server sees it: a key code, a modifier mask and the NumLock modifier
+    // of the keyboard map it was made for.
+    struct XKey
+    {
+        uint8_t keycode = 0;
+        uint16_t modifiers = 0;
+        uint16_t numLock = 0;
+        bool operator==(const XKey &) const = default;
+    };
+    XKey xKey(QKeyCombination chord);
+    bool grab(XKey key);
+    void ungrab(XKey key);
 
     Handler handler_;
     void *userData_;
     HotKeyId identity_;
+    QKeyCombination chord_;
     xcb_connection_t *connection_ = nullptr;
     uint32_t root_ = 0;
-    uint8_t keycode_ = 0;
-    uint16_t numLockMask_ = 0;
+    XKey grabbed_;
     bool registered_ = false;
 };

@@ -12,6 +12,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 class GlobalHotKey;
+class HotKeyPreferences;
 class LoginItems;
 class HistoryMenu;
 class CaptureCommand;
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<QSystemTrayIcon> _status_item;
 
     std::unique_ptr<GlobalHotKey> _hotKeyRef;
+    QAction *_captureAction = nullptr;
+    HotKeyPreferences *_hotKeyPreferences = nullptr;
     bool _hidesOnDeactivate = false;
 
     HistoryMenu *_history = nullptr;

@@ -37,6 +37,8 @@ enum class Key {
     WaylandHotkeyHintShown,
     // The picture the next snap shows.
     CapturePath,
+    // The hot key of a capture in QKeySequence's portable text ("Ctrl+Alt+P").
+    CaptureShortcut,
 };
 
 enum class Type { Integer, Text };
@@ -50,7 +52,7 @@ struct KeyInfo
     bool registered;      // written by initUserDefaults when absent
 };
 
-inline constexpr std::array<KeyInfo, 20> kKeys = {{
+inline constexpr std::array<KeyInfo, 21> kKeys = {{
     {Key::ImageFormat, "image_format", Type::Integer, 0, true},
     {Key::IsSilent, "is_silent", Type::Integer, 1, true},
     {Key::IsDpi, "is_dpi", Type::Integer, 1, true},
@@ -75,6 +77,8 @@ inline constexpr std::array<KeyInfo, 20> kKeys = {{
     // 1 once the Wayland hot key hint has been shown.
     {Key::WaylandHotkeyHintShown, "wayland_hotkey_hint_shown", Type::Integer, 0, false},
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
+    // Empty, or no usable key: Ctrl+Shift+5.
+    {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
 }};
 
 // Each row sits at its key's place, so a key finds its row by index.
@@ -100,7 +104,8 @@ QSettings store();
 // Whole-number read: an absent key gives its default once the defaults are registered (0
 // before), text that is not a number gives 0; a number gives its value narrowed to 32 bits.
 int32_t intValue(Key key);
-// Text read: absent gives the empty text.
+// Text read: absent gives the empty text; a value the file holds as a list (it has a comma)
+// gives its items joined as they were written.
 QString text(Key key);
 
 // Each write is flushed at once.

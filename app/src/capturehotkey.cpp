@@ -1,0 +1,113 @@
+#include "capturehotkey.h"
+
+#include "app/hotkey.h"
+#include "app/shortcut.h"
+#include "globalshortcutsportal.h"
+#include "hotkeypreferences.h"
+#include "hotkeysetting.h"
+#include "log.h"
+#include "waylandhotkeyhint.h"
+
+#include <QAction>
+
+CaptureHotKey::CaptureHotKey(GlobalHotKey *grab, HotKeyPreferences *preferences,
+                             QAction *menuAction, Notify notify, QObject *parent)
+    : QObject(parent), grab_(grab), preferences_(preferences), menuAction_(menuAction),
+      notify_(std::move(notify)), chord_(Shortcut::kDefaultCapture)
+{
+    connect(preferences_, &HotKeyPreferences::chosen, this, &CaptureHotKey::choose);
+}
+
+void CaptureHotKey::start(bool wayland)
+{
+    wayland_ = wayland;
+    const QKeyCombination chord = captureShortcut();
+    inForce(chord);
+    if (wayland_) {
+        // The X11 grab still serves while a snap has focus; the hot key everywhere else is the
+        // portal's global shortcut, or the desktop's own binding of floatcap --capture.
+        grab_->registerHotKey({kHotKeySignature, kHotKeyId}, chord);
+        startPortal();
+        return;
+    }
+    grab(chord, true);
+}
+
+void CaptureHotKey::choose(QKeyCombination chord)
+{
+    if (wayland_) {
+        grab_->registerHotKey({kHotKeySignature, kHotKeyId}, chord);
+        setCaptureShortcut(chord);
+        inForce(chord);
+        if (portal_)
+            portal_->rebind(Shortcut::portalTrigger(chord));
+        return;
+    }
+    if (!grab(chord, false))
+        return;
+    setCaptureShortcut(chord);
+    inForce(chord);
+}
+
+bool CaptureHotKey::grab(QKeyCombination chord, bool atStart)
+{
+    const QString text = Shortcut::portableText(chord);
+    const QString shown = Shortcut::displayText(chord);
+    QString problem;
+    switch (grab_->registerHotKey({kHotKeySignature, kHotKeyId}, chord)) {
+    case GlobalHotKey::Grab::Done:
+        qCInfo(lcApp).noquote() << "hot key" << text << "registered";
+        return true;
+    case GlobalHotKey::Grab::NoDisplay:
+        // No X11 to grab on: the setting still holds the user's choice.
+        return true;
+    case GlobalHotKey::Grab::Taken:
+        qCWarning(lcApp).noquote() << "hot key" << text << "is taken by another program";
+        problem = tr("%1 is taken by another program.").arg(shown);
+        break;
+    case GlobalHotKey::Grab::NoKey:
+        qCWarning(lcApp).noquote() << "hot key" << text << "has no key on this keyboard";
+        problem = tr("%1 is on no key of this keyboard.").arg(shown);
+        break;
+    }
+    if (atStart) {
+        notify_(tr("%1 Capture from the Floatcap menu instead, or choose another hot key in "
+                   "Preferences.")
+                    .arg(problem));
+    } else {
+        // The field goes back to the key in force, with the reason beside it.
+        inForce(chord_);
+    }
+    preferences_->showMessage(problem);
+    return false;
+}
+
+void CaptureHotKey::inForce(QKeyCombination chord)
+{
+    chord_ = chord;
+    preferences_->showChord(chord);
+    if (menuAction_)
+        menuAction_->setShortcut(QKeySequence(chord));
+}
+
+void CaptureHotKey::startPortal()
+{
+    portal_ = new GlobalShortcutsPortal(this);
+    connect(portal_, &GlobalShortcutsPortal::activated, this, &CaptureHotKey::activated);
+    connect(portal_, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
+        qCInfo(lcApp).noquote() << "hot key bound through the desktop portal:" << trigger;
+    });
+    connect(portal_, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
+        qCWarning(lcApp).noquote() << why;
+        WaylandHotKeyHint::showOnce(Shortcut::displayText(chord_), notify_);
+    });
+    connect(portal_, &GlobalShortcutsPortal::triggerChanged, this, [this](const QString &trigger) {
+        qCInfo(lcApp).noquote() << "the desktop's key for a capture:" << trigger;
+        preferences_->showDesktopTrigger(trigger);
+    });
+    connect(portal_, &GlobalShortcutsPortal::configurableChanged, preferences_,
+            &HotKeyPreferences::setConfigurable);
+    connect(preferences_, &HotKeyPreferences::configureAsked, portal_,
+            &GlobalShortcutsPortal::configure);
+    portal_->bind(Shortcut::portalTrigger(chord_));
+}

@@ -1,0 +1,148 @@
+#include "hotkeypreferences.h"
+
+#include "app/shortcut.h"
+#include "log.h"
+#include "shortcutfield.h"
+
+#include <platform/gnomekeybinding.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+// The command GNOME runs: floatcap --capture, by its full path when PATH finds another one.
+QString captureCommandLine()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/floatcap");
+    const QString program = QFileInfo(beside).canonicalFilePath();
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("floatcap"));
+    if (program.isEmpty() || QFileInfo(found).canonicalFilePath() == program)
+        return QStringLiteral("floatcap --capture");
+    // GNOME splits the command as a shell does.
+    QString quoted = program;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QStringLiteral("' --capture");
+}
+
+} // namespace
+
+HotKeyPreferences::HotKeyPreferences(const Widgets &widgets, QObject *parent)
+    : QObject(parent), w_(widgets), chord_(Shortcut::kDefaultCapture)
+{
+    connect(w_.field, &ShortcutField::chosen, this, &HotKeyPreferences::recorded);
+    connect(w_.reset, &QPushButton::clicked, this,
+            [this] { Q_EMIT chosen(Shortcut::kDefaultCapture); });
+    connect(w_.configure, &QPushButton::clicked, this, &HotKeyPreferences::configureAsked);
+    connect(w_.addGnome, &QPushButton::clicked, this, &HotKeyPreferences::askToAddToGnome);
+    connect(w_.removeGnome, &QPushButton::clicked, this, &HotKeyPreferences::removeFromGnome);
+    showGnomeState();
+}
+
+void HotKeyPreferences::showChord(QKeyCombination chord)
+{
+    chord_ = chord;
+    w_.field->showChord(chord);
+    w_.message->hide();
+    showGnomeState();
+}
+
+void HotKeyPreferences::showMessage(const QString &message)
+{
+    qCInfo(lcApp).noquote() << "preferences say:" << message;
+    w_.message->setText(message);
+    w_.message->show();
+}
+
+void HotKeyPreferences::showDesktopTrigger(const QString &trigger)
+{
+    w_.desktopTrigger->setText(trigger.isEmpty()
+                                   ? tr("The desktop has given the capture no key yet.")
+                                   : tr("The desktop starts a capture with %1.").arg(trigger));
+    w_.desktopTrigger->show();
+}
+
+void HotKeyPreferences::setConfigurable(bool configurable)
+{
+    w_.configure->setVisible(configurable);
+}
+
+void HotKeyPreferences::recorded(const QKeySequence &sequence)
+{
+    const Shortcut::Choice choice = Shortcut::check(sequence);
+    const QString text = sequence.toString(QKeySequence::NativeText);
+    switch (choice.refusal) {
+    case Shortcut::Refusal::None:
+        Q_EMIT chosen(*choice.chord);
+        return;
+    case Shortcut::Refusal::NeedsModifier:
+        showMessage(tr("%1 alone would start a capture while you type: hold Ctrl, Alt or Super "
+                       "with it.")
+                        .arg(text));
+        return;
+    case Shortcut::Refusal::SeveralChords:
+        showMessage(tr("A hot key is one press of keys held together."));
+        return;
+    case Shortcut::Refusal::Empty:
+    case Shortcut::Refusal::Unreadable:
+        showMessage(tr("%1 cannot be a hot key.").arg(text));
+        return;
+    }
+}
+
+void HotKeyPreferences::showGnomeState()
+{
+    const bool available = GnomeKeybinding::available();
+    const std::optional<GnomeKeybinding::Entry> entry =
+        available ? GnomeKeybinding::current() : std::nullopt;
+    const bool upToDate = entry && entry->binding == Shortcut::gtkAccelerator(chord_);
+    w_.addGnome->setVisible(available);
+    w_.addGnome->setEnabled(!upToDate);
+    w_.addGnome->setText(entry ? tr("Update the GNOME keyboard shortcut")
+                               : tr("Add to GNOME keyboard shortcuts"));
+    w_.removeGnome->setVisible(available && entry.has_value());
+}
+
+void HotKeyPreferences::askToAddToGnome()
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Question, tr("GNOME keyboard shortcut"),
+        tr("Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "
+           "\"%2\". You can change or remove it there later, or here.")
+            .arg(Shortcut::displayText(chord_), captureCommandLine()),
+        QMessageBox::Ok | QMessageBox::Cancel, w_.window);
+    box->setObjectName(QStringLiteral("gnomeShortcutQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::Ok);
+    connect(box, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Ok)
+            addToGnome();
+    });
+    box->open();
+}
+
+void HotKeyPreferences::addToGnome()
+{
+    const GnomeKeybinding::Entry entry{tr("Floatcap capture"), captureCommandLine(),
+                                       Shortcut::gtkAccelerator(chord_)};
+    if (GnomeKeybinding::write(entry)) {
+        qCInfo(lcApp).noquote() << "GNOME keybinding" << entry.binding << "runs" << entry.command;
+        showMessage(tr("GNOME now starts a capture with %1.").arg(Shortcut::displayText(chord_)));
+    } else {
+        showMessage(tr("GNOME's keyboard settings could not be changed."));
+    }
+    showGnomeState();
+}
+
+void HotKeyPreferences::removeFromGnome()
+{
+    if (GnomeKeybinding::remove())
+        showMessage(tr("Floatcap's shortcut is gone from GNOME's keyboard settings."));
+    else
+        showMessage(tr("GNOME's keyboard settings could not be changed."));
+    showGnomeState();
+}
