@@ -1,0 +1,105 @@
+// The hot key of capture_shortcut on a real X desktop, pressed with xdotool while another
+// window has focus, through the real floatcap binary.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <testsupport/desktop.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kPatience = 20000;
+
+} // namespace
+
+class TestHotKeyX11 : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QWidget> other_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The keys go to another program's window, as they do when a user captures.
+        other_ = std::make_unique<QWidget>();
+        other_->setWindowTitle(QStringLiteral("another program"));
+        other_->resize(300, 200);
+        other_->show();
+        QVERIFY(QTest::qWaitForWindowActive(other_.get()));
+    }
+
+    void init() { QFile::remove(floatcapSettingsFile()); }
+
+    void keyOfTheSetting_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: no capture_shortcut at all
+        QTest::addColumn<QString>("registered");
+        QTest::addColumn<QStringList>("idle");   // xdotool keys that must not capture
+        QTest::addColumn<QString>("captures");   // the xdotool key that does
+        QTest::addColumn<bool>("fallsBack");     // one log line about an unusable value
+
+        QTest::newRow("absent") << "" << "Ctrl+Shift+5" << QStringList{"ctrl+alt+p", "5"}
+                                << "ctrl+shift+5" << false;
+        QTest::newRow("ctrl+alt+p") << "Ctrl+Alt+P" << "Ctrl+Alt+P"
+                                    << QStringList{"ctrl+shift+5", "ctrl+p", "alt+p", "p"}
+                                    << "ctrl+alt+p" << false;
+        QTest::newRow("written loosely") << " alt+ctrl+p" << "Ctrl+Alt+P"
+                                         << QStringList{"ctrl+shift+5", "ctrl+alt+shift+p"}
+                                         << "ctrl+alt+p" << false;
+        QTest::newRow("print alone") << "Print" << "Print"
+                                     << QStringList{"ctrl+shift+5", "ctrl+Print"} << "Print"
+                                     << false;
+        QTest::newRow("function key with super") << "Meta+F9" << "Meta+F9"
+                                                 << QStringList{"F9", "ctrl+shift+5"}
+                                                 << "super+F9" << false;
+        QTest::newRow("unknown key") << "Ctrl+Banana" << "Ctrl+Shift+5"
+                                     << QStringList{"ctrl+b"} << "ctrl+shift+5" << true;
+        QTest::newRow("lone letter") << "q" << "Ctrl+Shift+5" << QStringList{"q"}
+                                     << "ctrl+shift+5" << true;
+        QTest::newRow("two chords") << "Ctrl+K, Ctrl+P" << "Ctrl+Shift+5"
+                                    << QStringList{"ctrl+k", "ctrl+p"} << "ctrl+shift+5" << true;
+        QTest::newRow("control bytes") << "\x01\x02===" << "Ctrl+Shift+5" << QStringList{}
+                                       << "ctrl+shift+5" << true;
+    }
+    void keyOfTheSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, registered);
+        QFETCH(QStringList, idle);
+        QFETCH(QString, captures);
+        QFETCH(bool, fallsBack);
+
+        if (!stored.isEmpty()) {
+            QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+            QFile file(floatcapSettingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\ncapture_shortcut=" + stored.toUtf8() + "\n");
+        }
+        Program app(builtProgram(QStringLiteral("floatcap")), {},
+                    {QStringLiteral("FLOATCAP_GRAB_BACKEND=none")});
+        QVERIFY2(app.waitForLog(QStringLiteral("started"), kPatience), qPrintable(app.log()));
+        QVERIFY2(app.log().contains(QStringLiteral("hot key %1 registered").arg(registered)),
+                 qPrintable(app.log()));
+        QCOMPARE(app.countLog(QStringLiteral("is no usable hot key; using Ctrl+Shift+5")),
+                 fallsBack ? 1 : 0);
+        // The value stays as the user wrote it: a fall-back is no reason to rewrite the file.
+        QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
+        QCOMPARE(settings.contains(QStringLiteral("capture_shortcut")), !stored.isEmpty());
+
+        for (const QString &key : idle)
+            QVERIFY(xdotool({QStringLiteral("key"), key}));
+        QVERIFY(xdotool({QStringLiteral("key"), captures}));
+        // The X server delivers the presses in order: had an idle key captured, its line
+        // would be there before this one.
+        QVERIFY2(app.waitForLog(QStringLiteral("capture asked for"), kPatience),
+                 qPrintable(app.log()));
+        QCOMPARE(app.countLog(QStringLiteral("capture asked for")), 1);
+    }
+};
+
+QTEST_MAIN(TestHotKeyX11)
+#include "test_hotkey_x11.moc"
