@@ -1,12 +1,13 @@
 // The hot key of capture_shortcut on a real X desktop, pressed with xdotool while another
 // window has focus, through the real floatcap binary.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 
@@ -38,32 +39,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored"); // empty: no capture_shortcut at all
         QTest::addColumn<QString>("registered");
-        QTest::addColumn<QStringList>("idle");   // xdotool keys that must not capture
-        QTest::addColumn<QString>("captures");   // the xdotool key that does
-        QTest::addColumn<bool>("fallsBack");     // one log line about an unusable value
+        QTest::addColumn<QStringList>("idle"); // xdotool keys that must not capture
+        QTest::addColumn<QString>("captures"); // the xdotool key that does
+        QTest::addColumn<bool>("fallsBack");   // one log line about an unusable value
 
-        QTest::newRow("absent") << "" << "Ctrl+Shift+5" << QStringList{"ctrl+alt+p", "5"}
+        QTest::newRow("absent") << ""
+                                << "Ctrl+Shift+5" << QStringList{"ctrl+alt+p", "5"}
                                 << "ctrl+shift+5" << false;
-        QTest::newRow("ctrl+alt+p") << "Ctrl+Alt+P" << "Ctrl+Alt+P"
-                                    << QStringList{"ctrl+shift+5", "ctrl+p", "alt+p", "p"}
-                                    << "ctrl+alt+p" << false;
-        QTest::newRow("written loosely") << " alt+ctrl+p" << "Ctrl+Alt+P"
-                                         << QStringList{"ctrl+shift+5", "ctrl+alt+shift+p"}
-                                         << "ctrl+alt+p" << false;
-        QTest::newRow("print alone") << "Print" << "Print"
-                                     << QStringList{"ctrl+shift+5", "ctrl+Print"} << "Print"
-                                     << false;
-        QTest::newRow("function key with super") << "Meta+F9" << "Meta+F9"
-                                                 << QStringList{"F9", "ctrl+shift+5"}
-                                                 << "super+F9" << false;
-        QTest::newRow("unknown key") << "Ctrl+Banana" << "Ctrl+Shift+5"
-                                     << QStringList{"ctrl+b"} << "ctrl+shift+5" << true;
-        QTest::newRow("lone letter") << "q" << "Ctrl+Shift+5" << QStringList{"q"}
-                                     << "ctrl+shift+5" << true;
-        QTest::newRow("two chords") << "Ctrl+K, Ctrl+P" << "Ctrl+Shift+5"
-                                    << QStringList{"ctrl+k", "ctrl+p"} << "ctrl+shift+5" << true;
-        QTest::newRow("control bytes") << "\x01\x02===" << "Ctrl+Shift+5" << QStringList{}
-                                       << "ctrl+shift+5" << true;
+        QTest::newRow("ctrl+alt+p")
+            << "Ctrl+Alt+P"
+            << "Ctrl+Alt+P" << QStringList{"ctrl+shift+5", "ctrl+p", "alt+p", "p"} << "ctrl+alt+p"
+            << false;
+        QTest::newRow("written loosely")
+            << " alt+ctrl+p"
+            << "Ctrl+Alt+P" << QStringList{"ctrl+shift+5", "ctrl+alt+shift+p"} << "ctrl+alt+p"
+            << false;
+        QTest::newRow("print alone")
+            << "Print"
+            << "Print" << QStringList{"ctrl+shift+5", "ctrl+Print"} << "Print" << false;
+        QTest::newRow("function key with super")
+            << "Meta+F9"
+            << "Meta+F9" << QStringList{"F9", "ctrl+shift+5"} << "super+F9" << false;
+        QTest::newRow("unknown key")
+            << "Ctrl+Banana"
+            << "Ctrl+Shift+5" << QStringList{"ctrl+b"} << "ctrl+shift+5" << true;
+        QTest::newRow("lone letter")
+            << "q"
+            << "Ctrl+Shift+5" << QStringList{"q"} << "ctrl+shift+5" << true;
+        QTest::newRow("two chords")
+            << "Ctrl+K, Ctrl+P"
+            << "Ctrl+Shift+5" << QStringList{"ctrl+k", "ctrl+p"} << "ctrl+shift+5" << true;
+        QTest::newRow("control bytes") << "\x01\x02==="
+                                       << "Ctrl+Shift+5" << QStringList{} << "ctrl+shift+5" << true;
     }
     void keyOfTheSetting()
     {
@@ -87,8 +94,7 @@ private Q_SLOTS:
         QCOMPARE(app.countLog(QStringLiteral("is no usable hot key; using Ctrl+Shift+5")),
                  fallsBack ? 1 : 0);
         // The value stays as the user wrote it: a fall-back is no reason to rewrite the file.
-        QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
-        QCOMPARE(settings.contains(QStringLiteral("capture_shortcut")), !stored.isEmpty());
+        QCOMPARE(floatcapSetting(QStringLiteral("capture_shortcut")).isValid(), !stored.isEmpty());
 
         for (const QString &key : idle)
             QVERIFY(xdotool({QStringLiteral("key"), key}));
