@@ -8,12 +8,10 @@
 #include "log.h"
 #include "waylandhotkeyhint.h"
 
-#include <QAction>
-
-CaptureHotKey::CaptureHotKey(GlobalHotKey *grab, HotKeyPreferences *preferences,
-                             QAction *menuAction, Notify notify, QObject *parent)
-    : QObject(parent), grab_(grab), preferences_(preferences), menuAction_(menuAction),
-      notify_(std::move(notify)), chord_(Shortcut::kDefaultCapture)
+CaptureHotKey::CaptureHotKey(GlobalHotKey *grab, HotKeyPreferences *preferences, Notify notify,
+                             QObject *parent)
+    : QObject(parent), grab_(grab), preferences_(preferences), notify_(std::move(notify)),
+      chord_(Shortcut::kDefaultCapture)
 {
     connect(preferences_, &HotKeyPreferences::chosen, this, &CaptureHotKey::choose);
 }
@@ -86,8 +84,7 @@ void CaptureHotKey::inForce(QKeyCombination chord)
 {
     chord_ = chord;
     preferences_->showChord(chord);
-    if (menuAction_)
-        menuAction_->setShortcut(QKeySequence(chord));
+    Q_EMIT chordChanged(chord);
 }
 
 void CaptureHotKey::startPortal()

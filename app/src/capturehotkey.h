@@ -9,7 +9,6 @@
 class GlobalHotKey;
 class GlobalShortcutsPortal;
 class HotKeyPreferences;
-class QAction;
 
 // The capture's hot key as the user chose it: grabbed on X11, offered to the desktop's global
 // shortcuts portal in a Wayland session, shown and changed in Preferences. A new key is kept
@@ -20,8 +19,8 @@ class CaptureHotKey : public QObject
 public:
     using Notify = std::function<void(const QString &)>;
 
-    CaptureHotKey(GlobalHotKey *grab, HotKeyPreferences *preferences, QAction *menuAction,
-                  Notify notify, QObject *parent = nullptr);
+    CaptureHotKey(GlobalHotKey *grab, HotKeyPreferences *preferences, Notify notify,
+                  QObject *parent = nullptr);
 
     // Grabs the key of the setting, and in a Wayland session binds it through the portal.
     void start(bool wayland);
@@ -30,6 +29,8 @@ public:
 
 Q_SIGNALS:
     void activated();
+    // The key in force changed (at start too), for the menu and the main window.
+    void chordChanged(QKeyCombination chord);
 
 private:
     void choose(QKeyCombination chord);
@@ -40,7 +41,6 @@ private:
 
     GlobalHotKey *grab_;
     HotKeyPreferences *preferences_;
-    QAction *menuAction_;
     Notify notify_;
     GlobalShortcutsPortal *portal_ = nullptr;
     QKeyCombination chord_;

@@ -264,9 +264,15 @@ void MyController::applicationDidFinishLaunching()
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
     auto *hotKey = new CaptureHotKey(
-        _hotKeyRef.get(), _hotKeyPreferences, _captureAction,
-        [this](const QString &message) { notify(message); }, this);
+        _hotKeyRef.get(), _hotKeyPreferences, [this](const QString &message) { notify(message); },
+        this);
     connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
+    connect(hotKey, &CaptureHotKey::chordChanged, this, [this](QKeyCombination chord) {
+        _captureAction->setShortcut(QKeySequence(chord));
+        if (auto *line = _window->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
+            line->setText(tr("Press %1 anywhere to capture.")
+                              .arg(QKeySequence(chord).toString(QKeySequence::NativeText)));
+    });
     hotKey->start(isWaylandSession());
     if (isWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
         new XWaylandClipboardRelay(this);

@@ -1,0 +1,274 @@
+// The hot key field of Preferences on a real X desktop: keys recorded from real presses
+// (xdotool), the grab moved at once, a key another X client holds reported beside the field
+// while the key before keeps capturing.
+#include <app/mycontroller.h>
+#include <testsupport/desktop.h>
+
+#include <QApplication>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <xcb/xcb.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kPatience = 20000;
+
+QStringList &logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    logLines() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+int countLog(const QString &text)
+{
+    int count = 0;
+    for (const QString &line : logLines())
+        count += line.contains(text) ? 1 : 0;
+    return count;
+}
+
+// A real click in the middle of the widget, where the user sees it.
+bool click(QWidget *widget)
+{
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    // From outside, as a hand comes to it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("0"),
+             QStringLiteral("0")});
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                    QString::number(centre.x()), QString::number(centre.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// What the X server shows in the widget's place is what the widget paints.
+bool shownOnScreen(QWidget *widget)
+{
+    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+        return false;
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage onScreen =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    // Painted with the window's own background under it, as the window shows it.
+    QWidget *window = widget->window();
+    const QImage painted = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    return onScreen == painted;
+}
+
+// A second X client holding a chord on the root window, as another program's hot key does.
+class KeyHolder
+{
+public:
+    KeyHolder(const QString &key, uint16_t modifiers) : c_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const Result code =
+            run(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("xmodmap -pke | awk '$4 == \"%1\" {print $2; exit}'").arg(key)});
+        keycode_ = uint8_t(code.out.trimmed().toInt());
+        modifiers_ = modifiers;
+        xcb_grab_key(c_, 1, root_, modifiers_, keycode_, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        // A round trip: the grab is in force once the server has answered.
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~KeyHolder() { xcb_disconnect(c_); }
+    bool holds() const { return !xcb_connection_has_error(c_) && keycode_ != 0; }
+
+private:
+    xcb_connection_t *c_;
+    xcb_window_t root_ = 0;
+    uint8_t keycode_ = 0;
+    uint16_t modifiers_ = 0;
+};
+
+} // namespace
+
+class TestHotKeyPreferencesX11 : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QWidget> other_;
+    std::unique_ptr<MyController> controller_;
+    QWidget *window_ = nullptr;
+    QKeySequenceEdit *field_ = nullptr;
+    QLabel *message_ = nullptr;
+
+    QString stored() { return floatcapSetting(QStringLiteral("capture_shortcut")).toString(); }
+
+    // Records keys in the field as a user does: a click on it, then the keys.
+    bool record(const QString &keys)
+    {
+        if (!click(field_) || !waitUntil([&] { return field_->hasFocus(); }, kPatience))
+            return false;
+        return xdotool({QStringLiteral("key"), keys});
+    }
+
+    // Presses keys while another program's window has focus; true when exactly one capture
+    // followed.
+    bool capturesOnce(const QStringList &idle, const QString &key)
+    {
+        other_->activateWindow();
+        if (!QTest::qWaitForWindowActive(other_.get()))
+            return false;
+        const int before = countLog(QStringLiteral("capture asked for"));
+        for (const QString &k : idle)
+            xdotool({QStringLiteral("key"), k});
+        xdotool({QStringLiteral("key"), key});
+        // Presses arrive in order: an idle key that captured would show before this one.
+        if (!waitUntil([&] { return countLog(QStringLiteral("capture asked for")) > before; },
+                       kPatience))
+            return false;
+        return countLog(QStringLiteral("capture asked for")) == before + 1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(keepLog);
+        qputenv("FLOATCAP_GRAB_BACKEND", "none");
+        QApplication::setApplicationName(QStringLiteral("floatcap"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        other_ = std::make_unique<QWidget>();
+        other_->setWindowTitle(QStringLiteral("another program"));
+        other_->resize(300, 200);
+        other_->show();
+        QVERIFY(QTest::qWaitForWindowActive(other_.get()));
+
+        controller_ = std::make_unique<MyController>();
+        controller_->applicationDidFinishLaunching();
+        QVERIFY(waitUntil([] { return countLog(QStringLiteral("started")) > 0; }, kPatience));
+        QCOMPARE(countLog(QStringLiteral("hot key Ctrl+Shift+5 registered")), 1);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("preferencesWindow"))
+                window_ = top;
+        QVERIFY(window_);
+        field_ = window_->findChild<QKeySequenceEdit *>(QStringLiteral("captureShortcut"));
+        message_ = window_->findChild<QLabel *>(QStringLiteral("captureShortcutMessage"));
+        QVERIFY(field_ && message_);
+    }
+
+    void init()
+    {
+        controller_->openPereferecesWindow(nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    void cleanupTestCase()
+    {
+        controller_->applicationWillTerminate();
+        controller_.reset();
+    }
+
+    void aRecordedKeyIsGrabbedAtOnce()
+    {
+        QVERIFY(record(QStringLiteral("ctrl+alt+p")));
+        QVERIFY(waitUntil([&] { return stored() == QLatin1String("Ctrl+Alt+P"); }, kPatience));
+        QCOMPARE(countLog(QStringLiteral("hot key Ctrl+Alt+P registered")), 1);
+        QCOMPARE(field_->keySequence().toString(QKeySequence::PortableText),
+                 QStringLiteral("Ctrl+Alt+P"));
+        QVERIFY(!field_->hasFocus());
+        // The main window tells the new key too.
+        QLabel *line = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("mainWindow"))
+                line = top->findChild<QLabel *>(QStringLiteral("hotKeyLine"));
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("Press Ctrl+Alt+P anywhere to capture."));
+        QVERIFY(capturesOnce({QStringLiteral("ctrl+shift+5")}, QStringLiteral("ctrl+alt+p")));
+    }
+
+    void escapeKeepsTheKey()
+    {
+        const QString before = stored();
+        QVERIFY(record(QStringLiteral("Escape")));
+        QVERIFY(waitUntil([&] { return !field_->hasFocus(); }, kPatience));
+        QCOMPARE(stored(), before);
+        QCOMPARE(field_->keySequence().toString(QKeySequence::PortableText), before);
+    }
+
+    void typingKeysAloneAreRefused_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letter") << "q"
+                                << "Q alone would start a capture while you type";
+        QTest::newRow("shifted letter") << "shift+q"
+                                        << "Shift+Q alone would start a capture";
+        QTest::newRow("space") << "space"
+                               << "Space alone would start a capture";
+    }
+    void typingKeysAloneAreRefused()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        const QString before = stored();
+        QVERIFY(record(keys));
+        QVERIFY2(waitUntil([&] { return message_->text().contains(message); }, kPatience),
+                 qPrintable(message_->text()));
+        QVERIFY(waitUntil([&] { return shownOnScreen(message_); }, kPatience));
+        QCOMPARE(stored(), before);
+        QCOMPARE(field_->keySequence().toString(QKeySequence::PortableText), before);
+    }
+
+    void printMayStandAlone()
+    {
+        QVERIFY(record(QStringLiteral("Print")));
+        QVERIFY(waitUntil([&] { return stored() == QLatin1String("Print"); }, kPatience));
+        QVERIFY(!message_->isVisible());
+        QVERIFY(capturesOnce({QStringLiteral("ctrl+alt+p")}, QStringLiteral("Print")));
+    }
+
+    void resetGoesBackToCtrlShift5()
+    {
+        const int registered = countLog(QStringLiteral("hot key Ctrl+Shift+5 registered"));
+        QVERIFY(click(window_->findChild<QPushButton *>(QStringLiteral("resetCaptureShortcut"))));
+        QVERIFY(waitUntil([&] { return stored() == QLatin1String("Ctrl+Shift+5"); }, kPatience));
+        QCOMPARE(countLog(QStringLiteral("hot key Ctrl+Shift+5 registered")), registered + 1);
+        QCOMPARE(field_->keySequence().toString(QKeySequence::PortableText),
+                 QStringLiteral("Ctrl+Shift+5"));
+        QVERIFY(capturesOnce({QStringLiteral("Print")}, QStringLiteral("ctrl+shift+5")));
+    }
+
+    void aKeyTakenByAnotherProgramIsReportedAndTheOldOneStays()
+    {
+        QCOMPARE(stored(), QStringLiteral("Ctrl+Shift+5"));
+        const KeyHolder holder(QStringLiteral("p"), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1);
+        QVERIFY(holder.holds());
+        QVERIFY(record(QStringLiteral("ctrl+alt+p")));
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return message_->text() ==
+                                QLatin1String("Ctrl+Alt+P is taken by another program.");
+                     },
+                     kPatience),
+                 qPrintable(message_->text()));
+        QVERIFY(waitUntil([&] { return shownOnScreen(message_); }, kPatience));
+        QCOMPARE(stored(), QStringLiteral("Ctrl+Shift+5"));
+        QCOMPARE(field_->keySequence().toString(QKeySequence::PortableText),
+                 QStringLiteral("Ctrl+Shift+5"));
+        QVERIFY(capturesOnce({}, QStringLiteral("ctrl+shift+5")));
+    }
+};
+
+QTEST_MAIN(TestHotKeyPreferencesX11)
+#include "test_hotkeyprefs_x11.moc"
