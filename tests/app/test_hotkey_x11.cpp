@@ -105,6 +105,31 @@ private Q_SLOTS:
                  qPrintable(app.log()));
         QCOMPARE(app.countLog(QStringLiteral("capture asked for")), 1);
     }
+
+    void capsLockAndNumLockDoNotMatter_data()
+    {
+        QTest::addColumn<QStringList>("locks");
+        QTest::newRow("caps lock") << QStringList{"Caps_Lock"};
+        QTest::newRow("num lock") << QStringList{"Num_Lock"};
+        QTest::newRow("both") << QStringList{"Caps_Lock", "Num_Lock"};
+    }
+    void capsLockAndNumLockDoNotMatter()
+    {
+        QFETCH(QStringList, locks);
+        writeFloatcapSettings({{QStringLiteral("capture_shortcut"), QStringLiteral("Ctrl+Alt+P")}});
+        Program app(builtProgram(QStringLiteral("floatcap")), {},
+                    {QStringLiteral("FLOATCAP_GRAB_BACKEND=none")});
+        QVERIFY2(app.waitForLog(QStringLiteral("hot key Ctrl+Alt+P registered"), kPatience),
+                 qPrintable(app.log()));
+        for (const QString &lock : locks)
+            QVERIFY(xdotool({QStringLiteral("key"), lock}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+        const bool captured = app.waitForLog(QStringLiteral("capture asked for"), kPatience);
+        // The locks go off again for the next test, whatever happened.
+        for (const QString &lock : locks)
+            xdotool({QStringLiteral("key"), lock});
+        QVERIFY2(captured, qPrintable(app.log()));
+    }
 };
 
 QTEST_MAIN(TestHotKeyX11)
