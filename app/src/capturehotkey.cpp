@@ -37,6 +37,7 @@ void CaptureHotKey::choose(QKeyCombination chord)
         grab_->registerHotKey({kHotKeySignature, kHotKeyId}, chord);
         setCaptureShortcut(chord);
         inForce(chord);
+        preferences_->followInGnome();
         if (portal_)
             portal_->rebind(Shortcut::portalTrigger(chord));
         return;
@@ -45,6 +46,7 @@ void CaptureHotKey::choose(QKeyCombination chord)
         return;
     setCaptureShortcut(chord);
     inForce(chord);
+    preferences_->followInGnome();
 }
 
 bool CaptureHotKey::grab(QKeyCombination chord, bool atStart)

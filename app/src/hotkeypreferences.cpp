@@ -71,6 +71,15 @@ void HotKeyPreferences::setConfigurable(bool configurable)
     w_.configure->setVisible(configurable);
 }
 
+void HotKeyPreferences::followInGnome()
+{
+    if (!GnomeKeybinding::available())
+        return;
+    const std::optional<GnomeKeybinding::Entry> entry = GnomeKeybinding::current();
+    if (entry && entry->binding != Shortcut::gtkAccelerator(chord_))
+        addToGnome();
+}
+
 void HotKeyPreferences::recorded(const QKeySequence &sequence)
 {
     const Shortcut::Choice choice = Shortcut::check(sequence);

@@ -35,6 +35,9 @@ public:
     // What the desktop's portal says the capture's key is.
     void showDesktopTrigger(const QString &trigger);
     void setConfigurable(bool configurable);
+    // After the user chose another key: Floatcap's entry in GNOME's keyboard shortcuts, where
+    // there is one, takes it too.
+    void followInGnome();
 
 Q_SIGNALS:
     // A chord the user chose that passes the rules; the controller grabs it or says why not.

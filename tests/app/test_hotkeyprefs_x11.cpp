@@ -1,79 +1,16 @@
 // The hot key field of Preferences on a real X desktop: keys recorded from real presses
 // (xdotool), the grab moved at once, a key another X client holds reported beside the field
 // while the key before keeps capturing.
-#include <app/mycontroller.h>
-#include <testsupport/desktop.h>
+#include "preferencesdriver.h"
 
-#include <QApplication>
-#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QTest>
-#include <QWidget>
 
-#include <memory>
 #include <xcb/xcb.h>
 
-using namespace testsupport;
+using namespace preferencesdriver;
 
 namespace {
-
-constexpr int kPatience = 20000;
-
-QStringList &logLines()
-{
-    static QStringList lines;
-    return lines;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logLines() << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-int countLog(const QString &text)
-{
-    int count = 0;
-    for (const QString &line : logLines())
-        count += line.contains(text) ? 1 : 0;
-    return count;
-}
-
-// A real click in the middle of the widget, where the user sees it.
-bool click(QWidget *widget)
-{
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    // From outside, as a hand comes to it.
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("0"),
-             QStringLiteral("0")});
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                    QString::number(centre.x()), QString::number(centre.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// What the X server shows in the widget's place is what the widget paints.
-bool shownOnScreen(QWidget *widget)
-{
-    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
-        return false;
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage onScreen =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    // Painted with the window's own background under it, as the window shows it.
-    QWidget *window = widget->window();
-    const QImage painted = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()))
-                               .toImage()
-                               .convertToFormat(QImage::Format_RGB32);
-    return onScreen == painted;
-}
 
 // A second X client holding a chord on the root window, as another program's hot key does.
 class KeyHolder
@@ -115,13 +52,7 @@ class TestHotKeyPreferencesX11 : public QObject
 
     QString stored() { return floatcapSetting(QStringLiteral("capture_shortcut")).toString(); }
 
-    // Records keys in the field as a user does: a click on it, then the keys.
-    bool record(const QString &keys)
-    {
-        if (!click(field_) || !waitUntil([&] { return field_->hasFocus(); }, kPatience))
-            return false;
-        return xdotool({QStringLiteral("key"), keys});
-    }
+    bool record(const QString &keys) { return preferencesdriver::record(field_, keys); }
 
     // Presses keys while another program's window has focus; true when exactly one capture
     // followed.
@@ -144,23 +75,16 @@ class TestHotKeyPreferencesX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        previousHandler = qInstallMessageHandler(keepLog);
-        qputenv("FLOATCAP_GRAB_BACKEND", "none");
-        QApplication::setApplicationName(QStringLiteral("floatcap"));
-        QApplication::setQuitOnLastWindowClosed(false);
         other_ = std::make_unique<QWidget>();
         other_->setWindowTitle(QStringLiteral("another program"));
         other_->resize(300, 200);
         other_->show();
         QVERIFY(QTest::qWaitForWindowActive(other_.get()));
 
-        controller_ = std::make_unique<MyController>();
-        controller_->applicationDidFinishLaunching();
-        QVERIFY(waitUntil([] { return countLog(QStringLiteral("started")) > 0; }, kPatience));
+        controller_ = startController();
+        QVERIFY(controller_);
         QCOMPARE(countLog(QStringLiteral("hot key Ctrl+Shift+5 registered")), 1);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("preferencesWindow"))
-                window_ = top;
+        window_ = topLevel(QStringLiteral("preferencesWindow"));
         QVERIFY(window_);
         field_ = window_->findChild<QKeySequenceEdit *>(QStringLiteral("captureShortcut"));
         message_ = window_->findChild<QLabel *>(QStringLiteral("captureShortcutMessage"));
@@ -188,10 +112,8 @@ private Q_SLOTS:
                  QStringLiteral("Ctrl+Alt+P"));
         QVERIFY(!field_->hasFocus());
         // The main window tells the new key too.
-        QLabel *line = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("mainWindow"))
-                line = top->findChild<QLabel *>(QStringLiteral("hotKeyLine"));
+        QLabel *line = topLevel(QStringLiteral("mainWindow"))
+                           ->findChild<QLabel *>(QStringLiteral("hotKeyLine"));
         QVERIFY(line);
         QCOMPARE(line->text(), QStringLiteral("Press Ctrl+Alt+P anywhere to capture."));
         QVERIFY(capturesOnce({QStringLiteral("ctrl+shift+5")}, QStringLiteral("ctrl+alt+p")));
