@@ -170,18 +170,18 @@ uint32_t keysym(QKeyCombination chord)
 
 QString portalTrigger(QKeyCombination chord)
 {
-    QStringList parts;
+    QStringList names;
     const Qt::KeyboardModifiers mods = chord.keyboardModifiers();
     if (mods & Qt::ControlModifier)
-        parts << QStringLiteral("CTRL");
+        names << QStringLiteral("CTRL");
     if (mods & Qt::AltModifier)
-        parts << QStringLiteral("ALT");
+        names << QStringLiteral("ALT");
     if (mods & Qt::ShiftModifier)
-        parts << QStringLiteral("SHIFT");
+        names << QStringLiteral("SHIFT");
     if (mods & Qt::MetaModifier)
-        parts << QStringLiteral("LOGO");
-    parts << keysymName(keysym(chord));
-    return parts.join(QLatin1Char('+'));
+        names << QStringLiteral("LOGO");
+    names << keysymName(keysym(chord));
+    return names.join(QLatin1Char('+'));
 }
 
 QString gtkAccelerator(QKeyCombination chord)
