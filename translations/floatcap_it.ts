@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CaptureHotKey</name>
+    <message>
+        <source>%1 is taken by another program. Capture from the Floatcap menu instead.</source>
+        <translation>%1 è già usato da un altro programma. Cattura invece dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
@@ -178,6 +197,61 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
 </context>
 <context>
+    <name>HotKeyPreferences</name>
+    <message>
+        <source>The desktop has given the capture no key yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hot key is one press of keys held together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be a hot key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME now starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -215,6 +289,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>MyController</name>
     <message>
+        <source>Press %1 anywhere to capture.</source>
+        <translation>Premi %1 ovunque per catturare.</translation>
+    </message>
+    <message>
         <source>Capture</source>
         <translation>Cattura</translation>
     </message>
@@ -249,10 +327,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Quit Floatcap</source>
         <translation>Esci da Floatcap</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Maiusc+5 è già usato da un altro programma. Cattura invece dal menu di Floatcap.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -356,6 +430,30 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Hot &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in the desktop&apos;s settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -512,8 +610,8 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation>In una sessione Wayland Ctrl+Maiusc+5 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>In una sessione Wayland %1 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CaptureHotKey</name>
+    <message>
+        <source>%1 is taken by another program. Capture from the Floatcap menu instead.</source>
+        <translation>Skrót %1 jest zajęty przez inny program. Przechwytuj z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
@@ -178,6 +197,61 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>HotKeyPreferences</name>
+    <message>
+        <source>The desktop has given the capture no key yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hot key is one press of keys held together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be a hot key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME now starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -215,6 +289,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>MyController</name>
     <message>
+        <source>Press %1 anywhere to capture.</source>
+        <translation>Naciśnij %1 w dowolnym miejscu, aby przechwycić.</translation>
+    </message>
+    <message>
         <source>Capture</source>
         <translation>Przechwyć</translation>
     </message>
@@ -249,10 +327,6 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Quit Floatcap</source>
         <translation>Zakończ Floatcap</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Skrót Ctrl+Shift+5 jest zajęty przez inny program. Przechwytuj z menu Floatcap.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -356,6 +430,30 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Hot &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in the desktop&apos;s settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -512,8 +610,8 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation>W sesji Wayland Ctrl+Shift+5 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>W sesji Wayland %1 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
     </message>
 </context>
 <context>

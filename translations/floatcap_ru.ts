@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CaptureHotKey</name>
+    <message>
+        <source>%1 is taken by another program. Capture from the Floatcap menu instead.</source>
+        <translation>Сочетание %1 занято другой программой. Делайте снимки через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
@@ -177,6 +196,61 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>HotKeyPreferences</name>
+    <message>
+        <source>The desktop has given the capture no key yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hot key is one press of keys held together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be a hot key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME now starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -214,6 +288,10 @@ an X11 session.
 <context>
     <name>MyController</name>
     <message>
+        <source>Press %1 anywhere to capture.</source>
+        <translation>Нажмите %1 где угодно, чтобы сделать снимок.</translation>
+    </message>
+    <message>
         <source>Capture</source>
         <translation>Снять</translation>
     </message>
@@ -248,10 +326,6 @@ an X11 session.
     <message>
         <source>Quit Floatcap</source>
         <translation>Выйти из Floatcap</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Сочетание Ctrl+Shift+5 занято другой программой. Делайте снимки через меню Floatcap.</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -355,6 +429,30 @@ an X11 session.
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hot &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in the desktop&apos;s settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -511,8 +609,8 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation>В сеансе Wayland сочетание Ctrl+Shift+5 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>В сеансе Wayland сочетание %1 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CaptureHotKey</name>
+    <message>
+        <source>%1 is taken by another program. Capture from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改用 Floatcap 菜单截图。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
@@ -175,6 +194,61 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
 </context>
 <context>
+    <name>HotKeyPreferences</name>
+    <message>
+        <source>The desktop has given the capture no key yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hot key is one press of keys held together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be a hot key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME now starts a capture with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -212,6 +286,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>MyController</name>
     <message>
+        <source>Press %1 anywhere to capture.</source>
+        <translation>在任意位置按 %1 即可截图。</translation>
+    </message>
+    <message>
         <source>Capture</source>
         <translation>截图</translation>
     </message>
@@ -246,10 +324,6 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Quit Floatcap</source>
         <translation>退出 Floatcap</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 已被其他程序占用。请改用 Floatcap 菜单截图。</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -353,6 +427,30 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Hot &amp;key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change in the desktop&apos;s settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -509,8 +607,8 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
-        <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 Ctrl+Shift+5 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 %1 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
     </message>
 </context>
 <context>

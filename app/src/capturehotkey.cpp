@@ -54,6 +54,7 @@ bool CaptureHotKey::grab(QKeyCombination chord, bool atStart)
     const QString text = Shortcut::portableText(chord);
     const QString shown = Shortcut::displayText(chord);
     QString problem;
+    QString notice;
     switch (grab_->registerHotKey({kHotKeySignature, kHotKeyId}, chord)) {
     case GlobalHotKey::Grab::Done:
         qCInfo(lcApp).noquote() << "hot key" << text << "registered";
@@ -64,20 +65,20 @@ bool CaptureHotKey::grab(QKeyCombination chord, bool atStart)
     case GlobalHotKey::Grab::Taken:
         qCWarning(lcApp).noquote() << "hot key" << text << "is taken by another program";
         problem = tr("%1 is taken by another program.").arg(shown);
+        notice = tr("%1 is taken by another program. Capture from the Floatcap menu instead.")
+                     .arg(shown);
         break;
     case GlobalHotKey::Grab::NoKey:
         qCWarning(lcApp).noquote() << "hot key" << text << "has no key on this keyboard";
         problem = tr("%1 is on no key of this keyboard.").arg(shown);
+        notice = tr("%1 is on no key of this keyboard. Capture from the Floatcap menu instead.")
+                     .arg(shown);
         break;
     }
-    if (atStart) {
-        notify_(tr("%1 Capture from the Floatcap menu instead, or choose another hot key in "
-                   "Preferences.")
-                    .arg(problem));
-    } else {
-        // The field goes back to the key in force, with the reason beside it.
-        inForce(chord_);
-    }
+    if (atStart)
+        notify_(notice);
+    else
+        inForce(chord_); // the field goes back to the key in force, with the reason beside it
     preferences_->showMessage(problem);
     return false;
 }
