@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم برنامج آخر الاختصار %1.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد %1 على أي مفتاح في لوحة المفاتيح هذه.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد %1 على أي مفتاح في لوحة المفاتيح هذه. التقط من قائمة Floatcap بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>
@@ -199,55 +199,55 @@ an X11 session.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تمنح بيئة سطح المكتب الالتقاط مفتاحًا بعد.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبدأ بيئة سطح المكتب الالتقاط بالاختصار %1.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح %1 وحده سيبدأ الالتقاط أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختصار ضغطة واحدة لمفاتيح مضغوطة معًا.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون %1 اختصارًا.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث اختصار GNOME</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى اختصارات لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر &quot;%2&quot;. يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط Floatcap</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ GNOME الآن الالتقاط بالاختصار %1.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل اختصار Floatcap من إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
 </context>
 <context>
@@ -432,27 +432,27 @@ an X11 session.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;اختصار:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط المفاتيح التي تبدأ الالتقاط من أي مكان؛ يُبقي Escape الاختصار كما هو.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير في إعدادات سطح المكتب...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى اختصارات لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من GNOME</translation>
     </message>
 </context>
 <context>

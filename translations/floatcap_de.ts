@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Nehmen Sie stattdessen über das Floatcap-Menü auf.</translation>
     </message>
 </context>
 <context>
@@ -201,55 +201,55 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat der Aufnahme noch keine Taste gegeben.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung startet eine Aufnahme mit %1.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 allein würde beim Tippen eine Aufnahme starten: Halten Sie Strg, Alt oder Super dazu.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tastenkürzel ist ein Druck zusammen gehaltener Tasten.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann kein Tastenkürzel sein.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME-Tastenkürzel aktualisieren</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den GNOME-Tastenkürzeln hinzufügen</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME-Tastenkürzel</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap legt in den GNOME-Tastatureinstellungen ein eigenes Tastenkürzel an: %1 führt „%2“ aus. Sie können es dort oder hier später ändern oder entfernen.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap-Aufnahme</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME startet eine Aufnahme jetzt mit %1.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Tastatureinstellungen konnten nicht geändert werden.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel von Floatcap ist aus den GNOME-Tastatureinstellungen entfernt.</translation>
     </message>
 </context>
 <context>
@@ -434,27 +434,27 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten&amp;kürzel:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten, die überall eine Aufnahme starten; Escape lässt das Tastenkürzel, wie es ist.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungen der Arbeitsumgebung ändern...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den GNOME-Tastenkürzeln hinzufügen</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus GNOME entfernen</translation>
     </message>
 </context>
 <context>

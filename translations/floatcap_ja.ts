@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は他のプログラムが使用しています。</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのキーボードのどのキーにもありません。</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのキーボードのどのキーにもありません。Floatcap のメニューからキャプチャしてください。</translation>
     </message>
 </context>
 <context>
@@ -200,55 +200,55 @@ an X11 session.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップはまだキャプチャにキーを割り当てていません。</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップは %1 でキャプチャを始めます。</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 だけでは入力中にキャプチャが始まってしまいます。Ctrl、Alt、Super のいずれかと一緒に押してください。</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキーは同時に押すキーの一回の組み合わせです。</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はホットキーにできません。</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME のキーボードショートカットを更新</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME のキーボードショートカットに追加</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME のキーボードショートカット</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap は GNOME のキーボード設定にカスタムショートカットを追加します: %1 で「%2」を実行します。後でそこかここで変更・削除できます。</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap キャプチャ</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME は %1 でキャプチャを始めるようになりました。</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME のキーボード設定を変更できませんでした。</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap のショートカットを GNOME のキーボード設定から削除しました。</translation>
     </message>
 </context>
 <context>
@@ -433,27 +433,27 @@ an X11 session.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットキー(&amp;K):</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>どこからでもキャプチャを始めるキーを押してください。Escape でキーはそのままです。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップの設定で変更...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME のキーボードショートカットに追加</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME から削除</translation>
     </message>
 </context>
 <context>

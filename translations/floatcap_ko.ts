@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 다른 프로그램이 사용하고 있습니다.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 캡처하십시오.</translation>
     </message>
 </context>
 <context>
@@ -199,55 +199,55 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱이 아직 캡처에 키를 지정하지 않았습니다.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱은 %1(으)로 캡처를 시작합니다.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1만으로는 입력하는 동안 캡처가 시작됩니다. Ctrl, Alt 또는 Super를 함께 누르십시오.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키는 함께 누른 키를 한 번 누르는 것입니다.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 단축키가 될 수 없습니다.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 키보드 단축키 업데이트</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 키보드 단축키에 추가</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 키보드 단축키</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap이 GNOME 키보드 설정에 사용자 지정 단축키를 추가합니다: %1(으)로 &quot;%2&quot;을(를) 실행합니다. 나중에 그곳이나 여기에서 바꾸거나 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap 캡처</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이제 GNOME이 %1(으)로 캡처를 시작합니다.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 키보드 설정을 바꿀 수 없습니다.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap 단축키를 GNOME 키보드 설정에서 제거했습니다.</translation>
     </message>
 </context>
 <context>
@@ -432,27 +432,27 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키(&amp;K):</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서든 캡처를 시작할 키를 누르십시오. Escape를 누르면 키가 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 설정에서 변경...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 키보드 단축키에 추가</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME에서 제거</translation>
     </message>
 </context>
 <context>

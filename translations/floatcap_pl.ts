@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zajęty przez inny program.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma klawisza na tej klawiaturze.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma klawisza na tej klawiaturze. Przechwytuj z menu Floatcap.</translation>
     </message>
 </context>
 <context>
@@ -200,55 +200,55 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko nie nadało jeszcze przechwytywaniu żadnego klawisza.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko rozpoczyna przechwytywanie skrótem %1.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sam %1 uruchamiałby przechwytywanie podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót to jedno naciśnięcie przytrzymanych razem klawiszy.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może być skrótem.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj skrót GNOME</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do skrótów klawiszowych GNOME</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy GNOME</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap doda własny skrót w ustawieniach klawiatury GNOME: %1 uruchamia „%2”. Możesz go później zmienić lub usunąć tam albo tutaj.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie Floatcap</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME rozpoczyna teraz przechwytywanie skrótem %1.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić ustawień klawiatury GNOME.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót Floatcap został usunięty z ustawień klawiatury GNOME.</translation>
     </message>
 </context>
 <context>
@@ -433,27 +433,27 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;krót:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisze, które rozpoczynają przechwytywanie z dowolnego miejsca; Escape zostawia skrót bez zmian.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień w ustawieniach środowiska...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do skrótów klawiszowych GNOME</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z GNOME</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание %1 занято другой программой.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания %1 нет на этой клавиатуре.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания %1 нет на этой клавиатуре. Делайте снимки через меню Floatcap.</translation>
     </message>
 </context>
 <context>
@@ -199,55 +199,55 @@ an X11 session.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружение ещё не назначило снимку клавиш.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окружение делает снимок по сочетанию %1.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна клавиша %1 делала бы снимок во время набора текста: держите вместе с ней Ctrl, Alt или Super.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш — это одно нажатие удерживаемых вместе клавиш.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может быть сочетанием клавиш.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сочетание клавиш GNOME</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в сочетания клавиш GNOME</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш GNOME</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap добавит своё сочетание в настройки клавиатуры GNOME: %1 запускает «%2». Позже его можно изменить или удалить там или здесь.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок Floatcap</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь GNOME делает снимок по сочетанию %1.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить настройки клавиатуры GNOME.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание Floatcap удалено из настроек клавиатуры GNOME.</translation>
     </message>
 </context>
 <context>
@@ -432,27 +432,27 @@ an X11 session.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Соче&amp;тание:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавиши, которые делают снимок откуда угодно; Escape оставляет сочетание как есть.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить в настройках окружения...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в сочетания клавиш GNOME</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из GNOME</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>%1 is taken by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başka bir program tarafından kullanılıyor.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok.</translation>
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine Floatcap menüsünden yakalayın.</translation>
     </message>
 </context>
 <context>
@@ -199,55 +199,55 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <name>HotKeyPreferences</name>
     <message>
         <source>The desktop has given the capture no key yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü yakalamaya henüz bir tuş vermedi.</translation>
     </message>
     <message>
         <source>The desktop starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü %1 ile bir yakalama başlatır.</translation>
     </message>
     <message>
         <source>%1 alone would start a capture while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek başına %1, yazarken yakalama başlatırdı: yanında Ctrl, Alt veya Super basılı tutun.</translation>
     </message>
     <message>
         <source>A hot key is one press of keys held together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol, birlikte basılı tutulan tuşlara tek basıştır.</translation>
     </message>
     <message>
         <source>%1 cannot be a hot key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kısayol olamaz.</translation>
     </message>
     <message>
         <source>Update the GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME klavye kısayolunu güncelle</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME klavye kısayollarına ekle</translation>
     </message>
     <message>
         <source>GNOME keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME klavye kısayolu</translation>
     </message>
     <message>
         <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap, GNOME klavye ayarlarına özel bir kısayol ekleyecek: %1 “%2” komutunu çalıştırır. Bunu daha sonra orada ya da burada değiştirebilir veya kaldırabilirsiniz.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap yakalama</translation>
     </message>
     <message>
         <source>GNOME now starts a capture with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME artık %1 ile bir yakalama başlatıyor.</translation>
     </message>
     <message>
         <source>GNOME&apos;s keyboard settings could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME klavye ayarları değiştirilemedi.</translation>
     </message>
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Floatcap kısayolu GNOME klavye ayarlarından kaldırıldı.</translation>
     </message>
 </context>
 <context>
@@ -432,27 +432,27 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa&amp;yol:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yerden yakalama başlatan tuşlara basın; Escape kısayolu olduğu gibi bırakır.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Change in the desktop&apos;s settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü ayarlarında değiştir...</translation>
     </message>
     <message>
         <source>Add to GNOME keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME klavye kısayollarına ekle</translation>
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME&apos;dan kaldır</translation>
     </message>
 </context>
 <context>
