@@ -433,7 +433,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>A&amp;tajo:</translation>
+        <translation>&amp;Atajo:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>

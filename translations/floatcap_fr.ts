@@ -432,7 +432,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>Ra&amp;ccourci :</translation>
+        <translation>R&amp;accourci :</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>

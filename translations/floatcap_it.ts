@@ -433,7 +433,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>Scorcia&amp;toia:</translation>
+        <translation>Scorciatoia &amp;globale:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>

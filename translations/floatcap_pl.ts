@@ -433,7 +433,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>S&amp;krót:</translation>
+        <translation>&amp;Skrót:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>

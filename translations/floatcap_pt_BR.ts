@@ -432,7 +432,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>A&amp;talho:</translation>
+        <translation>&amp;Atalho:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>

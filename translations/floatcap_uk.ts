@@ -432,7 +432,7 @@ an X11 session.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>Поєд&amp;нання:</translation>
+        <translation>&amp;Поєднання:</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
