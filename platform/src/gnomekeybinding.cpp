@@ -4,7 +4,10 @@
 
 #include <QStringList>
 
+// The backend interface, only to tell a store that keeps nothing from GNOME's own.
+#define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
 #include <memory>
 
 namespace GnomeKeybinding {
@@ -76,12 +79,35 @@ Settings entrySettings()
     return Settings(g_settings_new_with_path(kEntrySchema, kPath));
 }
 
+// Without dconf (no session bus, no backend module) GSettings falls back to a store in memory:
+// writes there would seem to work and reach no one.
+bool keepingBackend()
+{
+    GSettingsBackend *backend = g_settings_backend_get_default();
+    if (!backend)
+        return false;
+    const QByteArray type = G_OBJECT_TYPE_NAME(backend);
+    g_object_unref(backend);
+    return type != "GMemorySettingsBackend" && type != "GNullSettingsBackend";
+}
+
 } // namespace
 
 bool available()
 {
-    return schemaInstalled(kSchema) && schemaInstalled(kEntrySchema);
+    return schemaInstalled(kSchema) && schemaInstalled(kEntrySchema) && keepingBackend();
 }
+
+namespace {
+
+// After a sync GSettings shows what the store holds: a write the store refused is gone again.
+bool holds(const Entry &value)
+{
+    const std::optional<Entry> now = current();
+    return now && now->command == value.command && now->binding == value.binding;
+}
+
+} // namespace
 
 std::optional<Entry> current()
 {
@@ -114,6 +140,7 @@ bool write(const Entry &value)
         ok = setPaths(list.get(), listed);
     }
     g_settings_sync();
+    ok = ok && holds(value);
     if (!ok)
         qCWarning(lcPlatform) << "GNOME keybinding: GSettings refused the entry";
     return ok;
@@ -125,11 +152,12 @@ bool remove()
         return false;
     const Settings list = listSettings();
     QStringList listed = paths(list.get());
-    const bool ok = listed.removeAll(QLatin1String(kPath)) == 0 || setPaths(list.get(), listed);
+    bool ok = listed.removeAll(QLatin1String(kPath)) == 0 || setPaths(list.get(), listed);
     const Settings entry = entrySettings();
     for (const char *key : {"name", "command", "binding"})
         g_settings_reset(entry.get(), key);
     g_settings_sync();
+    ok = ok && !current();
     if (!ok)
         qCWarning(lcPlatform) << "GNOME keybinding: GSettings refused to drop the entry";
     return ok;

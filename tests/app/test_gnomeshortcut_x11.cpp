@@ -96,7 +96,7 @@ class TestGnomeShortcutX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA"))
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             return;
         QVERIFY(privateDconf());
         if (!schemaInstalled())
@@ -126,7 +126,7 @@ private Q_SLOTS:
 
     void cancelChangesNothing()
     {
-        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA"))
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             QSKIP("run for the schema-less case only");
         QVERIFY(add_->isVisible() && !remove_->isVisible());
         QVERIFY(click(add_));
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
     void addedAfterTheQuestion()
     {
-        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA"))
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             QSKIP("run for the schema-less case only");
         QVERIFY(click(add_));
         const QString question = answer(QMessageBox::Ok);
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void aNewKeyUpdatesTheSameEntry()
     {
-        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA"))
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             QSKIP("run for the schema-less case only");
         auto *field = window_->findChild<QKeySequenceEdit *>(QStringLiteral("captureShortcut"));
         QVERIFY(record(field, QStringLiteral("ctrl+alt+p")));
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     void removedWhenAsked()
     {
-        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA"))
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             QSKIP("run for the schema-less case only");
         QVERIFY(click(remove_));
         QVERIFY(
@@ -197,21 +197,26 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !remove_->isVisible() && add_->isEnabled(); }, kPatience));
     }
 
-    void notOfferedWithoutTheSchema()
+    void notOfferedWithoutGnomesStore()
     {
-        if (!qEnvironmentVariableIsSet("FLOATCAP_TEST_NO_SCHEMA")) {
-            // This very test again, in a process whose data folders hold no schemas.
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("FLOATCAP_TEST_NO_SCHEMA"), QStringLiteral("1"));
-            environment.insert(QStringLiteral("XDG_DATA_DIRS"),
-                               qEnvironmentVariable("XDG_DATA_HOME"));
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("notOfferedWithoutTheSchema")});
-            QVERIFY(child.waitForFinished(kPatience * 3));
-            QCOMPARE(child.exitCode(), 0);
+        if (!qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME")) {
+            // This very test again, in a process without GNOME's schema, and in one whose
+            // GSettings keep nothing.
+            const QList<QPair<QString, QString>> withouts = {
+                {QStringLiteral("XDG_DATA_DIRS"), qEnvironmentVariable("XDG_DATA_HOME")},
+                {QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory")}};
+            for (const auto &[name, value] : withouts) {
+                QProcess child;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("FLOATCAP_TEST_WITHOUT_GNOME"), name);
+                environment.insert(name, value);
+                child.setProcessEnvironment(environment);
+                child.setProcessChannelMode(QProcess::ForwardedChannels);
+                child.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("notOfferedWithoutGnomesStore")});
+                QVERIFY(child.waitForFinished(kPatience * 3));
+                QVERIFY2(child.exitCode() == 0, qPrintable(name));
+            }
             return;
         }
         controller_ = startController();
