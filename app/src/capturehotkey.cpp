@@ -63,6 +63,11 @@ bool CaptureHotKey::grab(QKeyCombination chord, bool atStart)
         // No X11 to grab on: the setting still holds the user's choice.
         return true;
     case GlobalHotKey::Grab::Taken:
+        if (atStart && HotKeyPreferences::gnomeHas(chord)) {
+            // GNOME grabbed it for Floatcap's own entry, and runs floatcap --capture with it.
+            qCInfo(lcApp).noquote() << "hot key" << text << "is held by GNOME for Floatcap";
+            return true;
+        }
         qCWarning(lcApp).noquote() << "hot key" << text << "is taken by another program";
         problem = tr("%1 is taken by another program.").arg(shown);
         notice = tr("%1 is taken by another program. Capture from the Floatcap menu instead.")

@@ -80,6 +80,14 @@ void HotKeyPreferences::followInGnome()
         addToGnome();
 }
 
+bool HotKeyPreferences::gnomeHas(QKeyCombination chord)
+{
+    if (!GnomeKeybinding::available())
+        return false;
+    const std::optional<GnomeKeybinding::Entry> entry = GnomeKeybinding::current();
+    return entry && entry->binding == Shortcut::gtkAccelerator(chord);
+}
+
 void HotKeyPreferences::recorded(const QKeySequence &sequence)
 {
     const Shortcut::Choice choice = Shortcut::check(sequence);

@@ -38,6 +38,8 @@ public:
     // After the user chose another key: Floatcap's entry in GNOME's keyboard shortcuts, where
     // there is one, takes it too.
     void followInGnome();
+    // Whether Floatcap's entry in GNOME's keyboard shortcuts has the chord: GNOME holds it then.
+    static bool gnomeHas(QKeyCombination chord);
 
 Q_SIGNALS:
     // A chord the user chose that passes the rules; the controller grabs it or says why not.

@@ -197,6 +197,33 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !remove_->isVisible() && add_->isEnabled(); }, kPatience));
     }
 
+    // On GNOME's X11 session GNOME grabs the key of Floatcap's entry itself; Floatcap, started
+    // after it, finds the key taken and must not alarm the user about it.
+    void aKeyGnomeHoldsForFloatcapIsNoAlarm()
+    {
+        if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
+            QSKIP("run for the case without GNOME only");
+        const QString entry = kSchema + QStringLiteral(".custom-keybinding:") + kFloatcapPath;
+        gsettings({QStringLiteral("set"), entry, QStringLiteral("binding"),
+                   QStringLiteral("<Control><Shift>5")});
+        gsettings({QStringLiteral("set"), entry, QStringLiteral("command"),
+                   QStringLiteral("floatcap --capture")});
+        gsettings({QStringLiteral("set"), kSchema, kListKey,
+                   QStringLiteral("['%1', '%2']").arg(kUserPath, kFloatcapPath)});
+        const KeyHolder gnome(QStringLiteral("5"), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT);
+        QVERIFY(gnome.holds());
+        writeFloatcapSettings(
+            {{QStringLiteral("capture_shortcut"), QStringLiteral("Ctrl+Shift+5")}});
+        Program app(builtProgram(QStringLiteral("floatcap")), {},
+                    {QStringLiteral("FLOATCAP_GRAB_BACKEND=none")});
+        QVERIFY2(app.waitForLog(QStringLiteral("started"), kPatience), qPrintable(app.log()));
+        QVERIFY2(app.log().contains(
+                     QStringLiteral("hot key Ctrl+Shift+5 is held by GNOME for Floatcap")),
+                 qPrintable(app.log()));
+        QVERIFY2(!app.log().contains(QStringLiteral("notice:")), qPrintable(app.log()));
+        QVERIFY(!app.log().contains(QStringLiteral("is taken by another program")));
+    }
+
     void notOfferedWithoutGnomesStore()
     {
         if (!qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME")) {

@@ -6,40 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <xcb/xcb.h>
-
 using namespace preferencesdriver;
-
-namespace {
-
-// A second X client holding a chord on the root window, as another program's hot key does.
-class KeyHolder
-{
-public:
-    KeyHolder(const QString &key, uint16_t modifiers) : c_(xcb_connect(nullptr, nullptr))
-    {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        const Result code =
-            run(QStringLiteral("sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("xmodmap -pke | awk '$4 == \"%1\" {print $2; exit}'").arg(key)});
-        keycode_ = uint8_t(code.out.trimmed().toInt());
-        modifiers_ = modifiers;
-        xcb_grab_key(c_, 1, root_, modifiers_, keycode_, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        // A round trip: the grab is in force once the server has answered.
-        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-    }
-    ~KeyHolder() { xcb_disconnect(c_); }
-    bool holds() const { return !xcb_connection_has_error(c_) && keycode_ != 0; }
-
-private:
-    xcb_connection_t *c_;
-    xcb_window_t root_ = 0;
-    uint8_t keycode_ = 0;
-    uint16_t modifiers_ = 0;
-};
-
-} // namespace
 
 class TestHotKeyPreferencesX11 : public QObject
 {
