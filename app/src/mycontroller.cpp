@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <keep/keeper.h>
+
 namespace {
 
 // A check box or a checkable action: on (1), off (0) or mixed (-1).
@@ -104,8 +106,6 @@ MyController::MyController(QObject *parent) : QObject(parent)
     loadMainInterface();
 }
 
-MyController::MyController(PerSnap, QObject *parent) : QObject(parent) {}
-
 MyController::~MyController() = default;
 
 void MyController::loadMainInterface()
@@ -118,6 +118,7 @@ void MyController::loadMainInterface()
     connect(_history, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
         *opened = QFileInfo::exists(path) && capture(path);
     });
+    _keeper = new Keeper(QString(), this);
     _capture = new CaptureCommand(this);
     connect(_capture, &CaptureCommand::captured, this, &MyController::openCaptured);
     connect(_capture, &CaptureCommand::failed, this, &MyController::notify);
@@ -224,6 +225,8 @@ void MyController::buildPreferencesWindow()
     connect(ui.launchAtLogin, &QCheckBox::clicked, this,
             [this, b = ui.launchAtLogin] { check(b); });
     connect(ui.delay, &QCheckBox::toggled, ui.delayValue, &QWidget::setEnabled);
+    // After the setting is written: the keeper reads it afresh.
+    connect(ui.restoreSnaps, &QCheckBox::toggled, this, [this] { _keeper->settingChanged(); });
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
     connect(ui.closeButton, &QPushButton::clicked, _preferences_window.get(), &QWidget::close);
@@ -261,6 +264,7 @@ void MyController::applicationDidFinishLaunching()
     const bool settingsWritable = initUserDefaults();
     setStatusBar();
     _history->setHistoryMax(50);
+    _keeper->restore(_history);
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
     auto *hotKey = new CaptureHotKey(
@@ -355,26 +359,14 @@ void MyController::clearHistory(QObject *)
 bool MyController::capture(const QString &path)
 {
     Settings::setCapturePath(path);
-    QString refusal;
-    if (init(path, _capture->snapHasShadow(), &refusal))
-        return true;
-    if (!refusal.isEmpty())
-        notify(refusal);
-    return false;
-}
-
-MyController *MyController::init([[maybe_unused]] const QString &path, bool hasShadow,
-                                 QString *refusal)
-{
-    const Snaps snaps = openSnap(hasShadow);
+    const Snaps snaps = openSnap(_capture->snapHasShadow());
     if (!snaps.window) {
-        if (refusal)
-            *refusal = snaps.refusal;
-        return nullptr;
+        if (!snaps.refusal.isEmpty())
+            notify(snaps.refusal);
+        return false;
     }
-    auto *controller = new MyController(PerSnap{}, nullptr);
-    controller->deleteLater();
-    return controller;
+    _keeper->watch(snaps.window);
+    return true;
 }
 
 void MyController::onSelectOpen(QObject *)

@@ -225,7 +225,19 @@ bool HistoryMenu::addHistory(const QByteArray &encodedPicture, const QString &ca
 
     menu_->insertAction(menu_->actions().value(0), entry);
     renumberAndTrim();
+    Q_EMIT entriesChanged();
     return true;
+}
+
+QList<History::Entry> HistoryMenu::entries() const
+{
+    QList<History::Entry> entries;
+    for (int i = 0; i < entryCount(); ++i) {
+        const KeptPicture picture = keptPictureOf(fullSizeItemOf(menu_->actions().value(i)));
+        if (!picture.encoded.isEmpty())
+            entries.append({picture.captureName, picture.encoded});
+    }
+    return entries;
 }
 
 void HistoryMenu::clearHistory()
@@ -238,6 +250,7 @@ void HistoryMenu::clearHistory()
     // From the bottom entry up to the top one; the fixed items stay.
     for (int i = n - kFixedItems - 1; i >= 0; --i)
         removeEntry(menu_->actions().value(i));
+    Q_EMIT entriesChanged();
 }
 
 void HistoryMenu::selectHistory(QAction *entry)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+
 #include <atomic>
 #include <memory>
 

@@ -75,11 +75,8 @@ QMenu *buildMenu(SnapWindow *window)
     return menu;
 }
 
-} // namespace
-
-Snaps loadSnaps()
+Snaps withMenu(std::unique_ptr<SnapWindow> window)
 {
-    auto window = std::make_unique<SnapWindow>();
     if (!window->isLoaded())
         return Snaps{nullptr, nullptr, window->refusal()};
     Snaps snaps;
@@ -88,12 +85,9 @@ Snaps loadSnaps()
     return snaps;
 }
 
-Snaps openSnap(bool hasShadow)
+// Every snap's window settings; the frame comes between them and the showing.
+void prepare(SnapWindow *w, bool hasShadow)
 {
-    const Snaps snaps = loadSnaps();
-    SnapWindow *w = snaps.window;
-    if (!w)
-        return snaps;
     w->setReleasedWhenClosed(true);
     w->setDisplaysWhenScreenProfileChanges(true);
     w->setBackgroundColor(Qt::transparent);
@@ -101,9 +95,42 @@ Snaps openSnap(bool hasShadow)
     w->setHasShadow(hasShadow);
     w->setCollectionBehavior(CanJoinAllSpaces | Managed | Stationary);
     w->setMovableByWindowBackground(true);
+}
+
+void show(const Snaps &snaps, double alpha)
+{
+    SnapWindow *w = snaps.window;
     w->makeKeyAndOrderFront(w);
     w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
-    w->setAlphaValue(double(snap_alpha));
+    w->setAlphaValue(alpha);
     w->setMenu(snaps.cmenu);
+}
+
+} // namespace
+
+Snaps loadSnaps()
+{
+    return withMenu(std::make_unique<SnapWindow>());
+}
+
+Snaps openSnap(bool hasShadow)
+{
+    const Snaps snaps = loadSnaps();
+    if (!snaps.window)
+        return snaps;
+    prepare(snaps.window, hasShadow);
+    show(snaps, double(snap_alpha));
+    return snaps;
+}
+
+Snaps reopenSnap(const QString &path, const SnapLook &look)
+{
+    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(path, SnapWindow::Opening::Reopened));
+    if (!snaps.window)
+        return snaps;
+    prepare(snaps.window, look.shadow);
+    snaps.window->zoomTo(look.frame);
+    show(snaps, look.opacity);
+    snaps.window->doAfloat(look.afloat, false);
     return snaps;
 }

@@ -113,9 +113,12 @@ int windowLevelForKey(WindowLevelKey key)
     return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
-SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+SnapWindow::SnapWindow(QWidget *parent) : SnapWindow(Settings::capturePath(), Opening::New, parent)
+{}
+
+SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
-    capStr_ = Settings::capturePath();
     const PictureFile file = readPictureFile(capStr_);
     if (file.error != PictureFile::Error::None) {
         refuse(file.detail, refusalFor(file.error, shownName()));
@@ -159,7 +162,9 @@ SnapWindow::SnapWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
-    if (Settings::intValue(Settings::Key::IsSendClipboard) != 0) {
+    if (opening == Opening::Reopened) {
+        // Back as it was: nothing to announce.
+    } else if (Settings::intValue(Settings::Key::IsSendClipboard) != 0) {
         doCopy();
         showMessage(tr("Capture & Copy"));
     } else {
@@ -263,6 +268,7 @@ void SnapWindow::setHasShadow(bool shadow)
     if (view_)
         setPictureGeometry(picture);
     update();
+    Q_EMIT lookChanged();
 }
 
 void SnapWindow::setCollectionBehavior(int behavior)
@@ -316,11 +322,13 @@ void SnapWindow::setLevel(int level)
         windowstate::requestAbove(windowstate::x11Window(windowHandle()), above);
     else if (windowHandle())
         applyUnmappedState();
+    Q_EMIT lookChanged();
 }
 
 void SnapWindow::setAlphaValue(double alpha)
 {
     setWindowOpacity(alpha);
+    Q_EMIT lookChanged();
 }
 
 void SnapWindow::setMenu(QMenu *menu)
@@ -476,22 +484,23 @@ void SnapWindow::doOrigin()
     showMessage(tr("Original Size"));
 }
 
+void SnapWindow::zoomTo(const QRectF &frame)
+{
+    view_->setImageSize(frame.size());
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(frame.height()));
+    setFrame(frame, true, false);
+}
+
 void SnapWindow::doLarge()
 {
     showMessage(tr("Zoom in"));
-    const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In);
-    view_->setImageSize(zoomed.size());
-    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));
-    setFrame(zoomed, true, false);
+    zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In));
 }
 
 void SnapWindow::doSmall()
 {
     showMessage(tr("Zoom out"));
-    const QRectF zoomed = snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out);
-    view_->setImageSize(zoomed.size());
-    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(zoomed.height()));
-    setFrame(zoomed, true, false);
+    zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out));
 }
 
 void SnapWindow::keyPressEvent(QKeyEvent *event)

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] {
             return !searchWindows({"--onlyvisible", "--name", "^Floatcap$"}).isEmpty();
         }));
-        QCOMPARE(floatcapSettingKeys().size(), 15);
+        QCOMPARE(floatcapSettingKeys().size(), 16);
         QCOMPARE(floatcapSetting("trans_value").toInt(), 100);
     }
 

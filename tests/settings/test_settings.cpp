@@ -29,11 +29,11 @@ private Q_SLOTS:
         QCOMPARE(file(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/floatcap/floatcap.conf");
     }
 
-    void firstLaunchWritesTheFifteenDefaults()
+    void firstLaunchWritesTheSixteenDefaults()
     {
         initUserDefaults();
         QSettings store = Settings::store();
-        QCOMPARE(store.allKeys().size(), 15);
+        QCOMPARE(store.allKeys().size(), 16);
         for (const Settings::KeyInfo &row : Settings::kKeys)
             if (row.registered)
                 QCOMPARE(Settings::intValue(row.key), row.defaultValue);

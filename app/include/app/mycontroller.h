@@ -16,23 +16,17 @@ class HotKeyPreferences;
 class LoginItems;
 class HistoryMenu;
 class CaptureCommand;
+class Keeper;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
 // icon and its menu, the main, preferences and about windows, and the commands they send.
-// A second, short-lived role builds one snap (init).
 class MyController : public QObject
 {
     Q_OBJECT
 public:
     explicit MyController(QObject *parent = nullptr);
     ~MyController() override;
-
-    // Per-snap role: opens the snap of capture_path, casting a shadow when `hasShadow`, and
-    // goes away at the end of this event-loop pass. Null when the picture could not be opened;
-    // `refusal` then tells the user why. `path` is the one capture_path names already; the
-    // snap reads it from there.
-    static MyController *init(const QString &path, bool hasShadow, QString *refusal = nullptr);
 
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
@@ -71,9 +65,6 @@ public Q_SLOTS:
     void toggleLaunchAtLogin(QObject *sender);
 
 private:
-    struct PerSnap
-    {};
-    MyController(PerSnap, QObject *parent);
     void loadMainInterface();
     void buildMenus();
     void buildMainWindow();
@@ -102,5 +93,6 @@ private:
 
     HistoryMenu *_history = nullptr;
     CaptureCommand *_capture = nullptr;
+    Keeper *_keeper = nullptr;
     std::unique_ptr<LoginItems> _loginItems;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -39,6 +40,13 @@ bool isCaptureName(const QString &name);
 // PNG, whatever the extension says. The old file, if any, stays whole on failure.
 bool saveFromHistory(const QString &path, const QByteArray &encodedPicture);
 
+// What an entry holds: its capture name and the bytes of its capture file.
+struct Entry
+{
+    QString captureName;
+    QByteArray encoded;
+};
+
 } // namespace History
 
 // The recent-captures submenu. Entries stand above the menu's fixed items, newest first, each
@@ -60,6 +68,9 @@ public:
 
     // The most entries kept (history_max); the oldest goes when one more arrives.
     void setHistoryMax(int entries) { historyMax_ = entries; }
+    int historyMax() const { return historyMax_; }
+    // The entries, newest first.
+    QList<History::Entry> entries() const;
 
     // A completed capture: the bytes of its capture file and its capture name. Refused (false,
     // nothing listed) when the name is not a plain file name or the bytes are no picture.
@@ -71,6 +82,8 @@ public:
     void selectSubHistory(QAction *fullSizeItem);
 
 Q_SIGNALS:
+    // An entry came or went.
+    void entriesChanged();
     // A capture was chosen: the receiver opens a snap of its file and sets *opened when one
     // opened. Otherwise the file is written back from the picture kept here and picked once
     // more.

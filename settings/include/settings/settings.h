@@ -30,6 +30,7 @@ enum class Key {
     HasWindowShadow,
     IsFloating,
     LaunchAtLogin,
+    RestoreSnaps,
     // Never registered: a user or Floatcap itself writes them; absent reads as the default.
     SupportUrl,
     WaylandNative,
@@ -68,6 +69,8 @@ inline constexpr std::array<KeyInfo, 21> kKeys = {{
     {Key::HasWindowShadow, "has_window_shadow", Type::Integer, 1, true},
     {Key::IsFloating, "is_floating", Type::Integer, 1, true},
     {Key::LaunchAtLogin, "launchAtLogin", Type::Integer, 0, true},
+    // 1: open snaps and recent captures are kept in the state folder and come back at start.
+    {Key::RestoreSnaps, "restore_snaps", Type::Integer, 1, true},
     // Empty: the help page that ships with Floatcap.
     {Key::SupportUrl, "support_url", Type::Text, 0, false},
     // 0: in a Wayland session Floatcap runs on XWayland.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 class QMenu;
@@ -23,3 +24,17 @@ Snaps loadSnaps();
 // keyboard, afloat, on every desktop, movable by dragging the picture, with its context
 // menu, and casting a shadow when `hasShadow`.
 Snaps openSnap(bool hasShadow);
+
+// What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
+// opacity, whether it floats above the others and casts a shadow.
+struct SnapLook
+{
+    QRectF frame;
+    double opacity = 1.0;
+    bool afloat = true;
+    bool shadow = false;
+};
+
+// Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without
+// copying it and without a message.
+Snaps reopenSnap(const QString &path, const SnapLook &look);

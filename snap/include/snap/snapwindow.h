@@ -33,9 +33,15 @@ class SnapWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // A new snap copies its picture when is_sendclipboard is on and shows its opening message;
+    // a reopened one does neither.
+    enum class Opening { New, Reopened };
+
     // Loads the picture that capture_path names, places itself at the pointer, copies the
     // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
     explicit SnapWindow(QWidget *parent = nullptr);
+    // The same for the picture at `path`, opened as `opening` says.
+    SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
     ~SnapWindow() override;
 
     // False when the picture did not decode: such a window must not be shown.
@@ -63,6 +69,11 @@ public:
     void setFrame(const QRectF &frame, bool display, bool animate);
 
     bool isWindowShadow() const { return hasShadow_; }
+    bool isAfloat() const { return level_ > NormalWindowLevel; }
+    // The file the picture was read from.
+    QString picturePath() const { return capStr_; }
+    // The picture zoomed to fill `frame`, as the zoom commands leave it.
+    void zoomTo(const QRectF &frame);
     // The picture as loaded; zooming never changes it.
     QImage originalImage() const { return originalImage_; }
     // The picture's TIFF encoding, made once: the data of every copy and cut.
@@ -81,6 +92,10 @@ public:
     void doSmall();
     void showMessage(const QString &text);
     void hideMessage();
+
+Q_SIGNALS:
+    // Its opacity, level or shadow changed; moves and zooms come as the window's own events.
+    void lookChanged();
 
 public Q_SLOTS:
     // Context-menu actions.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <snap/snaps.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// The state file: what Floatcap remembers of its open snaps and its recent captures, one JSON
+// object a line, so that a damaged line costs only itself.
+namespace keep {
+
+// A remembered snap: its picture, a file name in the state folder's pictures, and its look.
+struct KeptSnap
+{
+    QString picture;
+    SnapLook look;
+};
+
+// A remembered history entry, newest first in the file.
+struct KeptEntry
+{
+    QString picture;
+    QString captureName;
+};
+
+struct State
+{
+    QList<KeptSnap> snaps;
+    QList<KeptEntry> history;
+};
+
+// What a start takes from a state file at most; the rest is skipped with a log line.
+inline constexpr int kMaxSnaps = 100;
+inline constexpr int kMaxEntries = 1000;
+inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+QByteArray encode(const State &state);
+// The sound part of a state file. Each broken line or entry adds one sentence to *skipped.
+State decode(const QByteArray &bytes, QStringList *skipped);
+
+// A kept picture's name: 40 hex digits and a short suffix, never a path.
+bool isPictureName(const QString &name);
+
+// `frame` where it was when enough of it shows on a screen; otherwise moved into the screen
+// nearest to it. All in desktop coordinates.
+QRectF fittedFrame(const QRectF &frame, const QList<QRectF> &screens);
+
+} // namespace keep

@@ -1,0 +1,230 @@
+#include "keep/statefile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace keep {
+
+namespace {
+
+constexpr int kVersion = 1;
+// The largest frame and farthest origin a snap can sensibly have, in points.
+constexpr double kMaxExtent = 100000;
+constexpr double kMaxOrigin = 1000000;
+// A snap stays where it was while this much of it, or all of a smaller one, shows.
+constexpr double kVisibleEnough = 32;
+
+QJsonObject frameObject(const QRectF &frame)
+{
+    return {{QStringLiteral("x"), frame.x()},
+            {QStringLiteral("y"), frame.y()},
+            {QStringLiteral("width"), frame.width()},
+            {QStringLiteral("height"), frame.height()}};
+}
+
+QByteArray line(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// A finite number within the limits, or nothing.
+bool numberIn(const QJsonValue &value, double low, double high, double *out)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < low || number > high)
+        return false;
+    *out = number;
+    return true;
+}
+
+bool readFrame(const QJsonValue &value, QRectF *frame, QString *why)
+{
+    const QJsonObject object = value.toObject();
+    if (!value.isObject()) {
+        *why = QStringLiteral("its frame is no object");
+        return false;
+    }
+    double x = 0, y = 0, width = 0, height = 0;
+    if (!numberIn(object.value(QStringLiteral("x")), -kMaxOrigin, kMaxOrigin, &x) ||
+        !numberIn(object.value(QStringLiteral("y")), -kMaxOrigin, kMaxOrigin, &y) ||
+        !numberIn(object.value(QStringLiteral("width")), 1, kMaxExtent, &width) ||
+        !numberIn(object.value(QStringLiteral("height")), 1, kMaxExtent, &height)) {
+        *why = QStringLiteral("its frame is out of bounds or not numbers");
+        return false;
+    }
+    *frame = QRectF(x, y, width, height);
+    return true;
+}
+
+bool readPicture(const QJsonObject &object, QString *picture, QString *why)
+{
+    *picture = object.value(QStringLiteral("picture")).toString();
+    if (!isPictureName(*picture)) {
+        *why = QStringLiteral("its picture name is not one Floatcap keeps");
+        return false;
+    }
+    return true;
+}
+
+bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
+{
+    if (!readPicture(object, &snap->picture, why) ||
+        !readFrame(object.value(QStringLiteral("frame")), &snap->look.frame, why))
+        return false;
+    if (!numberIn(object.value(QStringLiteral("opacity")), 0.05, 1, &snap->look.opacity)) {
+        *why = QStringLiteral("its opacity is not a number from 0.05 to 1");
+        return false;
+    }
+    const QJsonValue afloat = object.value(QStringLiteral("afloat"));
+    const QJsonValue shadow = object.value(QStringLiteral("shadow"));
+    if (!afloat.isBool() || !shadow.isBool()) {
+        *why = QStringLiteral("afloat and shadow are not true or false");
+        return false;
+    }
+    snap->look.afloat = afloat.toBool();
+    snap->look.shadow = shadow.toBool();
+    return true;
+}
+
+bool readEntry(const QJsonObject &object, KeptEntry *entry, QString *why)
+{
+    if (!readPicture(object, &entry->picture, why))
+        return false;
+    entry->captureName = object.value(QStringLiteral("name")).toString();
+    // The same rule as the history's own: a plain file name.
+    if (entry->captureName.isEmpty() || entry->captureName.contains(QLatin1Char('/')) ||
+        entry->captureName.contains(QChar(0)) || entry->captureName.contains(QLatin1String(".."))) {
+        *why = QStringLiteral("its capture name is not a plain file name");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray encode(const State &state)
+{
+    QByteArray bytes = line({{QStringLiteral("floatcap_state"), kVersion}});
+    for (const KeptSnap &snap : state.snaps)
+        bytes += line({{QStringLiteral("snap"),
+                        QJsonObject{{QStringLiteral("picture"), snap.picture},
+                                    {QStringLiteral("frame"), frameObject(snap.look.frame)},
+                                    {QStringLiteral("opacity"), snap.look.opacity},
+                                    {QStringLiteral("afloat"), snap.look.afloat},
+                                    {QStringLiteral("shadow"), snap.look.shadow}}}});
+    for (const KeptEntry &entry : state.history)
+        bytes += line({{QStringLiteral("history"),
+                        QJsonObject{{QStringLiteral("picture"), entry.picture},
+                                    {QStringLiteral("name"), entry.captureName}}}});
+    return bytes;
+}
+
+State decode(const QByteArray &bytes, QStringList *skipped)
+{
+    State state;
+    int snapsBeyond = 0, entriesBeyond = 0;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray &text = lines[i];
+        if (text.trimmed().isEmpty())
+            continue;
+        const auto skip = [&](const QString &why) {
+            skipped->append(QStringLiteral("line %1 skipped: %2").arg(i + 1).arg(why));
+        };
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            skip(QStringLiteral("not a JSON object"));
+            continue;
+        }
+        const QJsonObject object = document.object();
+        if (object.contains(QStringLiteral("floatcap_state"))) {
+            const int version = object.value(QStringLiteral("floatcap_state")).toInt();
+            if (version != kVersion) {
+                skipped->append(
+                    QStringLiteral("the state file is of version %1, not %2: all of "
+                                   "it skipped")
+                        .arg(object.value(QStringLiteral("floatcap_state")).toVariant().toString())
+                        .arg(kVersion));
+                return {};
+            }
+            continue;
+        }
+        QString why;
+        if (object.value(QStringLiteral("snap")).isObject()) {
+            KeptSnap snap;
+            if (!readSnap(object.value(QStringLiteral("snap")).toObject(), &snap, &why))
+                skip(QStringLiteral("a snap whose ") + why);
+            else if (state.snaps.size() >= kMaxSnaps)
+                ++snapsBeyond;
+            else
+                state.snaps.append(snap);
+        } else if (object.value(QStringLiteral("history")).isObject()) {
+            KeptEntry entry;
+            if (!readEntry(object.value(QStringLiteral("history")).toObject(), &entry, &why))
+                skip(QStringLiteral("a history entry whose ") + why);
+            else if (state.history.size() >= kMaxEntries)
+                ++entriesBeyond;
+            else
+                state.history.append(entry);
+        } else {
+            skip(QStringLiteral("neither a snap nor a history entry"));
+        }
+    }
+    if (snapsBeyond > 0)
+        skipped->append(
+            QStringLiteral("%1 snaps beyond the first %2 skipped").arg(snapsBeyond).arg(kMaxSnaps));
+    if (entriesBeyond > 0)
+        skipped->append(QStringLiteral("%1 history entries beyond the first %2 skipped")
+                            .arg(entriesBeyond)
+                            .arg(kMaxEntries));
+    return state;
+}
+
+bool isPictureName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{40}\\.[a-z0-9]{1,5}$"));
+    return pattern.match(name).hasMatch();
+}
+
+QRectF fittedFrame(const QRectF &frame, const QList<QRectF> &screens)
+{
+    if (screens.isEmpty())
+        return frame;
+    const double needX = std::min(frame.width(), kVisibleEnough);
+    const double needY = std::min(frame.height(), kVisibleEnough);
+    const QRectF *nearest = nullptr;
+    double nearestDistance = std::numeric_limits<double>::max();
+    for (const QRectF &screen : screens) {
+        const QRectF shown = frame.intersected(screen);
+        if (shown.width() >= needX && shown.height() >= needY)
+            return frame;
+        const QPointF centre = frame.center();
+        const double dx = std::max({screen.left() - centre.x(), 0.0, centre.x() - screen.right()});
+        const double dy = std::max({screen.top() - centre.y(), 0.0, centre.y() - screen.bottom()});
+        const double distance = std::hypot(dx, dy);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &screen;
+        }
+    }
+    // In desktop coordinates y grows upward: a frame taller than the screen keeps its top in.
+    const QRectF &screen = *nearest;
+    const double x = frame.width() > screen.width()
+                         ? screen.left()
+                         : std::clamp(frame.x(), screen.left(), screen.right() - frame.width());
+    const double y = frame.height() > screen.height()
+                         ? screen.bottom() - frame.height()
+                         : std::clamp(frame.y(), screen.top(), screen.bottom() - frame.height());
+    return QRectF(x, y, frame.width(), frame.height());
+}
+
+} // namespace keep
