@@ -49,7 +49,7 @@ bool readFrame(const QJsonValue &value, QRectF *frame, QString *why)
 {
     const QJsonObject object = value.toObject();
     if (!value.isObject()) {
-        *why = QStringLiteral("its frame is no object");
+        *why = QStringLiteral("frame is no object");
         return false;
     }
     double x = 0, y = 0, width = 0, height = 0;
@@ -57,7 +57,7 @@ bool readFrame(const QJsonValue &value, QRectF *frame, QString *why)
         !numberIn(object.value(QStringLiteral("y")), -kMaxOrigin, kMaxOrigin, &y) ||
         !numberIn(object.value(QStringLiteral("width")), 1, kMaxExtent, &width) ||
         !numberIn(object.value(QStringLiteral("height")), 1, kMaxExtent, &height)) {
-        *why = QStringLiteral("its frame is out of bounds or not numbers");
+        *why = QStringLiteral("frame is out of bounds or not numbers");
         return false;
     }
     *frame = QRectF(x, y, width, height);
@@ -68,7 +68,7 @@ bool readPicture(const QJsonObject &object, QString *picture, QString *why)
 {
     *picture = object.value(QStringLiteral("picture")).toString();
     if (!isPictureName(*picture)) {
-        *why = QStringLiteral("its picture name is not one Floatcap keeps");
+        *why = QStringLiteral("picture name is not one Floatcap keeps");
         return false;
     }
     return true;
@@ -80,13 +80,13 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
         !readFrame(object.value(QStringLiteral("frame")), &snap->look.frame, why))
         return false;
     if (!numberIn(object.value(QStringLiteral("opacity")), 0.05, 1, &snap->look.opacity)) {
-        *why = QStringLiteral("its opacity is not a number from 0.05 to 1");
+        *why = QStringLiteral("opacity is not a number from 0.05 to 1");
         return false;
     }
     const QJsonValue afloat = object.value(QStringLiteral("afloat"));
     const QJsonValue shadow = object.value(QStringLiteral("shadow"));
     if (!afloat.isBool() || !shadow.isBool()) {
-        *why = QStringLiteral("afloat and shadow are not true or false");
+        *why = QStringLiteral("afloat or shadow is not true or false");
         return false;
     }
     snap->look.afloat = afloat.toBool();
@@ -102,7 +102,7 @@ bool readEntry(const QJsonObject &object, KeptEntry *entry, QString *why)
     // The same rule as the history's own: a plain file name.
     if (entry->captureName.isEmpty() || entry->captureName.contains(QLatin1Char('/')) ||
         entry->captureName.contains(QChar(0)) || entry->captureName.contains(QLatin1String(".."))) {
-        *why = QStringLiteral("its capture name is not a plain file name");
+        *why = QStringLiteral("capture name is not a plain file name");
         return false;
     }
     return true;
