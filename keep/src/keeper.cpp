@@ -117,13 +117,22 @@ void Keeper::restore(HistoryMenu *history)
     const keep::State state = keep::decode(file.read(keep::kMaxFileBytes), &skipped);
     logSkipped(skipped);
 
-    const QList<QRectF> screens = screenFrames();
+    QList<keep::KeptSnap> present;
+    QStringList paths;
     for (const keep::KeptSnap &kept : state.snaps) {
         const QString path = pictures_->pathOf(kept.picture);
         if (!QFileInfo::exists(path)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
             continue;
         }
+        present.append(kept);
+        paths.append(path);
+    }
+    // All decode at once, each snap opening as soon as its own picture is in.
+    preloadPictures(paths);
+    const QList<QRectF> screens = screenFrames();
+    for (const keep::KeptSnap &kept : std::as_const(present)) {
+        const QString path = pictures_->pathOf(kept.picture);
         SnapLook look = kept.look;
         look.frame = keep::fittedFrame(look.frame, screens);
         // A picture that does not decode makes no snap; the snap says why.

@@ -1,7 +1,7 @@
 #include "snap/snapwindow.h"
 
 #include "log.h"
-#include "pictureloader.h"
+#include "preload.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
 #include "snap/snapview.h"
@@ -29,7 +29,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -119,7 +118,7 @@ SnapWindow::SnapWindow(QWidget *parent) : SnapWindow(Settings::capturePath(), Op
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
-    const PictureFile file = readPictureFile(capStr_);
+    const PictureFile file = readSnapPicture(capStr_);
     if (file.error != PictureFile::Error::None) {
         refuse(file.detail, refusalFor(file.error, shownName()));
         return;
@@ -137,7 +136,7 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     const QRectF screen = geometry::mainScreenFrame();
 
     // Decoding a big picture takes a while; its window gets ready meanwhile.
-    QFuture<LoadedPicture> decoding = QtConcurrent::run([bytes] { return loadPicture(bytes); });
+    QFuture<LoadedPicture> decoding = decodeSnapPicture(bytes);
     const QSize announced = announcedSize(bytes);
     if (announced.isValid())
         prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen));

@@ -22,17 +22,13 @@ namespace {
 
 constexpr int kScreenHeight = 1080;
 
-QString stateFolder()
-{
-    return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/floatcap/");
-}
 QString stateFile()
 {
-    return stateFolder() + QStringLiteral("state.jsonl");
+    return floatcapStateFolder() + QStringLiteral("state.jsonl");
 }
 QString picturesFolder()
 {
-    return stateFolder() + QStringLiteral("pictures/");
+    return floatcapStateFolder() + QStringLiteral("pictures/");
 }
 
 QList<QRect> sorted(QList<QRect> frames)
@@ -299,7 +295,7 @@ private Q_SLOTS:
     void init()
     {
         writeFloatcapSettings({{QStringLiteral("is_autohide"), 1}}, SettingsWrite::Replace);
-        QDir(stateFolder()).removeRecursively();
+        forgetFloatcapState();
     }
 
     void snapsAndHistoryOutliveKillAndWipedCaptures()
@@ -330,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(frames.size(), 2);
         QVERIFY2(waitUntil([&] { return shownAndKept(frames); }), "the state file lags");
         QCOMPARE(keptLines(QStringLiteral("history")).size(), 2);
-        const QFileInfo folder(stateFolder());
+        const QFileInfo folder(floatcapStateFolder());
         QCOMPARE(int(folder.permissions() & 0x0077), 0);
 
         QVERIFY(killFloatcap(app));

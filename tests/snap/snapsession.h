@@ -2,11 +2,13 @@
 
 // Snaps opened by a real program on the test's X display, found by the window ids it logs.
 
+#include <testsupport/desktop.h>
+
 #include <QRegularExpression>
 #include <QStringList>
+
 #include <algorithm>
 #include <memory>
-#include <testsupport/desktop.h>
 
 namespace snaptest {
 
@@ -18,14 +20,11 @@ class SnapProgram
 public:
     enum class Kind { Floatcap, Driver };
 
-    // Opens one snap per path with the pointer where it is now.
+    // Opens one snap per path with the pointer where it is now; floatcap starts afresh, without
+    // the snaps an earlier start left open.
     explicit SnapProgram(const QStringList &paths, const QStringList &environment = {},
                          Kind kind = Kind::Driver)
-        : kind_(kind),
-          program_(std::make_unique<testsupport::Program>(
-              testsupport::builtProgram(kind == Kind::Floatcap ? QStringLiteral("floatcap")
-                                                               : QStringLiteral("snap-driver")),
-              paths, environment))
+        : kind_(kind), program_(start(paths, environment, kind))
     {}
 
     // Waits until `count` snaps have opened and are mapped; their ids, oldest first.
@@ -70,6 +69,16 @@ public:
     testsupport::Program &program() { return *program_; }
 
 private:
+    static std::unique_ptr<testsupport::Program> start(const QStringList &paths,
+                                                       const QStringList &environment, Kind kind)
+    {
+        if (kind == Kind::Floatcap)
+            testsupport::forgetFloatcapState();
+        return std::make_unique<testsupport::Program>(
+            testsupport::builtProgram(kind == Kind::Floatcap ? QStringLiteral("floatcap")
+                                                             : QStringLiteral("snap-driver")),
+            paths, environment);
+    }
     Kind kind_;
     std::unique_ptr<testsupport::Program> program_;
 };

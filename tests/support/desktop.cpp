@@ -210,6 +210,16 @@ QList<quint64> snapWindows()
     return found;
 }
 
+QString floatcapStateFolder()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/floatcap/");
+}
+
+void forgetFloatcapState()
+{
+    QDir(floatcapStateFolder()).removeRecursively();
+}
+
 bool xdotool(const QStringList &args)
 {
     return run(QStringLiteral("xdotool"), args).exitCode == 0;

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 class SnapWindow;
@@ -38,3 +39,7 @@ struct SnapLook
 // Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without
 // copying it and without a message.
 Snaps reopenSnap(const QString &path, const SnapLook &look);
+
+// Starts reading and decoding these pictures on every core, for snaps about to open of them:
+// the next snap of each takes its picture from here.
+void preloadPictures(const QStringList &paths);

@@ -74,6 +74,9 @@ void writeFloatcapSettings(const QVariantMap &values, SettingsWrite how = Settin
 QVariant floatcapSetting(const QString &key); // as stored; invalid when absent
 QStringList floatcapSettingKeys();
 QList<quint64> snapWindows(); // visible snaps: floatcap's utility windows
+// $XDG_STATE_HOME/floatcap/, where floatcap remembers its snaps; removed, a start opens none.
+QString floatcapStateFolder();
+void forgetFloatcapState();
 
 // Input through xdotool.
 bool xdotool(const QStringList &args);
