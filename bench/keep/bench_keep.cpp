@@ -165,6 +165,13 @@ int main(int argc, char **argv)
         files << path;
     }
 
+    // A start with nothing remembered, for comparison.
+    std::vector<double> empty;
+    for (int round = 0; round < rounds; ++round) {
+        Floatcap bare({});
+        empty.push_back(bare.waitFor(QStringLiteral("started"), 1));
+    }
+
     // Twenty snaps opened as a user opens files, remembered, the program killed.
     {
         Floatcap first(files);
@@ -197,6 +204,8 @@ int main(int argc, char **argv)
     out << "  start until every snap has painted: median " << median(painted) << " ms, slowest "
         << *std::max_element(painted.begin(), painted.end()) << " ms (goal: at most 1000 ms)\n";
     out << "  start until \"started\": median " << median(started) << " ms\n";
+    out << "  a start with nothing remembered, until \"started\": median " << median(empty)
+        << " ms\n";
     out << "  the pictures' own bytes: " << pictureBytes << "\n";
     out << "  state folder: " << bytes << " bytes in its files ("
         << QString::number(100.0 * double(bytes - pictureBytes) / double(pictureBytes), 'f', 3)

@@ -105,12 +105,16 @@ void Keeper::restore(HistoryMenu *history)
         return;
     }
     QFile file(folder_ + kStateFile);
-    if (!file.exists())
+    // Only a folder of the user's own, not a link to somewhere else, is read.
+    if (!file.exists() || !makeFolders())
         return;
-    if (file.size() > keep::kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
+    if (file.size() > keep::kMaxFileBytes) {
+        qCWarning(lcKeep).noquote() << "state:" << file.fileName() << "is too large to be read";
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcKeep).noquote()
-            << "state: cannot read" << file.fileName()
-            << (file.isOpen() ? QStringLiteral("(too large)") : file.errorString());
+            << "state: cannot read" << file.fileName() << file.errorString();
         return;
     }
     QStringList skipped;
@@ -296,7 +300,7 @@ void Keeper::forgetAll()
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)
         watched.picture.clear();
-    if (!QFileInfo::exists(folder_))
+    if (!QFileInfo::exists(folder_) || !makeFolders())
         return;
     QFile::remove(folder_ + kStateFile);
     pictures_->removeAllBut({});
