@@ -182,6 +182,30 @@ bool activate(quint64 id)
     return waitUntil([id] { return activeWindow() == id; });
 }
 
+// The window opacity a compositor would show: 1 when the property is absent.
+double opacityOf(quint64 id)
+{
+    const QString line = xprop(id, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
+    bool ok = false;
+    const double value = line.section(QLatin1Char('='), 1).trimmed().toDouble(&ok);
+    return ok ? value / 4294967295.0 : 1.0;
+}
+
+bool isAbove(quint64 id)
+{
+    return xprop(id, QStringLiteral("_NET_WM_STATE"))
+        .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
+// The snap showing at `frame`, give or take a pixel.
+quint64 snapAt(const QRect &frame)
+{
+    for (quint64 id : snapWindows())
+        if (near({windowGeometry(id)}, {frame}))
+            return id;
+    return 0;
+}
+
 double meanDifference(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
@@ -321,10 +345,39 @@ private Q_SLOTS:
         const QRect before = windowGeometry(zoomed);
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+plus")});
         QVERIFY(waitUntil([&] { return windowGeometry(zoomed).width() > before.width(); }));
+        // Half opacity from the moved snap's menu, and the zoomed one no longer afloat.
+        const QPoint centre = windowGeometry(moved).center();
+        pointerTo(centre.x(), centre.y());
+        xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        QVERIFY(waitUntil([] { return openMenuCount() == 1; }));
+        // Copy, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat, Shadow,
+        // Opacity; in there 100%, 90%, 80%, 50%.
+        QStringList keys = {QStringLiteral("key")};
+        for (int i = 0; i < 10; ++i)
+            keys << QStringLiteral("Down");
+        xdotool(keys << QStringLiteral("Right"));
+        QVERIFY(waitUntil([] { return openMenuCount() == 2; }));
+        xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
+                 QStringLiteral("Down"), QStringLiteral("Return")});
+        QVERIFY(waitUntil([] { return openMenuCount() == 0; }));
+        QVERIFY(waitUntil([&] { return qAbs(opacityOf(moved) - 0.5) < 0.01; }));
+        QVERIFY(activate(zoomed));
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        QVERIFY(waitUntil([&] { return !isAbove(zoomed); }));
+        QVERIFY(isAbove(moved));
+        pointerTo(1900, 1000);
+
         const QRect zoomedFrame = windowGeometry(zoomed);
         const QList<QRect> frames = snapFrames();
         QCOMPARE(frames.size(), 2);
-        QVERIFY2(waitUntil([&] { return shownAndKept(frames); }), "the state file lags");
+        QVERIFY2(waitUntil([&] {
+                     const QList<QJsonObject> looks = keptLines(QStringLiteral("snap"));
+                     return shownAndKept(frames) &&
+                            std::count_if(looks.begin(), looks.end(), [](const QJsonObject &o) {
+                                return !o.value(QStringLiteral("afloat")).toBool();
+                            }) == 1;
+                 }),
+                 "the state file lags");
         QCOMPARE(keptLines(QStringLiteral("history")).size(), 2);
         const QFileInfo folder(floatcapStateFolder());
         QCOMPARE(int(folder.permissions() & 0x0077), 0);
@@ -342,15 +395,14 @@ private Q_SLOTS:
             return meanDifference(grabRoot().copy(movedTo), desktop_.copy(100, 100, 200, 150)) <
                    1.0;
         }));
+        QVERIFY(waitUntil([&] { return qAbs(opacityOf(snapAt(movedTo)) - 0.5) < 0.01; }));
+        QVERIFY(waitUntil([&] { return isAbove(snapAt(movedTo)); }));
+        QVERIFY(!isAbove(snapAt(zoomedFrame)));
         QVERIFY(!app->log().contains(QStringLiteral("message '")));
         QVERIFY(!clipboardTargets().contains(QStringLiteral("image/png")));
 
         // Closed, it is forgotten.
-        quint64 reopened = 0;
-        for (quint64 id : snapWindows())
-            if (near({windowGeometry(id)}, {zoomedFrame}))
-                reopened = id;
-        QVERIFY(activate(reopened));
+        QVERIFY(activate(snapAt(zoomedFrame)));
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
         const QList<QRect> left = {movedTo};
         QVERIFY(waitUntil([&] { return shownAndKept(left); }));

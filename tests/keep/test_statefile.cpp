@@ -1,0 +1,83 @@
+// The state file's format and the placement rule of reopened snaps, without a display.
+#include <QTest>
+
+#include <keep/statefile.h>
+
+using namespace keep;
+
+class TestStateFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writtenStateReadsBackTheSame()
+    {
+        State state;
+        state.snaps = {{QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
+                        SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true}},
+                       {QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
+                        SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}}};
+        state.history = {{QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
+                          QStringLiteral("2026-12-24 21.14.03 ü & co.jpeg")}};
+        QStringList skipped;
+        const State read = decode(encode(state), &skipped);
+        QVERIFY2(skipped.isEmpty(), qPrintable(skipped.join('\n')));
+        QCOMPARE(read.snaps.size(), 2);
+        for (qsizetype i = 0; i < 2; ++i) {
+            QCOMPARE(read.snaps[i].picture, state.snaps[i].picture);
+            QCOMPARE(read.snaps[i].look.frame, state.snaps[i].look.frame);
+            QCOMPARE(read.snaps[i].look.opacity, state.snaps[i].look.opacity);
+            QCOMPARE(read.snaps[i].look.afloat, state.snaps[i].look.afloat);
+            QCOMPARE(read.snaps[i].look.shadow, state.snaps[i].look.shadow);
+        }
+        QCOMPARE(read.history.size(), 1);
+        QCOMPARE(read.history[0].captureName, state.history[0].captureName);
+        QCOMPARE(read.history[0].picture, state.history[0].picture);
+    }
+
+    void pictureNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << "0123456789abcdef0123456789abcdef01234567.png" << true;
+        QTest::newRow("capitals") << "0123456789ABCDEF0123456789abcdef01234567.png" << false;
+        QTest::newRow("a path") << "../0123456789abcdef0123456789abcdef01234567.png" << false;
+        QTest::newRow("no suffix") << "0123456789abcdef0123456789abcdef01234567" << false;
+        QTest::newRow("long suffix") << "0123456789abcdef0123456789abcdef01234567.pngpng" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void pictureNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QCOMPARE(isPictureName(name), kept);
+    }
+
+    void fittedFrames_data()
+    {
+        // Desktop coordinates: y up from the primary screen's bottom. A second screen stands
+        // to the right of the first.
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("fitted");
+        QTest::newRow("on a screen") << QRectF(100, 100, 300, 200) << QRectF(100, 100, 300, 200);
+        QTest::newRow("half off, enough shows")
+            << QRectF(-150, 100, 300, 200) << QRectF(-150, 100, 300, 200);
+        QTest::newRow("across both screens")
+            << QRectF(1800, 100, 300, 200) << QRectF(1800, 100, 300, 200);
+        QTest::newRow("a sliver left") << QRectF(-290, 100, 300, 200) << QRectF(0, 100, 300, 200);
+        QTest::newRow("far right, nearest the second")
+            << QRectF(9000, 500, 300, 200) << QRectF(3840 - 300, 500, 300, 200);
+        QTest::newRow("below, taller than the screen")
+            << QRectF(100, -5000, 300, 3000) << QRectF(100, 1080 - 3000, 300, 3000);
+        QTest::newRow("small and gone") << QRectF(-50, -50, 10, 10) << QRectF(0, 0, 10, 10);
+    }
+    void fittedFrames()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QRectF, fitted);
+        const QList<QRectF> screens = {QRectF(0, 0, 1920, 1080), QRectF(1920, 0, 1920, 1080)};
+        QCOMPARE(fittedFrame(frame, screens), fitted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStateFile)
+#include "test_statefile.moc"
