@@ -140,8 +140,11 @@ void Keeper::restore(HistoryMenu *history)
         SnapLook look = kept.look;
         look.frame = keep::fittedFrame(look.frame, screens);
         // A picture that does not decode makes no snap; the snap says why.
-        if (SnapWindow *window = reopenSnap(path, look).window)
-            watch(window);
+        if (SnapWindow *window = reopenSnap(path, look).window) {
+            if (!kept.name.isEmpty())
+                window->setSaveName(kept.name);
+            watch(window, kept.name);
+        }
     }
     if (history_) {
         // Oldest first, so the newest ends on top; no more than the menu keeps.
@@ -171,13 +174,16 @@ void Keeper::restore(HistoryMenu *history)
 
 void Keeper::watch(SnapWindow *snap)
 {
-    if (!snap)
-        return;
-    Watched watched{snap, {}};
-    const QString path = snap->picturePath();
-    if (QFileInfo(path).absolutePath() + QLatin1Char('/') ==
-        QFileInfo(pictures_->folder()).absolutePath() + QLatin1Char('/'))
-        watched.picture = QFileInfo(path).fileName();
+    if (snap)
+        watch(snap, QFileInfo(snap->picturePath()).fileName());
+}
+
+void Keeper::watch(SnapWindow *snap, const QString &name)
+{
+    Watched watched{snap, {}, name};
+    const QFileInfo path(snap->picturePath());
+    if (path.absolutePath() == QFileInfo(pictures_->folder()).absolutePath())
+        watched.picture = path.fileName();
     snaps_.append(watched);
     snap->installEventFilter(this);
     connect(snap, &SnapWindow::lookChanged, this, &Keeper::changed);
@@ -263,9 +269,10 @@ void Keeper::write()
             watched.picture = keepPictureOf(window);
         if (watched.picture.isEmpty())
             continue;
-        state.snaps.append(
-            {watched.picture, SnapLook{window->frame(), window->windowOpacity(), window->isAfloat(),
-                                       window->isWindowShadow()}});
+        state.snaps.append({watched.picture,
+                            SnapLook{window->frame(), window->windowOpacity(), window->isAfloat(),
+                                     window->isWindowShadow()},
+                            watched.name});
     }
     if (history_) {
         const QList<History::Entry> entries = history_->entries();

@@ -74,6 +74,13 @@ bool readPicture(const QJsonObject &object, QString *picture, QString *why)
     return true;
 }
 
+// The same rule as the history's own: a plain file name.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) &&
+           !name.contains(QLatin1String(".."));
+}
+
 bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
 {
     if (!readPicture(object, &snap->picture, why) ||
@@ -91,6 +98,9 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
     }
     snap->look.afloat = afloat.toBool();
     snap->look.shadow = shadow.toBool();
+    // Only what Save offers: without one it offers the kept picture's name.
+    const QString name = object.value(QStringLiteral("name")).toString();
+    snap->name = isPlainName(name) ? name : QString();
     return true;
 }
 
@@ -99,9 +109,7 @@ bool readEntry(const QJsonObject &object, KeptEntry *entry, QString *why)
     if (!readPicture(object, &entry->picture, why))
         return false;
     entry->captureName = object.value(QStringLiteral("name")).toString();
-    // The same rule as the history's own: a plain file name.
-    if (entry->captureName.isEmpty() || entry->captureName.contains(QLatin1Char('/')) ||
-        entry->captureName.contains(QChar(0)) || entry->captureName.contains(QLatin1String(".."))) {
+    if (!isPlainName(entry->captureName)) {
         *why = QStringLiteral("capture name is not a plain file name");
         return false;
     }
@@ -119,7 +127,8 @@ QByteArray encode(const State &state)
                                     {QStringLiteral("frame"), frameObject(snap.look.frame)},
                                     {QStringLiteral("opacity"), snap.look.opacity},
                                     {QStringLiteral("afloat"), snap.look.afloat},
-                                    {QStringLiteral("shadow"), snap.look.shadow}}}});
+                                    {QStringLiteral("shadow"), snap.look.shadow},
+                                    {QStringLiteral("name"), snap.name}}}});
     for (const KeptEntry &entry : state.history)
         bytes += line({{QStringLiteral("history"),
                         QJsonObject{{QStringLiteral("picture"), entry.picture},

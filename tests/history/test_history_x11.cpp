@@ -15,47 +15,10 @@ using namespace testsupport;
 
 namespace {
 
-// Open menus are floatcap's override-redirect windows larger than the tray icon.
-int openMenuCount()
-{
-    int count = 0;
-    for (quint64 id : visibleWindowsOfClass("floatcap"))
-        if (windowGeometry(id).width() > 64 && run("xwininfo", {"-all", "-id", QString::number(id)})
-                                                   .out.contains("Override Redirect State: yes"))
-            ++count;
-    return count;
-}
-
-// The tray icon: the small floatcap window that trayer embeds.
-QRect trayIcon()
-{
-    for (quint64 id : visibleWindowsOfClass("floatcap")) {
-        const QRect frame = windowGeometry(id);
-        if (frame.width() <= 64 && frame.height() <= 64)
-            return frame;
-    }
-    return {};
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The mean difference per channel between two pictures of one size.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum +=
-                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 } // namespace
@@ -85,7 +48,7 @@ class TestHistoryX11 : public QObject
     // the newest entry, or the full-size item of its submenu "original".
     bool chooseNewest(bool fullSizeItem)
     {
-        const QRect icon = trayIcon();
+        const QRect icon = trayIconFrame();
         if (icon.isEmpty())
             return false;
         xdotool(
@@ -118,7 +81,7 @@ private Q_SLOTS:
         writeFloatcapSettings({{"is_autohide", 1}, {"image_format", 1}}); // JPEG capture files
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
-        QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
 
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
@@ -183,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
-        QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
         QVERIFY(QDir().rmdir(folder));
 
         const int snapsBefore = int(snapWindows().size());

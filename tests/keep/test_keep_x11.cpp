@@ -125,33 +125,10 @@ bool killFloatcap(std::unique_ptr<Program> &app)
     return killed && gone;
 }
 
-// Open menus are floatcap's override-redirect windows larger than the tray icon.
-int openMenuCount()
-{
-    int count = 0;
-    for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap")))
-        if (windowGeometry(id).width() > 64 &&
-            run(QStringLiteral("xwininfo"),
-                {QStringLiteral("-all"), QStringLiteral("-id"), QString::number(id)})
-                .out.contains("Override Redirect State: yes"))
-            ++count;
-    return count;
-}
-
-QRect trayIcon()
-{
-    for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap"))) {
-        const QRect frame = windowGeometry(id);
-        if (frame.width() <= 64 && frame.height() <= 64)
-            return frame;
-    }
-    return {};
-}
-
 // Chooses the history's entry at `row` (0 the newest) from the tray menu with the keyboard.
 bool chooseEntry(int row)
 {
-    const QRect icon = trayIcon();
+    const QRect icon = trayIconFrame();
     if (icon.isEmpty())
         return false;
     xdotool({QStringLiteral("mousemove"), QString::number(icon.center().x()),
@@ -204,22 +181,6 @@ quint64 snapAt(const QRect &frame)
         if (near({windowGeometry(id)}, {frame}))
             return id;
     return 0;
-}
-
-double meanDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum +=
-                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 // The name the state folder keeps a picture under: the SHA-1 of its bytes.
@@ -326,7 +287,7 @@ private Q_SLOTS:
     {
         auto app = startFloatcap();
         QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered"), 10000));
-        QVERIFY(waitUntil([] { return !trayIcon().isEmpty(); }, 10000));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
         const quint64 moved = capture(*app, {100, 100}, {300, 250});
         QVERIFY(moved);
         const QString movedName = QFileInfo(capturePathSetting()).fileName();

@@ -13,9 +13,10 @@ private Q_SLOTS:
     {
         State state;
         state.snaps = {{QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
-                        SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true}},
+                        SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true},
+                        QStringLiteral("2026-12-24 21.14.03.png")},
                        {QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
-                        SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}}};
+                        SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}, QString()}};
         state.history = {{QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
                           QStringLiteral("2026-12-24 21.14.03 ü & co.jpeg")}};
         QStringList skipped;
@@ -28,6 +29,7 @@ private Q_SLOTS:
             QCOMPARE(read.snaps[i].look.opacity, state.snaps[i].look.opacity);
             QCOMPARE(read.snaps[i].look.afloat, state.snaps[i].look.afloat);
             QCOMPARE(read.snaps[i].look.shadow, state.snaps[i].look.shadow);
+            QCOMPARE(read.snaps[i].name, state.snaps[i].name);
         }
         QCOMPARE(read.history.size(), 1);
         QCOMPARE(read.history[0].captureName, state.history[0].captureName);

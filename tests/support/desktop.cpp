@@ -210,6 +210,45 @@ QList<quint64> snapWindows()
     return found;
 }
 
+int openMenuCount()
+{
+    // Larger than the tray icon, which is floatcap's too.
+    int count = 0;
+    for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap")))
+        if (windowGeometry(id).width() > 64 &&
+            run(QStringLiteral("xwininfo"),
+                {QStringLiteral("-all"), QStringLiteral("-id"), QString::number(id)})
+                .out.contains("Override Redirect State: yes"))
+            ++count;
+    return count;
+}
+
+QRect trayIconFrame()
+{
+    for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap"))) {
+        const QRect frame = windowGeometry(id);
+        if (frame.width() <= 64 && frame.height() <= 64)
+            return frame;
+    }
+    return {};
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
 QString floatcapStateFolder()
 {
     return qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/floatcap/");

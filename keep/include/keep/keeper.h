@@ -45,7 +45,9 @@ private:
     {
         QPointer<SnapWindow> window;
         QString picture;
+        QString name;
     };
+    void watch(SnapWindow *snap, const QString &name);
     void changed();
     void write();
     void forgetAll();

@@ -12,11 +12,13 @@
 // object a line, so that a damaged line costs only itself.
 namespace keep {
 
-// A remembered snap: its picture, a file name in the state folder's pictures, and its look.
+// A remembered snap: its picture, a file name in the state folder's pictures, its look and
+// the name of the file it was opened from, which Save offers.
 struct KeptSnap
 {
     QString picture;
     SnapLook look;
+    QString name;
 };
 
 // A remembered history entry, newest first in the file.

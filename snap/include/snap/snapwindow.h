@@ -72,6 +72,8 @@ public:
     bool isAfloat() const { return level_ > NormalWindowLevel; }
     // The file the picture was read from.
     QString picturePath() const { return capStr_; }
+    // The file name the Save dialog offers; by default the picture file's own.
+    void setSaveName(const QString &name) { capName_ = name; }
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
     // The picture as loaded; zooming never changes it.

@@ -74,6 +74,8 @@ void writeFloatcapSettings(const QVariantMap &values, SettingsWrite how = Settin
 QVariant floatcapSetting(const QString &key); // as stored; invalid when absent
 QStringList floatcapSettingKeys();
 QList<quint64> snapWindows(); // visible snaps: floatcap's utility windows
+int openMenuCount();          // floatcap's open menus: its override-redirect windows
+QRect trayIconFrame();        // floatcap's tray icon as trayer embeds it; empty when none
 // $XDG_STATE_HOME/floatcap/, where floatcap remembers its snaps; removed, a start opens none.
 QString floatcapStateFolder();
 void forgetFloatcapState();
@@ -94,6 +96,8 @@ QImage grabRoot();                           // the root window as the X server 
 void showOnRoot(const QString &picturePath); // the picture as the desktop background
 // A picture of distinct colours for pixel checks.
 QImage testPicture(int width, int height);
+// The mean difference per channel of two pictures; 255 when their sizes differ.
+double meanDifference(const QImage &a, const QImage &b);
 bool writePng(const QImage &image, const QString &path);
 
 } // namespace testsupport
