@@ -11,6 +11,7 @@
 
 #include <capture/capturecommand.h>
 #include <history/historymenu.h>
+#include <keep/keeper.h>
 #include <login/loginitem.h>
 #include <platform/picturefile.h>
 #include <platform/privatetempdir.h>
@@ -40,8 +41,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
-
-#include <keep/keeper.h>
 
 namespace {
 

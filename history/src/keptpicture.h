@@ -1,12 +1,11 @@
 #pragma once
 
-#include <platform/picturereader.h>
-
 #include <QByteArray>
 #include <QImage>
 #include <QMetaType>
 #include <QSize>
 #include <QString>
+#include <platform/picturereader.h>
 
 // What an entry keeps of its capture: the encoded bytes of the capture file, not pixels, so
 // that fifty 4K captures stay small. Decoded only when a picture is needed.

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
-
 #include <atomic>
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The state file's format and the placement rule of reopened snaps, without a display.
-#include <QTest>
-
 #include <keep/statefile.h>
+
+#include <QTest>
 
 using namespace keep;
 

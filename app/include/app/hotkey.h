@@ -3,7 +3,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QKeyCombination>
 #include <QObject>
-
 #include <cstdint>
 #include <optional>
 
