@@ -75,7 +75,12 @@ class TestShellX11 : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QFile::remove(floatcapSettingsFile()); }
+    // Each start a first one: no settings, no snaps remembered from the one before.
+    void init()
+    {
+        QFile::remove(floatcapSettingsFile());
+        forgetFloatcapState();
+    }
 
     void firstLaunchShowsTrayIconAndMainWindow()
     {
