@@ -40,7 +40,7 @@ inline constexpr int kMaxEntries = 1000;
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
 QByteArray encode(const State &state);
-// The sound part of a state file. Each broken line or entry adds one sentence to *skipped.
+// What is sound in a state file. Each broken line or entry adds one sentence to *skipped.
 State decode(const QByteArray &bytes, QStringList *skipped);
 
 // A kept picture's name: 40 hex digits and a short suffix, never a path.
