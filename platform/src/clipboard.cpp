@@ -29,11 +29,17 @@ struct ClipboardPicture::Pending
     QImage image;
 };
 
-ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png)
+ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png, TiffEncoding tiff)
     : image_(png.isEmpty() ? image : QImage()), pending_(std::make_shared<Pending>(image)),
       png_(png)
 {
-    tiff_ = QtConcurrent::run(encodingPool(), [weak = std::weak_ptr<Pending>(pending_)] {
+    if (tiff == TiffEncoding::AtOnce)
+        tiff_ = encodeTiff(pending_);
+}
+
+QFuture<QByteArray> ClipboardPicture::encodeTiff(const std::shared_ptr<Pending> &pending)
+{
+    return QtConcurrent::run(encodingPool(), [weak = std::weak_ptr<Pending>(pending)] {
         const std::shared_ptr<Pending> pending = weak.lock();
         if (!pending)
             return QByteArray();
@@ -45,6 +51,8 @@ ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png)
 
 QByteArray ClipboardPicture::tiff() const
 {
+    if (!tiff_.isValid())
+        tiff_ = encodeTiff(pending_);
     return tiff_.result();
 }
 

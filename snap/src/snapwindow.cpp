@@ -152,7 +152,11 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     originalImage_ = std::move(picture.image);
     originalImage_.setDevicePixelRatio(ratio);
     originalSize_ = QSizeF(originalImage_.size()) / ratio;
-    thumbImage_ = std::make_shared<ClipboardPicture>(originalImage_, picture.png);
+    // A reopened snap is seldom copied: its TIFF is not made before it is.
+    thumbImage_ = std::make_shared<ClipboardPicture>(
+        originalImage_, picture.png,
+        opening == Opening::New ? ClipboardPicture::TiffEncoding::AtOnce
+                                : ClipboardPicture::TiffEncoding::WhenAsked);
 
     view_ = new SnapView(this);
     connect(view_, &SnapView::shadowAsked, this, &SnapWindow::setHasShadow);

@@ -361,6 +361,18 @@ private Q_SLOTS:
         QVERIFY(!isAbove(snapAt(zoomedFrame)));
         QVERIFY(!app->log().contains(QStringLiteral("message '")));
         QVERIFY(!clipboardTargets().contains(QStringLiteral("image/png")));
+        // Copied now, it offers the picture as it was captured, in both encodings.
+        QVERIFY(activate(snapAt(movedTo)));
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+        QVERIFY(
+            waitUntil([] { return clipboardTargets().contains(QStringLiteral("image/tiff")); }));
+        const QImage captured = desktop_.copy(100, 100, 200, 150);
+        QCOMPARE(
+            meanDifference(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), captured),
+            0.0);
+        QCOMPARE(
+            meanDifference(magickDecodeData(clipboardData(QStringLiteral("image/png"))), captured),
+            0.0);
 
         // Closed, it is forgotten.
         QVERIFY(activate(snapAt(zoomedFrame)));

@@ -4,16 +4,19 @@
 #include <QFuture>
 #include <QImage>
 #include <QMimeData>
+
 #include <memory>
 
 // One picture's clipboard encodings, each made once and shared by every copy of it. The
 // TIFF encoding starts at construction on a worker thread, so that a 4K picture shows
-// without waiting for it; the PNG is given (the picture's own file) or encoded at its first
-// request.
+// without waiting for it, or with TiffEncoding::WhenAsked at its first request; the PNG is
+// given (the picture's own file) or encoded at its first request.
 class ClipboardPicture
 {
 public:
-    explicit ClipboardPicture(const QImage &image, const QByteArray &png = {});
+    enum class TiffEncoding { AtOnce, WhenAsked };
+    explicit ClipboardPicture(const QImage &image, const QByteArray &png = {},
+                              TiffEncoding tiff = TiffEncoding::AtOnce);
 
     // Waits for the encoding when it is still running.
     QByteArray tiff() const;
@@ -21,10 +24,12 @@ public:
 
 private:
     struct Pending;
+    static QFuture<QByteArray> encodeTiff(const std::shared_ptr<Pending> &pending);
     QImage image_;
     // What the encoding still needs; a queued encoding whose picture is gone is skipped.
     std::shared_ptr<Pending> pending_;
-    QFuture<QByteArray> tiff_;
+    // Started by the first request when asked for late.
+    mutable QFuture<QByteArray> tiff_;
     QByteArray png_;
 };
 
