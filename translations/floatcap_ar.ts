@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -191,7 +191,7 @@ an X11 session.
         <translation>%1: لا يمكن الكتابة في المجلد %2</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>تعذّر فتح شاشة X ‏«%1»</translation>
     </message>
 </context>
@@ -230,8 +230,8 @@ an X11 session.
         <translation>اختصار لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
-        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر "%2". يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر &quot;%2&quot;. يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
@@ -242,11 +242,11 @@ an X11 session.
         <translation>يبدأ GNOME الآن الالتقاط بالاختصار %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>تعذّر تغيير إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>أُزيل اختصار Floatcap من إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ an X11 session.
         <translation>فتح صورة</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>لا يستطيع Floatcap حفظ إعداداته. لن تُحفظ التغييرات التي تُجرى في التفضيلات.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>الاختصار Ctrl+Shift+5 يستخدمه برنامج آخر. التقط من قائمة Floatcap بدلًا من ذلك.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ an X11 session.
         <translation>إعادة تعيين</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>تغيير في إعدادات سطح المكتب...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ an X11 session.
         <source>Remove from GNOME</source>
         <translation>إزالة من GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;إعادة فتح اللقطات عند البدء</translation>
     </message>
@@ -586,7 +582,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>حفظ</translation>
     </message>
     <message>
@@ -617,12 +613,8 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>في جلسة Wayland لا يعمل %1 إلا عندما تكون نافذة Floatcap في التركيز. للالتقاط من أي مكان، اربط الأمر «floatcap --capture» بمفتاح في إعدادات لوحة المفاتيح في سطح مكتبك.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>في جلسة Wayland لا يعمل Ctrl+Shift+5 إلا عندما تكون نافذة Floatcap في التركيز. للالتقاط من أي مكان، اربط الأمر «floatcap --capture» بمفتاح في إعدادات لوحة المفاتيح في سطح مكتبك.</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -193,7 +193,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>%1: Der Ordner %2 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>Die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>
@@ -232,7 +232,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME-Tastenkürzel</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap legt in den GNOME-Tastatureinstellungen ein eigenes Tastenkürzel an: %1 führt „%2“ aus. Sie können es dort oder hier später ändern oder entfernen.</translation>
     </message>
     <message>
@@ -244,11 +244,11 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME startet eine Aufnahme jetzt mit %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Die GNOME-Tastatureinstellungen konnten nicht geändert werden.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Das Tastenkürzel von Floatcap ist aus den GNOME-Tastatureinstellungen entfernt.</translation>
     </message>
 </context>
@@ -338,18 +338,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kann seine Einstellungen nicht speichern. Änderungen in den Einstellungen bleiben nicht erhalten.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Strg+Umschalt+5 wird von einem anderen Programm verwendet. Nehmen Sie stattdessen über das Floatcap-Menü auf.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -449,7 +445,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>In den Einstellungen der Arbeitsumgebung ändern...</translation>
     </message>
     <message>
@@ -460,7 +456,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Remove from GNOME</source>
         <translation>Aus GNOME entfernen</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Schnappschüsse beim Start &amp;wieder öffnen</translation>
     </message>
@@ -588,7 +584,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Speichern</translation>
     </message>
     <message>
@@ -619,12 +615,8 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In einer Wayland-Sitzung funktioniert %1 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>In einer Wayland-Sitzung funktioniert Strg+Umschalt+5 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
     </message>
 </context>
 <context>

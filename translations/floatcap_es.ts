@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -192,7 +192,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>%1: no se puede escribir en la carpeta %2</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>no se puede abrir la pantalla X «%1»</translation>
     </message>
 </context>
@@ -231,7 +231,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Atajo de teclado de GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap creará un atajo personalizado en la configuración del teclado de GNOME: %1 ejecuta «%2». Puede cambiarlo o quitarlo más tarde allí o aquí.</translation>
     </message>
     <message>
@@ -243,11 +243,11 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>GNOME inicia ahora una captura con %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>No se pudo cambiar la configuración del teclado de GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>El atajo de Floatcap ya no está en la configuración del teclado de GNOME.</translation>
     </message>
 </context>
@@ -337,18 +337,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Abrir imagen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de pantalla que flotan sobre sus ventanas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 los desarrolladores de Floatcap.&lt;br&gt;Publicado bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Ayuda y soporte&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de pantalla que flotan sobre sus ventanas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 los desarrolladores de Floatcap.&lt;br&gt;Publicado bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Ayuda y soporte&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap no puede guardar su configuración. Los cambios hechos en Preferencias no se conservarán.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Otro programa está usando Ctrl+Mayús+5. Capture desde el menú de Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -448,7 +444,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Cambiar en la configuración del escritorio...</translation>
     </message>
     <message>
@@ -459,7 +455,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Remove from GNOME</source>
         <translation>Quitar de GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Reabrir los recortes al i&amp;niciar</translation>
     </message>
@@ -587,7 +583,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Guardar</translation>
     </message>
     <message>
@@ -618,12 +614,8 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>En una sesión Wayland, %1 solo funciona mientras una ventana de Floatcap tiene el foco. Para capturar desde cualquier lugar, asigne la orden «floatcap --capture» a una tecla en la configuración del teclado de su escritorio.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>En una sesión Wayland, Ctrl+Mayús+5 solo funciona mientras una ventana de Floatcap tiene el foco. Para capturar desde cualquier lugar, asigne la orden «floatcap --capture» a una tecla en la configuración del teclado de su escritorio.</translation>
     </message>
 </context>
 <context>

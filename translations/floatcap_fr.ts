@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -191,7 +191,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>%1 : le dossier %2 n’est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Raccourci clavier GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap va créer un raccourci personnalisé dans les réglages du clavier de GNOME : %1 lance « %2 ». Vous pourrez le modifier ou le supprimer plus tard, là-bas ou ici.</translation>
     </message>
     <message>
@@ -242,11 +242,11 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>GNOME lance désormais une capture avec %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Les réglages du clavier de GNOME n’ont pas pu être modifiés.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Le raccourci de Floatcap a été retiré des réglages du clavier de GNOME.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Des captures d’écran qui flottent au-dessus de vos fenêtres.&lt;/p&gt;&lt;p&gt;Copyright © 2026 les développeurs de Floatcap.&lt;br&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Aide et assistance&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Des captures d’écran qui flottent au-dessus de vos fenêtres.&lt;/p&gt;&lt;p&gt;Copyright © 2026 les développeurs de Floatcap.&lt;br&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aide et assistance&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ne peut pas enregistrer ses réglages. Les changements faits dans les Préférences ne seront pas conservés.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Maj+5 est déjà utilisé par un autre programme. Capturez plutôt depuis le menu de Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Modifier dans les réglages du bureau...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Remove from GNOME</source>
         <translation>Retirer de GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Rouvrir les vignettes au &amp;démarrage</translation>
     </message>
@@ -586,7 +582,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Enregistrer</translation>
     </message>
     <message>
@@ -617,12 +613,8 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Dans une session Wayland, %1 ne fonctionne que lorsqu’une fenêtre de Floatcap a le focus. Pour capturer de partout, associez la commande « floatcap --capture » à une touche dans les paramètres du clavier de votre bureau.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Dans une session Wayland, Ctrl+Maj+5 ne fonctionne que lorsqu’une fenêtre de Floatcap a le focus. Pour capturer de partout, associez la commande « floatcap --capture » à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -153,17 +153,17 @@ an X11 session.
 
 Cattura lo schermo in FILE. Le opzioni possono comparire in qualsiasi ordine.
 
-  -i FILE        interattivo: trascinare per scegliere un'area, premere Spazio per la
+  -i FILE        interattivo: trascinare per scegliere un&apos;area, premere Spazio per la
                  modalità finestra e fare clic su una finestra, oppure fare clic per
                  catturare lo schermo sotto il puntatore; Esc o un clic destro annulla
   FILE           senza -i: cattura tutto il desktop in una volta
   -R x,y,l,a     senza -i: cattura questo rettangolo (pixel dello schermo)
   -t TIPO        png (predefinito), jpeg, tiff o gif
   -T secondi     attendi prima questo tempo, con un conto alla rovescia sullo schermo
-  -x             nessun suono dell'otturatore
+  -x             nessun suono dell&apos;otturatore
   -r             non registrare la risoluzione (DPI) nel file
   -o             modalità finestra: nessuna ombra; altrimenti la finestra riceve
-                 un'ombra morbida in un margine trasparente (su bianco per jpeg e gif)
+                 un&apos;ombra morbida in un margine trasparente (su bianco per jpeg e gif)
   -S             modalità finestra: cattura ciò che lo schermo mostra nel rettangolo
                  della finestra; altrimenti il contenuto proprio della finestra, che per
                  una finestra coperta viene dal compositore quando è in esecuzione e
@@ -192,7 +192,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>%1: la cartella %2 non è scrivibile</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossibile aprire il display X «%1»</translation>
     </message>
 </context>
@@ -231,7 +231,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Scorciatoia da tastiera di GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap creerà una scorciatoia personalizzata nelle impostazioni della tastiera di GNOME: %1 esegue «%2». Potrai cambiarla o rimuoverla più tardi, lì o qui.</translation>
     </message>
     <message>
@@ -243,11 +243,11 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Ora GNOME avvia una cattura con %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Non è stato possibile cambiare le impostazioni della tastiera di GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>La scorciatoia di Floatcap è stata tolta dalle impostazioni della tastiera di GNOME.</translation>
     </message>
 </context>
@@ -337,18 +337,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Apri immagine</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermate che fluttuano sopra le tue finestre.&lt;/p&gt;&lt;p&gt;Copyright © 2026 gli sviluppatori di Floatcap.&lt;br&gt;Distribuito secondo la GNU General Public License, versione 3 o successiva.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Aiuto e supporto&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermate che fluttuano sopra le tue finestre.&lt;/p&gt;&lt;p&gt;Copyright © 2026 gli sviluppatori di Floatcap.&lt;br&gt;Distribuito secondo la GNU General Public License, versione 3 o successiva.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aiuto e supporto&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap non può salvare le sue impostazioni. Le modifiche fatte nelle Preferenze non saranno mantenute.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Maiusc+5 è già usato da un altro programma. Cattura invece dal menu di Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -365,7 +361,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation>Riproduci il &amp;suono dell'otturatore</translation>
+        <translation>Riproduci il &amp;suono dell&apos;otturatore</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
@@ -409,7 +405,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation>I ritagli proiettano un'om&amp;bra</translation>
+        <translation>I ritagli proiettano un&apos;om&amp;bra</translation>
     </message>
     <message>
         <source>Application</source>
@@ -417,7 +413,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation>Mostra l'icona nell'area di &amp;notifica</translation>
+        <translation>Mostra l&apos;icona nell&apos;area di &amp;notifica</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
@@ -425,7 +421,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation>&amp;Avvia all'accesso</translation>
+        <translation>&amp;Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Help</source>
@@ -448,7 +444,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Ripristina</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Cambia nelle impostazioni del desktop...</translation>
     </message>
     <message>
@@ -459,9 +455,9 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Remove from GNOME</source>
         <translation>Togli da GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
-        <translation>Riapri i ritagli all'a&amp;vvio</translation>
+        <translation>Riapri i ritagli all&apos;a&amp;vvio</translation>
     </message>
 </context>
 <context>
@@ -587,7 +583,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Salva</translation>
     </message>
     <message>
@@ -612,18 +608,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>«%1» non è un'immagine che Floatcap può aprire.</translation>
+        <translation>«%1» non è un&apos;immagine che Floatcap può aprire.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In una sessione Wayland %1 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>In una sessione Wayland Ctrl+Maiusc+5 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
     </message>
 </context>
 <context>
@@ -672,7 +664,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Floatcap tiene le schermate sospese sopra le tue finestre.
-Premi Ctrl+Maiusc+5 per catturare; FILE apre un'immagine come ritaglio sospeso.</translation>
+Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sospeso.</translation>
     </message>
     <message>
         <source>Start a capture.</source>

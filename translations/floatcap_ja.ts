@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -192,7 +192,7 @@ an X11 session.
         <translation>%1: フォルダー %2 に書き込めません</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ディスプレイ「%1」を開けません</translation>
     </message>
 </context>
@@ -231,7 +231,7 @@ an X11 session.
         <translation>GNOME のキーボードショートカット</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap は GNOME のキーボード設定にカスタムショートカットを追加します: %1 で「%2」を実行します。後でそこかここで変更・削除できます。</translation>
     </message>
     <message>
@@ -243,11 +243,11 @@ an X11 session.
         <translation>GNOME は %1 でキャプチャを始めるようになりました。</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME のキーボード設定を変更できませんでした。</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap のショートカットを GNOME のキーボード設定から削除しました。</translation>
     </message>
 </context>
@@ -337,18 +337,14 @@ an X11 session.
         <translation>画像を開く</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;ウィンドウの上に浮かぶスクリーンショット。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 開発者&lt;br&gt;GNU 一般公衆利用許諾書バージョン 3 以降の下で配布されます。&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;ヘルプとサポート&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;ウィンドウの上に浮かぶスクリーンショット。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 開発者&lt;br&gt;GNU 一般公衆利用許諾書バージョン 3 以降の下で配布されます。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;ヘルプとサポート&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap は設定を保存できません。設定で行った変更は保持されません。</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 は他のプログラムが使用しています。Floatcap のメニューからキャプチャしてください。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -448,7 +444,7 @@ an X11 session.
         <translation>リセット</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>デスクトップの設定で変更...</translation>
     </message>
     <message>
@@ -459,7 +455,7 @@ an X11 session.
         <source>Remove from GNOME</source>
         <translation>GNOME から削除</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>起動時にスナップを開き直す(&amp;N)</translation>
     </message>
@@ -587,7 +583,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>保存</translation>
     </message>
     <message>
@@ -618,12 +614,8 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland セッションでは、%1 は Floatcap のウィンドウにフォーカスがあるときだけ働きます。どこからでもキャプチャするには、デスクトップのキーボード設定でコマンド「floatcap --capture」をキーに割り当ててください。</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Wayland セッションでは、Ctrl+Shift+5 は Floatcap のウィンドウにフォーカスがあるときだけ働きます。どこからでもキャプチャするには、デスクトップのキーボード設定でコマンド「floatcap --capture」をキーに割り当ててください。</translation>
     </message>
 </context>
 <context>

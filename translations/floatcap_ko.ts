@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -191,8 +191,8 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>%1: %2 폴더에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
-        <translation>X 디스플레이 "%1"을(를) 열 수 없습니다</translation>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>X 디스플레이 &quot;%1&quot;을(를) 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -230,8 +230,8 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>GNOME 키보드 단축키</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
-        <translation>Floatcap이 GNOME 키보드 설정에 사용자 지정 단축키를 추가합니다: %1(으)로 "%2"을(를) 실행합니다. 나중에 그곳이나 여기에서 바꾸거나 제거할 수 있습니다.</translation>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation>Floatcap이 GNOME 키보드 설정에 사용자 지정 단축키를 추가합니다: %1(으)로 &quot;%2&quot;을(를) 실행합니다. 나중에 그곳이나 여기에서 바꾸거나 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
@@ -242,11 +242,11 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>이제 GNOME이 %1(으)로 캡처를 시작합니다.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME 키보드 설정을 바꿀 수 없습니다.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 단축키를 GNOME 키보드 설정에서 제거했습니다.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>이미지 열기</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;창 위에 떠 있는 스크린샷.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 개발자&lt;br&gt;GNU 일반 공중 사용 허가서 버전 3 이상에 따라 배포됩니다.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;도움말 및 지원&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;창 위에 떠 있는 스크린샷.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 개발자&lt;br&gt;GNU 일반 공중 사용 허가서 버전 3 이상에 따라 배포됩니다.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;도움말 및 지원&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap이 설정을 저장할 수 없습니다. 환경설정에서 바꾼 내용은 유지되지 않습니다.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5를 다른 프로그램이 사용하고 있습니다. 대신 Floatcap 메뉴에서 캡처하십시오.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>재설정</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>데스크톱 설정에서 변경...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Remove from GNOME</source>
         <translation>GNOME에서 제거</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>시작할 때 스냅 다시 열기(&amp;N)</translation>
     </message>
@@ -586,43 +582,39 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>저장</translation>
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation>"%1"을(를) 찾을 수 없습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation>"%1"은(는) 이미지 파일이 아닙니다.</translation>
+        <translation>&quot;%1&quot;은(는) 이미지 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation>"%1"은(는) 너무 커서 Floatcap에서 열 수 없습니다.</translation>
+        <translation>&quot;%1&quot;은(는) 너무 커서 Floatcap에서 열 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation>"%1"이(가) 비어 있습니다.</translation>
+        <translation>&quot;%1&quot;이(가) 비어 있습니다.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation>"%1"을(를) 읽을 수 없습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>"%1"은(는) Floatcap에서 열 수 있는 이미지가 아닙니다.</translation>
+        <translation>&quot;%1&quot;은(는) Floatcap에서 열 수 있는 이미지가 아닙니다.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 %1가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 "floatcap --capture" 명령을 키에 지정하십시오.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 Ctrl+Shift+5가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 "floatcap --capture" 명령을 키에 지정하십시오.</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 %1가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 &quot;floatcap --capture&quot; 명령을 키에 지정하십시오.</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -192,7 +192,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>%1: de map %2 is niet beschrijfbaar</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>kan het X-beeldscherm ‘%1’ niet openen</translation>
     </message>
 </context>
@@ -231,7 +231,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME-sneltoets</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap maakt een eigen sneltoets in de toetsenbordinstellingen van GNOME: %1 voert ‘%2’ uit. U kunt die later daar of hier wijzigen of verwijderen.</translation>
     </message>
     <message>
@@ -243,11 +243,11 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME start nu een opname met %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>De toetsenbordinstellingen van GNOME konden niet worden gewijzigd.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>De sneltoets van Floatcap is uit de toetsenbordinstellingen van GNOME verwijderd.</translation>
     </message>
 </context>
@@ -337,18 +337,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Afbeelding openen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kan zijn instellingen niet opslaan. Wijzigingen in Voorkeuren blijven niet bewaard.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 wordt door een ander programma gebruikt. Neem in plaats daarvan op via het Floatcap-menu.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -448,7 +444,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Herstellen</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Wijzigen in de instellingen van de werkomgeving...</translation>
     </message>
     <message>
@@ -459,7 +455,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Remove from GNOME</source>
         <translation>Uit GNOME verwijderen</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Knipsels bij het starten &amp;weer openen</translation>
     </message>
@@ -587,7 +583,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Opslaan</translation>
     </message>
     <message>
@@ -618,12 +614,8 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In een Wayland-sessie werkt %1 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>In een Wayland-sessie werkt Ctrl+Shift+5 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -191,7 +191,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>%1: a pasta %2 não permite gravação</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>não é possível abrir a tela X “%1”</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Atalho de teclado do GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>O Floatcap vai criar um atalho personalizado nas configurações de teclado do GNOME: %1 executa “%2”. Você pode alterá-lo ou removê-lo depois, lá ou aqui.</translation>
     </message>
     <message>
@@ -242,11 +242,11 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>O GNOME agora inicia uma captura com %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Não foi possível alterar as configurações de teclado do GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>O atalho do Floatcap saiu das configurações de teclado do GNOME.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Abrir imagem</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de tela que flutuam sobre suas janelas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 os desenvolvedores do Floatcap.&lt;br&gt;Licenciado sob a Licença Pública Geral GNU, versão 3 ou posterior.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Ajuda e suporte&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de tela que flutuam sobre suas janelas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 os desenvolvedores do Floatcap.&lt;br&gt;Licenciado sob a Licença Pública Geral GNU, versão 3 ou posterior.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Ajuda e suporte&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>O Floatcap não consegue salvar suas configurações. As alterações feitas em Preferências não serão mantidas.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 está sendo usado por outro programa. Capture pelo menu do Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Redefinir</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Alterar nas configurações da área de trabalho...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Remove from GNOME</source>
         <translation>Remover do GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Reabrir os recortes ao i&amp;niciar</translation>
     </message>
@@ -586,7 +582,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Salvar</translation>
     </message>
     <message>
@@ -617,12 +613,8 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Numa sessão Wayland, %1 só funciona enquanto uma janela do Floatcap tem o foco. Para capturar de qualquer lugar, associe o comando “floatcap --capture” a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Numa sessão Wayland, Ctrl+Shift+5 só funciona enquanto uma janela do Floatcap tem o foco. Para capturar de qualquer lugar, associe o comando “floatcap --capture” a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -191,7 +191,7 @@ an X11 session.
         <translation>%1: папка %2 недоступна для записи</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не удаётся открыть дисплей X «%1»</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@ an X11 session.
         <translation>Сочетание клавиш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap добавит своё сочетание в настройки клавиатуры GNOME: %1 запускает «%2». Позже его можно изменить или удалить там или здесь.</translation>
     </message>
     <message>
@@ -242,11 +242,11 @@ an X11 session.
         <translation>Теперь GNOME делает снимок по сочетанию %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Не удалось изменить настройки клавиатуры GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Сочетание Floatcap удалено из настроек клавиатуры GNOME.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ an X11 session.
         <translation>Открыть изображение</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не может сохранить свои настройки. Изменения в параметрах не сохранятся.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Сочетание Ctrl+Shift+5 занято другой программой. Делайте снимки через меню Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ an X11 session.
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Изменить в настройках окружения...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ an X11 session.
         <source>Remove from GNOME</source>
         <translation>Удалить из GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;Открывать снимки заново при запуске</translation>
     </message>
@@ -586,7 +582,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Сохранить</translation>
     </message>
     <message>
@@ -617,12 +613,8 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>В сеансе Wayland сочетание %1 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>В сеансе Wayland сочетание Ctrl+Shift+5 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation>-R %1: genişliği ve yüksekliği 0'dan büyük x,y,g,y bekleniyordu</translation>
+        <translation>-R %1: genişliği ve yüksekliği 0&apos;dan büyük x,y,g,y bekleniyordu</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -151,10 +151,10 @@ an X11 session.
         <translation>Kullanım: floatcap-grab [-S] [-o] [-T saniye] [-r] [-x] -t TÜR -i DOSYA
           floatcap-grab [-T saniye] [-r] [-x] [-t TÜR] [-R x,y,g,y] DOSYA
 
-Ekranı DOSYA'ya yakalar. Seçenekler herhangi bir sırada verilebilir.
+Ekranı DOSYA&apos;ya yakalar. Seçenekler herhangi bir sırada verilebilir.
 
   -i DOSYA       etkileşimli: bir bölge seçmek için sürükleyin, pencere kipi için
-                 Boşluk'a basıp bir pencereye tıklayın ya da işaretçinin altındaki
+                 Boşluk&apos;a basıp bir pencereye tıklayın ya da işaretçinin altındaki
                  ekranı yakalamak için tıklayın; Escape veya sağ tık iptal eder
   DOSYA          -i olmadan: tüm masaüstünü bir kerede yakala
   -R x,y,g,y     -i olmadan: bu dikdörtgeni yakala (ekran pikseli)
@@ -191,7 +191,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>%1: %2 klasörüne yazılamıyor</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ekranı “%1” açılamıyor</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME klavye kısayolu</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap, GNOME klavye ayarlarına özel bir kısayol ekleyecek: %1 “%2” komutunu çalıştırır. Bunu daha sonra orada ya da burada değiştirebilir veya kaldırabilirsiniz.</translation>
     </message>
     <message>
@@ -242,11 +242,11 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME artık %1 ile bir yakalama başlatıyor.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME klavye ayarları değiştirilemedi.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap kısayolu GNOME klavye ayarlarından kaldırıldı.</translation>
     </message>
 </context>
@@ -270,7 +270,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation>Yakalamak için herhangi bir yerde Ctrl+Shift+5'e basın.</translation>
+        <translation>Yakalamak için herhangi bir yerde Ctrl+Shift+5&apos;e basın.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -289,7 +289,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <name>MyController</name>
     <message>
         <source>Press %1 anywhere to capture.</source>
-        <translation>Yakalamak için herhangi bir yerde %1'e basın.</translation>
+        <translation>Yakalamak için herhangi bir yerde %1&apos;e basın.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -309,7 +309,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation>Floatcap'i göster</translation>
+        <translation>Floatcap&apos;i göster</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -325,7 +325,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation>Floatcap'ten çık</translation>
+        <translation>Floatcap&apos;ten çık</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -336,18 +336,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Görüntü aç</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Pencerelerinizin üzerinde süzülen ekran görüntüleri.&lt;/p&gt;&lt;p&gt;Telif hakkı © 2026 Floatcap geliştiricileri.&lt;br&gt;GNU Genel Kamu Lisansı, sürüm 3 veya sonrası altında lisanslanmıştır.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Yardım ve destek&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Pencerelerinizin üzerinde süzülen ekran görüntüleri.&lt;/p&gt;&lt;p&gt;Telif hakkı © 2026 Floatcap geliştiricileri.&lt;br&gt;GNU Genel Kamu Lisansı, sürüm 3 veya sonrası altında lisanslanmıştır.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Yardım ve destek&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ayarlarını kaydedemiyor. Tercihlerde yapılan değişiklikler korunmayacak.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 başka bir program tarafından kullanılıyor. Bunun yerine Floatcap menüsünden yakalayın.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Sıfırla</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Masaüstü ayarlarında değiştir...</translation>
     </message>
     <message>
@@ -456,9 +452,9 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation>GNOME'dan kaldır</translation>
+        <translation>GNOME&apos;dan kaldır</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Başlangıçta iğneleri &amp;yeniden aç</translation>
     </message>
@@ -586,7 +582,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Kaydet</translation>
     </message>
     <message>
@@ -599,7 +595,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation>“%1”, Floatcap'in açması için çok büyük.</translation>
+        <translation>“%1”, Floatcap&apos;in açması için çok büyük.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
@@ -611,18 +607,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>“%1”, Floatcap'in açabileceği bir görüntü değil.</translation>
+        <translation>“%1”, Floatcap&apos;in açabileceği bir görüntü değil.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland oturumunda %1 yalnızca bir Floatcap penceresi odaktayken çalışır. Her yerden yakalamak için “floatcap --capture” komutunu masaüstünüzün klavye ayarlarında bir tuşa atayın.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Wayland oturumunda Ctrl+Shift+5 yalnızca bir Floatcap penceresi odaktayken çalışır. Her yerden yakalamak için “floatcap --capture” komutunu masaüstünüzün klavye ayarlarında bir tuşa atayın.</translation>
     </message>
 </context>
 <context>
@@ -670,7 +662,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Floatcap ekran görüntülerini pencerelerinizin üzerinde süzülür halde tutar.
-Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğne olarak açar.</translation>
+Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bir iğne olarak açar.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
@@ -710,7 +702,7 @@ Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğ
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation>çalışan floatcap'e ulaşılamıyor</translation>
+        <translation>çalışan floatcap&apos;e ulaşılamıyor</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>

@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -162,14 +162,14 @@ an X11 session.
   -T секунди     спершу зачекати стільки, зі зворотним відліком на екрані
   -x             без звуку затвора
   -r             не записувати роздільність (DPI) у файл
-  -o             режим вікна: без тіні; інакше вікно отримує м'яку тінь у прозорому
+  -o             режим вікна: без тіні; інакше вікно отримує м&apos;яку тінь у прозорому
                  полі (на білому для jpeg і gif)
   -S             режим вікна: зняти те, що екран показує в прямокутнику вікна;
                  інакше власний вміст вікна, який для перекритого вікна береться
                  в композитора, якщо той працює, а інакше із застиглого екрана
   -h, --help     показати цей текст
 
-Файл з'являється цілим або не з'являється зовсім; скасоване знімання не лишає файлу.
+Файл з&apos;являється цілим або не з&apos;являється зовсім; скасоване знімання не лишає файлу.
 
 Код виходу: 0 знято, 1 скасовано, 2 неправильні аргументи, 3 екран не можна зняти (немає
 дисплея, захоплення заборонено), 4 файл не можна записати.
@@ -191,7 +191,7 @@ an X11 session.
         <translation>%1: до теки %2 не можна писати</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не вдається відкрити дисплей X «%1»</translation>
     </message>
 </context>
@@ -230,7 +230,7 @@ an X11 session.
         <translation>Поєднання клавіш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap додасть власне поєднання до налаштувань клавіатури GNOME: %1 запускає «%2». Пізніше його можна змінити або вилучити там або тут.</translation>
     </message>
     <message>
@@ -242,11 +242,11 @@ an X11 session.
         <translation>Тепер GNOME робить знімок поєднанням %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Не вдалося змінити налаштування клавіатури GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Поєднання Floatcap вилучено з налаштувань клавіатури GNOME.</translation>
     </message>
 </context>
@@ -336,18 +336,14 @@ an X11 session.
         <translation>Відкрити зображення</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не може зберегти свої налаштування. Зміни в налаштуваннях не збережуться.</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Поєднання Ctrl+Shift+5 зайняте іншою програмою. Робіть знімки через меню Floatcap.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -447,7 +443,7 @@ an X11 session.
         <translation>Скинути</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Змінити в налаштуваннях середовища...</translation>
     </message>
     <message>
@@ -458,7 +454,7 @@ an X11 session.
         <source>Remove from GNOME</source>
         <translation>Вилучити з GNOME</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;Відкривати знімки знову під час запуску</translation>
     </message>
@@ -586,7 +582,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Зберегти</translation>
     </message>
     <message>
@@ -617,12 +613,8 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>У сеансі Wayland поєднання %1 працює, лише поки вікно Floatcap у фокусі. Щоб робити знімки будь-звідки, призначте команду «floatcap --capture» клавіші в налаштуваннях клавіатури стільниці.</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>У сеансі Wayland поєднання Ctrl+Shift+5 працює, лише поки вікно Floatcap у фокусі. Щоб робити знімки будь-звідки, призначте команду «floatcap --capture» клавіші в налаштуваннях клавіатури стільниці.</translation>
     </message>
 </context>
 <context>
@@ -712,7 +704,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation>не вдається зв'язатися із запущеним floatcap</translation>
+        <translation>не вдається зв&apos;язатися із запущеним floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>

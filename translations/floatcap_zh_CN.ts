@@ -133,8 +133,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -189,7 +189,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>%1：文件夹 %2 不可写</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 键盘快捷键</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap 将在 GNOME 的键盘设置中添加一个自定义快捷键：%1 运行“%2”。以后可以在那里或这里更改或删除它。</translation>
     </message>
     <message>
@@ -240,11 +240,11 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 现在用 %1 开始截图。</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>无法更改 GNOME 的键盘设置。</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 的快捷键已从 GNOME 的键盘设置中删除。</translation>
     </message>
 </context>
@@ -334,18 +334,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>打开图像</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap 无法保存其设置。在首选项中所做的更改将不会保留。</translation>
     </message>
-<message>
-        <source>Ctrl+Shift+5 is taken by another program. Capture from the Floatcap menu instead.</source>
-        <translation>Ctrl+Shift+5 已被其他程序占用。请改用 Floatcap 菜单截图。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreferencesWindow</name>
     <message>
@@ -445,7 +441,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>重置</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>在桌面设置中更改...</translation>
     </message>
     <message>
@@ -456,7 +452,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Remove from GNOME</source>
         <translation>从 GNOME 中删除</translation>
     </message>
-<message>
+    <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>启动时重新打开贴图(&amp;N)</translation>
     </message>
@@ -584,7 +580,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>保存</translation>
     </message>
     <message>
@@ -615,12 +611,8 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 %1 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
-    </message>
-<message>
-        <source>In a Wayland session Ctrl+Shift+5 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 Ctrl+Shift+5 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
     </message>
 </context>
 <context>

@@ -358,7 +358,7 @@ void MyController::clearHistory(QObject *)
 bool MyController::capture(const QString &path)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(_capture->snapHasShadow());
+    const Snaps snaps = init(path, _capture->snapHasShadow());
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -366,6 +366,11 @@ bool MyController::capture(const QString &path)
     }
     _keeper->watch(snaps.window);
     return true;
+}
+
+Snaps MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
+{
+    return openSnap(hasShadow);
 }
 
 void MyController::onSelectOpen(QObject *)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct Snaps;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -27,6 +28,11 @@ class MyController : public QObject
 public:
     explicit MyController(QObject *parent = nullptr);
     ~MyController() override;
+
+    // Opens the snap of capture_path, casting a shadow when `hasShadow`. No window when the
+    // picture could not be opened; the refusal then tells the user why. `path` is the one
+    // capture_path names already; the snap reads it from there.
+    static Snaps init(const QString &path, bool hasShadow);
 
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);

@@ -53,7 +53,8 @@ struct KeyInfo
     bool registered;      // written by initUserDefaults when absent
 };
 
-inline constexpr std::array<KeyInfo, 21> kKeys = {{
+// Its length follows the rows, so a new key is one row here and one name above.
+inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::ImageFormat, "image_format", Type::Integer, 0, true},
     {Key::IsSilent, "is_silent", Type::Integer, 1, true},
     {Key::IsDpi, "is_dpi", Type::Integer, 1, true},
@@ -82,7 +83,7 @@ inline constexpr std::array<KeyInfo, 21> kKeys = {{
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
     // Empty, or no usable key: Ctrl+Shift+5.
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
-}};
+});
 
 // Each row sits at its key's place, so a key finds its row by index.
 static_assert([] {
