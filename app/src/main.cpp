@@ -148,6 +148,7 @@ struct Options
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption capture;
+    QCommandLineOption clipboard;
 };
 
 // Built afresh once translations are in, so that --help speaks the user's language.
@@ -161,11 +162,15 @@ Options describeOptions(QCommandLineParser &parser)
     const QCommandLineOption capture(QStringLiteral("capture"),
                                      QCoreApplication::translate("main", "Start a capture."));
     parser.addOption(capture);
+    const QCommandLineOption clipboard(
+        QStringLiteral("clipboard"),
+        QCoreApplication::translate("main", "Open the clipboard's picture as a snap."));
+    parser.addOption(clipboard);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("main", "PNG, JPEG, TIFF or GIF images to open."),
         QCoreApplication::translate("main", "[FILE...]"));
-    return {help, version, capture};
+    return {help, version, capture, clipboard};
 }
 
 // --help, --version and bad options: answered without a display, in the user's language.
@@ -239,6 +244,7 @@ int main(int argc, char *argv[])
 
     InstanceRequest request;
     request.capture = parser.isSet(options.capture);
+    request.clipboard = parser.isSet(options.clipboard);
     // Arguments whose bytes text cannot carry.
     QHash<QString, QByteArray> notText;
     for (int i = 1; i < argc; ++i)

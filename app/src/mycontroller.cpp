@@ -5,6 +5,8 @@
 #include "capturehotkey.h"
 #include "hotkeypreferences.h"
 #include "log.h"
+#include "snapfromclipboard.h"
+#include "snapscommands.h"
 #include "ui_mainwindow.h"
 #include "ui_preferences.h"
 #include "xwaylandclipboard.h"
@@ -131,6 +133,7 @@ void MyController::loadMainInterface()
 
 void MyController::buildMenus()
 {
+    _snapsCommands = new SnapsCommands([this] { snapFromClipboard(); }, this);
     _menu = std::make_unique<QMenu>();
     _menu->setObjectName(QStringLiteral("trayMenu"));
     QAction *captureAction = _menu->addAction(tr("Capture"));
@@ -148,6 +151,8 @@ void MyController::buildMenus()
     QAction *clear = _histories_menu->addAction(tr("Clear History"));
     connect(clear, &QAction::triggered, this, [this, clear] { clearHistory(clear); });
     _histories = _menu->addAction(tr("Recent Captures"));
+    _menu->addSeparator();
+    _snapsCommands->addTo(_menu.get());
 
     _menu->addSeparator();
     QAction *show = _menu->addAction(tr("Show Floatcap"));
@@ -191,6 +196,7 @@ void MyController::buildMainWindow()
             [this] { openPereferecesWindow(nullptr); });
     connect(ui.aboutButton, &QPushButton::clicked, this, [this] { openAboutPanel(this); });
     connect(ui.quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    _snapsCommands->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton);
 }
 
 void MyController::buildPreferencesWindow()
@@ -314,8 +320,33 @@ bool MyController::handleRequest(const InstanceRequest &request)
     bool opened = true;
     for (const QString &file : request.files)
         opened &= applicationOpenFile(qApp, file);
+    if (request.clipboard)
+        opened &= snapFromClipboard();
     if (request.capture)
         excuteSnap(nullptr);
+    return opened;
+}
+
+bool MyController::snapFromClipboard()
+{
+    const std::optional<QString> folder = captureDirectory();
+    if (!folder) {
+        notify(tr("The capture folder cannot be used, so the clipboard's picture was not opened."));
+        return false;
+    }
+    const ClipboardSnaps snaps = readClipboardSnaps(*folder);
+    if (!snaps.refusal.isEmpty()) {
+        notify(snaps.refusal);
+        return false;
+    }
+    bool opened = true;
+    if (!snaps.capturePath.isEmpty()) {
+        qCInfo(lcApp).noquote()
+            << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
+        opened = openCaptured(snaps.capturePath, snaps.captureName);
+    }
+    for (const QString &file : snaps.files)
+        opened &= capture(file);
     return opened;
 }
 
@@ -335,14 +366,15 @@ void MyController::excuteSnap(QObject *)
     _capture->excuteSnap();
 }
 
-void MyController::openCaptured(const QString &path, const QString &name)
+bool MyController::openCaptured(const QString &path, const QString &name)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
     if (!capture(path))
-        return;
+        return false;
     const PictureFile file = readPictureFile(path);
     if (file.error == PictureFile::Error::None)
         addHistory(file.bytes, name);
+    return true;
 }
 
 void MyController::addHistory(const QByteArray &encodedPicture, const QString &captureName)
@@ -452,6 +484,7 @@ void MyController::activateApplication()
 void MyController::openWindow(QObject *)
 {
     activateApplication();
+    _snapsCommands->refresh();
     _window->show();
     _window->raise();
     _window->activateWindow();

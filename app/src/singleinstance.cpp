@@ -27,6 +27,8 @@ QByteArray encode(const InstanceRequest &request)
     QJsonObject object;
     object.insert(QStringLiteral("capture"), request.capture);
     object.insert(QStringLiteral("files"), QJsonArray::fromStringList(request.files));
+    if (request.clipboard)
+        object.insert(QStringLiteral("clipboard"), true);
     const QByteArray body = QJsonDocument(object).toJson(QJsonDocument::Compact);
     QByteArray frame(4, '\0');
     qToBigEndian<quint32>(quint32(body.size()), frame.data());
@@ -36,7 +38,7 @@ QByteArray encode(const InstanceRequest &request)
 QList<QByteArray> encodeFrames(const InstanceRequest &request)
 {
     QList<QByteArray> frames;
-    InstanceRequest part{request.capture, {}};
+    InstanceRequest part{request.capture, {}, request.clipboard};
     for (const QString &file : request.files) {
         InstanceRequest bigger = part;
         bigger.files << file;
@@ -69,15 +71,19 @@ std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     const QJsonObject object = document.object();
-    const QStringList known = {QStringLiteral("capture"), QStringLiteral("files")};
+    const QStringList known = {QStringLiteral("capture"), QStringLiteral("files"),
+                               QStringLiteral("clipboard")};
     bool valid = error.error == QJsonParseError::NoError && document.isObject() &&
                  object.value(QStringLiteral("capture")).isBool() &&
-                 object.value(QStringLiteral("files")).isArray();
+                 object.value(QStringLiteral("files")).isArray() &&
+                 (!object.contains(QStringLiteral("clipboard")) ||
+                  object.value(QStringLiteral("clipboard")).isBool());
     for (const QString &key : object.keys())
         valid = valid && known.contains(key);
     InstanceRequest request;
     if (valid) {
         request.capture = object.value(QStringLiteral("capture")).toBool();
+        request.clipboard = object.value(QStringLiteral("clipboard")).toBool();
         for (const QJsonValue &file : object.value(QStringLiteral("files")).toArray()) {
             valid = valid && file.isString() && file.toString().startsWith(QLatin1Char('/'));
             request.files << file.toString();

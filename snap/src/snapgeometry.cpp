@@ -47,6 +47,17 @@ QRectF zoomed(const QRectF &frame, double ratio, Zoom zoom)
                   frame.width() + sign * dw, frame.height() + sign * dh);
 }
 
+QRectF zoomedAbout(const QRectF &frame, double ratio, Zoom zoom, QPointF anchor)
+{
+    const QSizeF size = zoomed(frame, ratio, zoom).size();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return QRectF(frame.topLeft(), size);
+    const double fx = (anchor.x() - frame.x()) / frame.width();
+    const double fy = (anchor.y() - frame.y()) / frame.height();
+    return QRectF(std::round(anchor.x() - fx * size.width()),
+                  std::round(anchor.y() - fy * size.height()), size.width(), size.height());
+}
+
 QRectF originalSize(const QRectF &frame, QSizeF original)
 {
     return QRectF(frame.topLeft(), original);

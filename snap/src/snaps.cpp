@@ -48,6 +48,7 @@ const MenuItem kMenu[] = {
      QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close"), "Ctrl+W", &SnapWindow::execClose},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Close Other Snaps"), nullptr, &SnapWindow::execCloseOthers},
 };
 
 QMenu *buildMenu(SnapWindow *window)

@@ -146,6 +146,11 @@ void SnapView::setIsShadow(bool shadow)
     Q_EMIT shadowAsked(shadow);
 }
 
+double SnapView::opaq() const
+{
+    return opaq_value;
+}
+
 void SnapView::setOpaq(double value)
 {
     opaq_value = value;

@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "preload.h"
+#include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
 #include "snap/snapview.h"
@@ -24,16 +25,23 @@
 #include <QFuture>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 // What one zoom command adds to or takes from the frame's size.
 constexpr double zoom_ratio = 0.1;
+// Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
+constexpr int kLeastOpacityTenths = 1;
 
 const QStringList kImageTypes = {
     QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
@@ -506,6 +514,58 @@ void SnapWindow::doSmall()
     zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out));
 }
 
+void SnapWindow::wheelEvent(QWheelEvent *event)
+{
+    const int steps = wheelSteps_.add(event->angleDelta(), event->pixelDelta());
+    event->accept();
+    if (steps == 0)
+        return;
+    if (event->modifiers() & Qt::ControlModifier)
+        return stepOpacity(steps);
+    const QPointF anchor =
+        geometry::pointFromQt(event->globalPosition(), geometry::primaryScreenGeometry());
+    zoomAbout(steps > 0 ? snapgeometry::Zoom::In : snapgeometry::Zoom::Out, anchor,
+              std::abs(steps));
+}
+
+bool SnapWindow::event(QEvent *event)
+{
+    // A touchpad's pinch, where the platform reports one.
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            pinch_ += gesture->value();
+            const QPointF anchor =
+                geometry::pointFromQt(gesture->globalPosition(), geometry::primaryScreenGeometry());
+            while (std::abs(pinch_) >= zoom_ratio) {
+                const bool in = pinch_ > 0;
+                pinch_ += in ? -zoom_ratio : zoom_ratio;
+                zoomAbout(in ? snapgeometry::Zoom::In : snapgeometry::Zoom::Out, anchor, 1);
+            }
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void SnapWindow::zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps)
+{
+    showMessage(zoom == snapgeometry::Zoom::In ? tr("Zoom in") : tr("Zoom out"));
+    QRectF zoomed = frame();
+    for (int i = 0; i < steps; ++i)
+        zoomed = snapgeometry::zoomedAbout(zoomed, zoom_ratio, zoom, anchor);
+    zoomTo(zoomed);
+}
+
+void SnapWindow::stepOpacity(int steps)
+{
+    // Tenths, so that ten steps down and ten up come back to where they were.
+    const int tenths =
+        std::clamp(int(std::lround(view_->opaq() * 10)) + steps, kLeastOpacityTenths, 10);
+    view_->setOpaq(tenths / 10.0);
+    showMessage(tr("Opacity %1 %").arg(tenths * 10));
+}
+
 void SnapWindow::keyPressEvent(QKeyEvent *event)
 {
     using snapkeys::Command;
@@ -550,6 +610,11 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
 void SnapWindow::execClose()
 {
     doClose();
+}
+
+void SnapWindow::execCloseOthers()
+{
+    allsnaps::close(this);
 }
 
 void SnapWindow::execSave()

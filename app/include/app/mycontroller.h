@@ -18,6 +18,7 @@ class LoginItems;
 class HistoryMenu;
 class CaptureCommand;
 class Keeper;
+class SnapsCommands;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -45,6 +46,9 @@ public Q_SLOTS:
     bool handleRequest(const InstanceRequest &request);
 
     void excuteSnap(QObject *sender);
+    // Opens the clipboard's picture, or the picture files it names, as snaps; false (and the
+    // user told) when it holds none.
+    bool snapFromClipboard();
     void onSelectOpen(QObject *sender);
     void clearHistory(QObject *sender);
     void addHistory(const QByteArray &encodedPicture, const QString &captureName);
@@ -76,7 +80,7 @@ private:
     void buildMainWindow();
     void buildPreferencesWindow();
     void loadPreferences();
-    void openCaptured(const QString &path, const QString &name);
+    bool openCaptured(const QString &path, const QString &name);
     void activateApplication();
     void notify(const QString &message);
 
@@ -100,5 +104,6 @@ private:
     HistoryMenu *_history = nullptr;
     CaptureCommand *_capture = nullptr;
     Keeper *_keeper = nullptr;
+    SnapsCommands *_snapsCommands = nullptr;
     std::unique_ptr<LoginItems> _loginItems;
 };

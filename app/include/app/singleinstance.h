@@ -13,11 +13,13 @@ class QLocalSocket;
 struct InstanceRequest
 {
     bool capture = false;
-    QStringList files; // absolute paths
+    QStringList files;      // absolute paths
+    bool clipboard = false; // open the clipboard's picture
 };
 
 // Framing of requests on the socket: a 4-byte big-endian length, then a JSON object
-// {"capture": bool, "files": [string...]}. Anything else is refused. A long request goes
+// {"capture": bool, "files": [string...]}, with "clipboard": true when asked. Anything else
+// is refused. A long request goes
 // as several frames, each answered by one byte.
 namespace InstanceProtocol {
 constexpr int kMaxMessage = 64 * 1024;

@@ -28,6 +28,9 @@ inline constexpr double kMessageCornerRadius = 11.5;
 // One zoom step of `ratio` about the frame's centre; a dimension below 10 points stays.
 enum class Zoom { In, Out };
 QRectF zoomed(const QRectF &frame, double ratio, Zoom zoom);
+// The same step about `anchor` instead of the centre: the picture's point under the anchor
+// stays under it.
+QRectF zoomedAbout(const QRectF &frame, double ratio, Zoom zoom, QPointF anchor);
 // Back to the picture's own size, the bottom-left corner kept.
 QRectF originalSize(const QRectF &frame, QSizeF original);
 

@@ -41,6 +41,8 @@ public:
     void displayValid();
     void setIsShadow(bool shadow);
     void setOpaq(double value);
+    // The chosen opacity, without the pointer's feedback.
+    double opaq() const;
     // The view's own opacity, multiplied into everything it draws.
     void setAlphaValue(double alpha);
     // Whether dragging the picture moves the window.

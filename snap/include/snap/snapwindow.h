@@ -1,5 +1,8 @@
 #pragma once
 
+#include "snap/snapgeometry.h"
+#include "snap/wheelsteps.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -102,6 +105,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Context-menu actions.
     void execClose();
+    void execCloseOthers();
     void execSave();
     void execCopy();
     void execCut();
@@ -118,7 +122,9 @@ public Q_SLOTS:
     void execOpaq30();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -132,6 +138,8 @@ private:
     bool isMapped() const;
     QMargins shadowMargins() const;
     void setPictureGeometry(const QRectF &frame);
+    void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
+    void stepOpacity(int steps);
 
     bool loaded_ = false;
     bool isFloatingPanel_ = true;
@@ -149,4 +157,6 @@ private:
     QString capName_;
     QString refusal_;
     SnapView *view_ = nullptr; // a child: Qt deletes it with the window
+    WheelSteps wheelSteps_;
+    double pinch_ = 0;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+class QMimeData;
+
+// What the clipboard holds that opens as snaps: a picture's own bytes, or picture files a
+// file manager copied.
+struct ClipboardPictures
+{
+    QByteArray png;    // a picture, encoded as PNG; empty when there is none
+    QStringList files; // local files named by text/uri-list
+    bool isEmpty() const { return png.isEmpty() && files.isEmpty(); }
+};
+
+// image/png first, as it is; then any image type Qt reads, within the picture limits,
+// encoded as PNG; then the local files of text/uri-list. Nothing when none of them holds a
+// picture, with the reason in `why` for the log.
+ClipboardPictures clipboardPictures(const QMimeData *data, QString *why = nullptr);

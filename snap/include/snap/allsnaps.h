@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+class SnapWindow;
+
+// Every open snap at once, for the tray's and the main window's commands.
+namespace allsnaps {
+
+// The open snaps, shown or hidden, oldest first.
+QList<SnapWindow *> open();
+// True when some snaps are hidden by hide().
+bool hidden();
+// Hides every shown snap; show() brings them back where they were, as they were.
+void hide();
+void show();
+// Closes every snap but `keep` (none when null).
+void close(const SnapWindow *keep = nullptr);
+
+} // namespace allsnaps

@@ -1,0 +1,67 @@
+#include "snap/allsnaps.h"
+
+#include "log.h"
+#include "snap/snapwindow.h"
+
+#include <QApplication>
+
+namespace {
+
+// Set on the snaps hide() took away, so that show() brings back those and no other.
+constexpr char kHiddenByAll[] = "floatcapHiddenByAll";
+
+} // namespace
+
+namespace allsnaps {
+
+QList<SnapWindow *> open()
+{
+    QList<SnapWindow *> snaps;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *snap = qobject_cast<SnapWindow *>(w); snap && snap->isLoaded())
+            snaps << snap;
+    return snaps;
+}
+
+bool hidden()
+{
+    for (const SnapWindow *snap : open())
+        if (snap->property(kHiddenByAll).toBool())
+            return true;
+    return false;
+}
+
+void hide()
+{
+    int count = 0;
+    for (SnapWindow *snap : open()) {
+        if (!snap->isVisible())
+            continue;
+        snap->setProperty(kHiddenByAll, true);
+        snap->hide();
+        ++count;
+    }
+    qCInfo(lcSnap) << "snaps hidden:" << count;
+}
+
+void show()
+{
+    int count = 0;
+    for (SnapWindow *snap : open()) {
+        if (!snap->property(kHiddenByAll).toBool())
+            continue;
+        snap->setProperty(kHiddenByAll, false);
+        snap->makeKeyAndOrderFront(nullptr);
+        ++count;
+    }
+    qCInfo(lcSnap) << "snaps shown:" << count;
+}
+
+void close(const SnapWindow *keep)
+{
+    for (SnapWindow *snap : open())
+        if (snap != keep)
+            snap->doClose();
+}
+
+} // namespace allsnaps
