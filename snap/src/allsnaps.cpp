@@ -59,9 +59,13 @@ void show()
 
 void close(const SnapWindow *keep)
 {
+    int count = 0;
     for (SnapWindow *snap : open())
-        if (snap != keep)
+        if (snap != keep) {
             snap->doClose();
+            ++count;
+        }
+    qCInfo(lcSnap) << "snaps closed:" << count;
 }
 
 } // namespace allsnaps

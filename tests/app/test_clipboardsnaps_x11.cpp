@@ -1,0 +1,226 @@
+// A snap from the clipboard, and the commands on every snap at once, through the real
+// floatcap on a private X desktop; the clipboard is held by xclip, as another program would.
+#include <testsupport/desktop.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace testsupport;
+
+namespace {
+
+// The clipboard held by xclip with `data` as `target`, until another client takes it.
+void holdClipboard(const QString &target, const QByteArray &data)
+{
+    QTemporaryFile file;
+    file.setAutoRemove(false);
+    QVERIFY(file.open());
+    file.write(data);
+    file.close();
+    QProcess::startDetached(QStringLiteral("sh"),
+                            {QStringLiteral("-c"),
+                             QStringLiteral("xclip -selection clipboard -t \"$1\" -i \"$0\" "
+                                            ">/dev/null 2>&1; rm -f \"$0\""),
+                             file.fileName(), target});
+    QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }, 10000));
+}
+
+void emptyClipboard()
+{
+    // A selection with no owner: the client that held it goes away.
+    run(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
+    waitUntil([] { return clipboardTargets().isEmpty(); }, 10000);
+}
+
+QImage picture(int w, int h, QRgb colour)
+{
+    QImage image = testPicture(w, h);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            image.setPixel(x, y, colour);
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 95);
+    return bytes;
+}
+
+QList<quint64> sortedSnaps()
+{
+    QList<quint64> snaps = snapWindows();
+    std::sort(snaps.begin(), snaps.end());
+    return snaps;
+}
+
+quint64 mainWindow()
+{
+    for (quint64 id : searchWindows({"--onlyvisible", "--name", "^Floatcap$"}))
+        if (windowGeometry(id).width() > 100)
+            return id;
+    return 0;
+}
+
+// A main window button by its accelerator, pressed as a user would.
+bool pressInMainWindow(const QString &keys)
+{
+    const quint64 window = mainWindow();
+    return window && xdotool({"windowactivate", "--sync", QString::number(window), "key",
+                              "--clearmodifiers", keys});
+}
+
+} // namespace
+
+class TestClipboardSnaps : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    std::unique_ptr<Program> app_;
+
+    int runSecond(const QStringList &args)
+    {
+        Program second(builtProgram(QStringLiteral("floatcap")), args);
+        return second.waitForExit(60000);
+    }
+
+    // Close All Snaps in the main window, and wait until it has acted.
+    void closeAll()
+    {
+        const int closed = app_->countLog(QStringLiteral("snaps closed"));
+        QVERIFY(pressInMainWindow(QStringLiteral("alt+l")));
+        QVERIFY(waitUntil([&] { return app_->countLog(QStringLiteral("snaps closed")) > closed; },
+                          30000));
+        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }, 30000));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        writeFloatcapSettings({{"is_sendclipboard", 1}});
+        app_ = std::make_unique<Program>(
+            builtProgram(QStringLiteral("floatcap")), QStringList{},
+            QStringList{QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")});
+        QVERIFY2(app_->waitForLog(QStringLiteral("started"), 30000), qPrintable(app_->log()));
+        QVERIFY(waitUntil([] { return mainWindow() != 0; }, 30000));
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << app_->log().right(3000);
+        if (!snapWindows().isEmpty())
+            closeAll();
+    }
+
+    // Picture data of each kind opens one snap that shows it and puts it back on the clipboard;
+    // a file manager's copy of two files opens two.
+    void picturesOpen_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("snaps");
+        QTest::addColumn<QRgb>("corner");
+        QTest::newRow("PNG data") << "image/png" << encoded(picture(300, 200, 0xffff0000), "PNG")
+                                  << 1 << QRgb(0xffff0000);
+        QTest::newRow("JPEG data") << "image/jpeg" << encoded(picture(320, 180, 0xff0000ff), "JPEG")
+                                   << 1 << QRgb(0xff0000ff);
+        const QString a = dir_.filePath(QStringLiteral("a.png"));
+        const QString b = dir_.filePath(QStringLiteral("b.png"));
+        writePng(picture(200, 120, 0xff00ff00), a);
+        writePng(picture(220, 130, 0xff00ff00), b);
+        QTest::newRow("two files") << "text/uri-list"
+                                   << (QUrl::fromLocalFile(a).toEncoded() + "\r\n" +
+                                       QUrl::fromLocalFile(b).toEncoded() + "\r\n")
+                                   << 2 << QRgb(0xff00ff00);
+    }
+    void picturesOpen()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, data);
+        QFETCH(int, snaps);
+        QFETCH(QRgb, corner);
+        holdClipboard(target, data);
+        QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 0);
+        QVERIFY(waitUntil([&] { return snapWindows().size() == snaps; }, 30000));
+        // The snap's picture is on the clipboard now, read back by a second decoder.
+        QVERIFY(waitUntil([] { return clipboardTargets().contains(QLatin1String("image/png")); },
+                          30000));
+        const QImage back = magickDecodeData(clipboardData(QStringLiteral("image/png")));
+        QVERIFY(!back.isNull());
+        const QRgb got = back.pixel(2, 2);
+        QVERIFY2(qAbs(qRed(got) - qRed(corner)) < 24 && qAbs(qGreen(got) - qGreen(corner)) < 24 &&
+                     qAbs(qBlue(got) - qBlue(corner)) < 24,
+                 qPrintable(QString::number(got, 16)));
+        if (target != QLatin1String("text/uri-list"))
+            QVERIFY(app_->waitForLog(QStringLiteral("clipboard picture kept as")));
+    }
+
+    // Nothing to open: nothing opens, the user is told, the command says so in its status.
+    void noPicture_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("text only") << "UTF8_STRING" << QByteArray("just words");
+        QTest::newRow("an image type that does not decode") << "image/png" << QByteArray("PNG?");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void noPicture()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, data);
+        if (target.isEmpty())
+            emptyClipboard();
+        else
+            holdClipboard(target, data);
+        const int told = app_->countLog(QStringLiteral("The clipboard holds no picture"));
+        QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 1);
+        QVERIFY(waitUntil([&] {
+            return app_->countLog(QStringLiteral("The clipboard holds no picture")) > told;
+        }));
+        QVERIFY(snapWindows().isEmpty());
+        QVERIFY(app_->isRunning());
+    }
+
+    void hideShowAndCloseEverySnap()
+    {
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            paths << dir_.filePath(QStringLiteral("s%1.png").arg(i));
+            QVERIFY(writePng(picture(180 + 20 * i, 100, 0xff808080), paths.last()));
+        }
+        xdotool({"mousemove", "900", "700"});
+        QCOMPARE(runSecond(paths), 0);
+        QVERIFY2(waitUntil([] { return snapWindows().size() == 3; }, 30000),
+                 qPrintable(QString::number(snapWindows().size())));
+        const QList<quint64> ids = sortedSnaps();
+        QList<QRect> frames;
+        for (quint64 id : ids)
+            frames << windowGeometry(id);
+
+        QVERIFY(pressInMainWindow(QStringLiteral("alt+h")));
+        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }, 30000));
+        QVERIFY(pressInMainWindow(QStringLiteral("alt+s")));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 3; }, 30000));
+        // Back where they were, each one.
+        for (int i = 0; i < ids.size(); ++i)
+            QTRY_COMPARE(windowGeometry(ids[i]), frames[i]);
+
+        closeAll();
+    }
+};
+
+QTEST_MAIN(TestClipboardSnaps)
+#include "test_clipboardsnaps_x11.moc"
