@@ -284,6 +284,18 @@ an X11 session.
         <source>&amp;Quit</source>
         <translation>إ&amp;نهاء</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>لقطة &amp;جديدة من الحافظة</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>إ&amp;خفاء كل اللقطات</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>إ&amp;غلاق كل اللقطات</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ an X11 session.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>لا يستطيع Floatcap حفظ إعداداته. لن تُحفظ التغييرات التي تُجرى في التفضيلات.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>لا يمكن استخدام مجلد الالتقاطات، لذا لم تُفتح صورة الحافظة.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>لا تحتوي الحافظة على صورة</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>تعذّرت كتابة صورة الحافظة في مجلد الالتقاطات.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ an X11 session.
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>إغلاق اللقطات الأخرى</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ an X11 session.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>«%1» ليس صورة يستطيع Floatcap فتحها.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>العتامة %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>لقطة جديدة من الحافظة</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>إخفاء كل اللقطات</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>إغلاق كل اللقطات</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>إظهار كل اللقطات</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>إ&amp;ظهار كل اللقطات</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>إ&amp;خفاء كل اللقطات</translation>
     </message>
 </context>
 <context>
@@ -720,6 +779,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: الاسم طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>فتح صورة الحافظة كلقطة.</translation>
     </message>
 </context>
 </TS>

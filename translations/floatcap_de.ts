@@ -286,6 +286,18 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Neuer Schnappschuss aus der Z&amp;wischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Alle Schnappschüsse a&amp;usblenden</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>Alle Schnappschüsse schlie&amp;ßen</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -344,6 +356,18 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kann seine Einstellungen nicht speichern. Änderungen in den Einstellungen bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Der Aufnahmeordner kann nicht verwendet werden, daher wurde das Bild aus der Zwischenablage nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Die Zwischenablage enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Das Bild aus der Zwischenablage konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +551,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Andere Schnappschüsse schließen</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -610,6 +638,37 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>„%1“ ist kein Bild, das Floatcap öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Deckkraft %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Neuer Schnappschuss aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Alle Schnappschüsse ausblenden</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Alle Schnappschüsse schließen</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Alle Schnappschüsse anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>&amp;Alle Schnappschüsse anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Alle Schnappschüsse a&amp;usblenden</translation>
     </message>
 </context>
 <context>
@@ -718,6 +777,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Das Bild der Zwischenablage als Schnappschuss öffnen.</translation>
     </message>
 </context>
 </TS>

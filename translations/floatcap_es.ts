@@ -285,6 +285,18 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Nue&amp;vo recorte desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Oc&amp;ultar todos los recortes</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>C&amp;errar todos los recortes</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -343,6 +355,18 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap no puede guardar su configuración. Los cambios hechos en Preferencias no se conservarán.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>No se puede usar la carpeta de capturas, así que no se abrió la imagen del portapapeles.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>El portapapeles no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>No se pudo escribir la imagen del portapapeles en la carpeta de capturas.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +550,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Cerrar los demás recortes</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -609,6 +637,37 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>«%1» no es una imagen que Floatcap pueda abrir.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Opacidad %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Nuevo recorte desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Ocultar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Cerrar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Mostrar todos los recortes</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>&amp;Mostrar todos los recortes</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Oc&amp;ultar todos los recortes</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Abrir la imagen del portapapeles como recorte.</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,18 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Nou&amp;velle vignette depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Masquer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>&amp;Fermer toutes les vignettes</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ne peut pas enregistrer ses réglages. Les changements faits dans les Préférences ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Le dossier de capture est inutilisable, l’image du presse-papiers n’a donc pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Le presse-papiers ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>L’image du presse-papiers n’a pas pu être écrite dans le dossier de capture.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Fermer les autres vignettes</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>« %1 » n’est pas une image que Floatcap peut ouvrir.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Opacité %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Nouvelle vignette depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Masquer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Fermer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Afficher toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>&amp;Afficher toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Masquer toutes les vignettes</translation>
     </message>
 </context>
 <context>
@@ -716,6 +775,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1... : le nom est trop long</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Ouvrir l’image du presse-papiers comme vignette.</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,18 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Nuo&amp;vo ritaglio dagli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Nascondi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>C&amp;hiudi tutti i ritagli</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -343,6 +355,18 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap non può salvare le sue impostazioni. Le modifiche fatte nelle Preferenze non saranno mantenute.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Non è possibile usare la cartella delle catture, quindi l&apos;immagine degli appunti non è stata aperta.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Gli appunti non contengono un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Impossibile scrivere l&apos;immagine degli appunti nella cartella delle catture.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +550,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Chiudi gli altri ritagli</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -609,6 +637,37 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>«%1» non è un&apos;immagine che Floatcap può aprire.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Opacità %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Nuovo ritaglio dagli appunti</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Nascondi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Chiudi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Mostra tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>&amp;Mostra tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Nascondi tutti i ritagli</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Apri l&apos;immagine degli appunti come ritaglio.</translation>
     </message>
 </context>
 </TS>

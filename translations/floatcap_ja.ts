@@ -285,6 +285,18 @@ an X11 session.
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>クリップボードから新しいスナップ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>すべてのスナップを隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>すべてのスナップを閉じる(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -343,6 +355,18 @@ an X11 session.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap は設定を保存できません。設定で行った変更は保持されません。</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>キャプチャ用フォルダーを使用できないため、クリップボードの画像を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>クリップボードに画像がありません</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>クリップボードの画像をキャプチャ用フォルダーに書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -526,6 +550,10 @@ an X11 session.
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>他のスナップを閉じる</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -609,6 +637,37 @@ an X11 session.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>「%1」は Floatcap で開ける画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>不透明度 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>クリップボードから新しいスナップ</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>すべてのスナップを隠す</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>すべてのスナップを閉じる</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>すべてのスナップを表示</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>すべてのスナップを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>すべてのスナップを隠す(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -716,6 +775,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: 名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>クリップボードの画像をスナップとして開きます。</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,18 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>&amp;Quit</source>
         <translation>끝내기(&amp;Q)</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>클립보드에서 새 스냅(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>모든 스냅 숨기기(&amp;H)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>모든 스냅 닫기(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap이 설정을 저장할 수 없습니다. 환경설정에서 바꾼 내용은 유지되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>캡처 폴더를 사용할 수 없어 클립보드의 이미지를 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>클립보드에 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>클립보드의 이미지를 캡처 폴더에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>다른 스냅 닫기</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>&quot;%1&quot;은(는) Floatcap에서 열 수 있는 이미지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>불투명도 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>클립보드에서 새 스냅</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>모든 스냅 숨기기</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>모든 스냅 닫기</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>모든 스냅 보기</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>모든 스냅 보기(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>모든 스냅 숨기기(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -715,6 +774,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>클립보드의 이미지를 스냅으로 엽니다.</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,18 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>&amp;Quit</source>
         <translation>&amp;Afsluiten</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Nieu&amp;w knipsel van het klembord</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Alle knipsels ver&amp;bergen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>Alle knip&amp;sels sluiten</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -343,6 +355,18 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kan zijn instellingen niet opslaan. Wijzigingen in Voorkeuren blijven niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>De opnamemap kan niet worden gebruikt, dus de afbeelding van het klembord is niet geopend.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Het klembord bevat geen afbeelding</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>De afbeelding van het klembord kon niet naar de opnamemap worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +550,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Andere knipsels sluiten</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -609,6 +637,37 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>‘%1’ is geen afbeelding die Floatcap kan openen.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Dekking %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Nieuw knipsel van het klembord</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Alle knipsels verbergen</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Alle knipsels sluiten</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Alle knipsels tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>Alle knipsels &amp;tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Alle knipsels ver&amp;bergen</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: de naam is te lang</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>De afbeelding van het klembord als knipsel openen.</translation>
     </message>
 </context>
 </TS>

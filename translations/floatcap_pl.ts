@@ -285,6 +285,18 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>&amp;Quit</source>
         <translation>&amp;Zakończ</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>No&amp;wy zrzut ze schowka</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Ukryj wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>Za&amp;mknij wszystkie zrzuty</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -343,6 +355,18 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap nie może zapisać ustawień. Zmiany wprowadzone w Preferencjach nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Nie można użyć katalogu zrzutów, więc obraz ze schowka nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Schowek nie zawiera obrazu</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Nie można zapisać obrazu ze schowka w katalogu zrzutów.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +550,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Zamknij pozostałe zrzuty</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -609,6 +637,37 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>„%1” nie jest obrazem, który Floatcap może otworzyć.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Nieprzezroczystość %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Nowy zrzut ze schowka</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Ukryj wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Zamknij wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Pokaż wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>Po&amp;każ wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>&amp;Ukryj wszystkie zrzuty</translation>
     </message>
 </context>
 <context>
@@ -718,6 +777,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Otwórz obraz ze schowka jako zrzut.</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,18 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>&amp;Quit</source>
         <translation>Sa&amp;ir</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>No&amp;vo recorte da área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Oc&amp;ultar todos os recortes</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>F&amp;echar todos os recortes</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>O Floatcap não consegue salvar suas configurações. As alterações feitas em Preferências não serão mantidas.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Não é possível usar a pasta de capturas, então a imagem da área de transferência não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>A área de transferência não contém imagem</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Não foi possível gravar a imagem da área de transferência na pasta de capturas.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Fechar os outros recortes</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>“%1” não é uma imagem que o Floatcap possa abrir.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Opacidade %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Novo recorte da área de transferência</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Ocultar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Fechar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Mostrar todos os recortes</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>&amp;Mostrar todos os recortes</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Oc&amp;ultar todos os recortes</translation>
     </message>
 </context>
 <context>
@@ -716,6 +775,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Abrir a imagem da área de transferência como recorte.</translation>
     </message>
 </context>
 </TS>

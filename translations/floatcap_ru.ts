@@ -284,6 +284,18 @@ an X11 session.
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Новый снимок из &amp;буфера обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>С&amp;крыть все снимки</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>&amp;Закрыть все снимки</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ an X11 session.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не может сохранить свои настройки. Изменения в параметрах не сохранятся.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Папку для снимков нельзя использовать, поэтому изображение из буфера обмена не открыто.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>В буфере обмена нет изображения</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Не удалось записать изображение из буфера обмена в папку для снимков.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ an X11 session.
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Закрыть остальные снимки</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ an X11 session.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>«%1» — не изображение, которое Floatcap может открыть.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Непрозрачность %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Новый снимок из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Скрыть все снимки</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Закрыть все снимки</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Показать все снимки</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>По&amp;казать все снимки</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>С&amp;крыть все снимки</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Открыть изображение из буфера обмена как снимок.</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,18 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>&amp;Quit</source>
         <translation>Çı&amp;k</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Panodan &amp;yeni iğne</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Tüm iğneleri &amp;gizle</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>Tüm iğneleri &amp;kapat</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ayarlarını kaydedemiyor. Tercihlerde yapılan değişiklikler korunmayacak.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Yakalama klasörü kullanılamıyor, bu yüzden panodaki görüntü açılmadı.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>Panoda görüntü yok</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Panodaki görüntü yakalama klasörüne yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Diğer iğneleri kapat</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>“%1”, Floatcap&apos;in açabileceği bir görüntü değil.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Matlık %%1</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Panodan yeni iğne</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Tüm iğneleri gizle</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Tüm iğneleri kapat</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Tüm iğneleri göster</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>Tüm iğneleri &amp;göster</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>Tüm iğneleri &amp;gizle</translation>
     </message>
 </context>
 <context>
@@ -715,6 +774,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: ad çok uzun</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Panodaki görüntüyü iğne olarak aç.</translation>
     </message>
 </context>
 </TS>

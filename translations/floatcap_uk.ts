@@ -284,6 +284,18 @@ an X11 session.
         <source>&amp;Quit</source>
         <translation>Ви&amp;йти</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>Новий знімок із &amp;буфера обміну</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>С&amp;ховати всі знімки</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>&amp;Закрити всі знімки</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -342,6 +354,18 @@ an X11 session.
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не може зберегти свої налаштування. Зміни в налаштуваннях не збережуться.</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Теку для знімків не можна використати, тому зображення з буфера обміну не відкрито.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>У буфері обміну немає зображення</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Не вдалося записати зображення з буфера обміну до теки для знімків.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +549,10 @@ an X11 session.
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>Закрити інші знімки</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -608,6 +636,37 @@ an X11 session.
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>«%1» — не зображення, яке Floatcap може відкрити.</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>Непрозорість %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>Новий знімок із буфера обміну</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>Сховати всі знімки</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>Закрити всі знімки</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>Показати всі знімки</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>По&amp;казати всі знімки</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>С&amp;ховати всі знімки</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...: задовга назва</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Відкрити зображення з буфера обміну як знімок.</translation>
     </message>
 </context>
 </TS>

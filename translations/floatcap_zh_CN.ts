@@ -282,6 +282,18 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
     </message>
+    <message>
+        <source>New Snap from Clip&amp;board</source>
+        <translation>从剪贴板新建贴图(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>隐藏所有贴图(&amp;H)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose All Snaps</source>
+        <translation>关闭所有贴图(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -340,6 +352,18 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap 无法保存其设置。在首选项中所做的更改将不会保留。</translation>
+    </message>
+    <message>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>无法使用截图文件夹，因此没有打开剪贴板中的图像。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture</source>
+        <translation>剪贴板中没有图像</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>无法将剪贴板中的图像写入截图文件夹。</translation>
     </message>
 </context>
 <context>
@@ -523,6 +547,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Close Other Snaps</source>
+        <translation>关闭其他贴图</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -606,6 +634,37 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
         <translation>“%1”不是 Floatcap 能打开的图像。</translation>
+    </message>
+    <message>
+        <source>Opacity %1 %</source>
+        <translation>不透明度 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SnapsCommands</name>
+    <message>
+        <source>New Snap from Clipboard</source>
+        <translation>从剪贴板新建贴图</translation>
+    </message>
+    <message>
+        <source>Hide All Snaps</source>
+        <translation>隐藏所有贴图</translation>
+    </message>
+    <message>
+        <source>Close All Snaps</source>
+        <translation>关闭所有贴图</translation>
+    </message>
+    <message>
+        <source>Show All Snaps</source>
+        <translation>显示所有贴图</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Snaps</source>
+        <translation>显示所有贴图(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide All Snaps</source>
+        <translation>隐藏所有贴图(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -713,6 +772,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>%1...: the name is too long</source>
         <translation>%1...：名称太长</translation>
+    </message>
+    <message>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>将剪贴板中的图像作为贴图打开。</translation>
     </message>
 </context>
 </TS>
