@@ -1,3 +1,4 @@
+#include "app/copytextcommand.h"
 #include "app/mycontroller.h"
 #include "app/singleinstance.h"
 #include "log.h"
@@ -149,6 +150,7 @@ struct Options
     QCommandLineOption version;
     QCommandLineOption capture;
     QCommandLineOption clipboard;
+    QCommandLineOption copyText;
 };
 
 // Built afresh once translations are in, so that --help speaks the user's language.
@@ -166,11 +168,17 @@ Options describeOptions(QCommandLineParser &parser)
         QStringLiteral("clipboard"),
         QCoreApplication::translate("main", "Open the clipboard's picture as a snap."));
     parser.addOption(clipboard);
+    const QCommandLineOption copyText(
+        QStringLiteral("copy-text"),
+        QCoreApplication::translate(
+            "main", "Print the text of the picture FILE and exit, without opening it."),
+        QCoreApplication::translate("main", "FILE"));
+    parser.addOption(copyText);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("main", "PNG, JPEG, TIFF or GIF images to open."),
         QCoreApplication::translate("main", "[FILE...]"));
-    return {help, version, capture, clipboard};
+    return {help, version, capture, clipboard, copyText};
 }
 
 // --help, --version and bad options: answered without a display, in the user's language.
@@ -206,6 +214,13 @@ int main(int argc, char *argv[])
     const Options options = describeOptions(parser);
     if (!parser.parse(arguments) || parser.isSet(options.version) || parser.isSet(options.help))
         return answerWithoutDisplay(argc, argv, arguments);
+
+    // A tool for scripts: it needs no display and leaves a running Floatcap alone.
+    if (parser.isSet(options.copyText)) {
+        QCoreApplication app(argc, argv);
+        installTranslations();
+        return runCopyTextCommand(parser.value(options.copyText));
+    }
 
     // Snaps ask to stay above and to show on every desktop, which no Wayland protocol offers a
     // Qt 6 program and GNOME and KDE honour for X11 windows: in a Wayland session Floatcap runs

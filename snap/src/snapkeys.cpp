@@ -43,9 +43,10 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         const char16_t *characters;
         Command command;
     } table[] = {
-        {u"w", Command::Close},   {u"s", Command::Save},   {u"c", Command::Copy},
-        {u"x", Command::Cut},     {u"a", Command::Afloat}, {u"+", Command::ZoomIn},
-        {u"-", Command::ZoomOut}, {u"*", Command::Shadow}, {u"0", Command::Origin},
+        {u"w", Command::Close},    {u"s", Command::Save},    {u"c", Command::Copy},
+        {u"C", Command::CopyText}, {u"x", Command::Cut},     {u"a", Command::Afloat},
+        {u"+", Command::ZoomIn},   {u"-", Command::ZoomOut}, {u"*", Command::Shadow},
+        {u"0", Command::Origin},
     };
     for (const auto &entry : table)
         if (characters == QStringView(entry.characters))

@@ -2,6 +2,8 @@
 
 #include "snap/snapwindow.h"
 
+#include <ocr/textreader.h>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -26,6 +28,7 @@ struct MenuItem
 
 const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Copy"), "Ctrl+C", &SnapWindow::execCopy},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Copy Text"), "Ctrl+Shift+C", &SnapWindow::execCopyText},
     {QT_TRANSLATE_NOOP("SnapMenu", "Cut"), "Ctrl+X", &SnapWindow::execCut},
     {QT_TRANSLATE_NOOP("SnapMenu", "Save..."), "Ctrl+S", &SnapWindow::execSave},
     {nullptr, nullptr, nullptr},
@@ -72,6 +75,13 @@ QMenu *buildMenu(SnapWindow *window)
                     QKeySequence(QString::fromLatin1(item.keys)).toString(QKeySequence::NativeText);
         QAction *action = into->addAction(text);
         QObject::connect(action, &QAction::triggered, window, item.action);
+        if (item.action == &SnapWindow::execCopyText && !ocr::isAvailable()) {
+            action->setEnabled(false);
+            action->setToolTip(
+                QCoreApplication::translate("SnapMenu", "Reading text needs the package %1.")
+                    .arg(ocr::requiredPackage()));
+            menu->setToolTipsVisible(true);
+        }
     }
     return menu;
 }

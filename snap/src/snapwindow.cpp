@@ -7,7 +7,9 @@
 #include "snap/snapkeys.h"
 #include "snap/snapview.h"
 #include "softshadow.h"
+#include "textcopy.h"
 
+#include <ocr/textreader.h>
 #include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
@@ -416,6 +418,21 @@ void SnapWindow::doCopy()
     putImageOnClipboard(thumbImage_);
 }
 
+void SnapWindow::doCopyText()
+{
+    if (!ocr::isAvailable()) {
+        qCWarning(lcSnap).noquote()
+            << QStringLiteral("cannot read text: the package %1 is not installed")
+                   .arg(ocr::requiredPackage());
+        showMessage(tr("Cannot Read Text"));
+        return;
+    }
+    if (!textCopy_)
+        textCopy_ = new TextCopy(this);
+    // The pixels as loaded, whatever the zoom shows.
+    textCopy_->start(originalImage_);
+}
+
 void SnapWindow::doCut()
 {
     putImageOnClipboard(thumbImage_);
@@ -589,6 +606,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doSave();
     case Command::Copy:
         return doCopy();
+    case Command::CopyText:
+        return doCopyText();
     case Command::Cut:
         return doCut();
     case Command::Afloat:
@@ -625,6 +644,11 @@ void SnapWindow::execSave()
 void SnapWindow::execCopy()
 {
     doCopy();
+}
+
+void SnapWindow::execCopyText()
+{
+    doCopyText();
 }
 
 void SnapWindow::execCut()

@@ -36,6 +36,7 @@ enum class Key {
     WaylandNative,
     FloatcapPicker,
     WaylandHotkeyHintShown,
+    OcrLanguages,
     // The picture the next snap shows.
     CapturePath,
     // The hot key of a capture in QKeySequence's portable text ("Ctrl+Alt+P").
@@ -80,6 +81,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::FloatcapPicker, "floatcap_picker", Type::Integer, 0, false},
     // 1 once the Wayland hot key hint has been shown.
     {Key::WaylandHotkeyHintShown, "wayland_hotkey_hint_shown", Type::Integer, 0, false},
+    // Copy Text's languages, "eng+deu"; empty: the user interface's language and English.
+    {Key::OcrLanguages, "ocr_languages", Type::Text, 0, false},
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
     // Empty, or no usable key: Ctrl+Shift+5.
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},

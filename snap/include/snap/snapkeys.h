@@ -15,6 +15,7 @@ enum class Command {
     Close,
     Save,
     Copy,
+    CopyText,
     Cut,
     Afloat,
     ZoomIn,

@@ -14,6 +14,7 @@
 class ClipboardPicture;
 class QMenu;
 class SnapView;
+class TextCopy;
 
 // Window levels: a window above the normal level floats over the others (the window
 // manager's "above" state).
@@ -87,6 +88,8 @@ public:
 
     // Commands.
     void doCopy();
+    // Reads the words of the picture at its loaded size and copies them as text.
+    void doCopyText();
     void doCut();
     void doSave();
     void doClose();
@@ -108,6 +111,7 @@ public Q_SLOTS:
     void execCloseOthers();
     void execSave();
     void execCopy();
+    void execCopyText();
     void execCut();
     void execAfloat();
     void execNAfloat();
@@ -156,7 +160,8 @@ private:
     QString capStr_;
     QString capName_;
     QString refusal_;
-    SnapView *view_ = nullptr; // a child: Qt deletes it with the window
+    SnapView *view_ = nullptr;     // a child: Qt deletes it with the window
+    TextCopy *textCopy_ = nullptr; // a child, made at the first Copy Text
     WheelSteps wheelSteps_;
     double pinch_ = 0;
 };

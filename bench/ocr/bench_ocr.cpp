@@ -1,0 +1,239 @@
+// Copy Text on pictures whose text is known: character accuracy and time of each, a full
+// 1080p screen, a one-line picture once the engine is warm, and the engine's memory.
+#include <ocr/textreader.h>
+#include <settings/settings.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Fixture
+{
+    QString name;
+    QImage picture;
+    QString text;
+    QString languages = QStringLiteral("eng");
+};
+
+const QString kUiLines[] = {
+    QStringLiteral("Open the Preferences window to change the capture format and delay."),
+    QStringLiteral("Snaps float above every window until you close them again."),
+    QStringLiteral("Choose a folder for saved pictures, then press Save to keep them."),
+    QStringLiteral("The history keeps the last 50 captures with their sizes and times."),
+    QStringLiteral("Zoom in and out by a tenth, or return to the original size."),
+};
+
+const QStringList kTerminal = {
+    QStringLiteral("user@desk:~/src/floatcap$ git status --short"),
+    QStringLiteral(" M snap/src/snapwindow.cpp"),
+    QStringLiteral("?? ocr/include/ocr/textreader.h"),
+    QStringLiteral("user@desk:~/src/floatcap$ ls -l build/bin"),
+    QStringLiteral("-rwxr-xr-x 1 user user 4821344 Mar 14 09:12 floatcap"),
+    QStringLiteral("-rwxr-xr-x 1 user user 1290552 Mar 14 09:12 floatcap-grab"),
+    QStringLiteral("user@desk:~/src/floatcap$ echo $HOME"),
+    QStringLiteral("/home/user"),
+};
+
+const QStringList kGerman = {
+    QStringLiteral("Über den Dächern der Stadt zogen schwere Wolken auf, und die"),
+    QStringLiteral("Straßen füllten sich mit Menschen, die vor dem Regen flüchteten."),
+    QStringLiteral("Größere Geschäfte öffneten ihre Türen, während kleine Läden"),
+    QStringLiteral("schon früh schlossen. Müde Fahrer hörten die Nachrichten im Radio."),
+};
+
+// Text as a screen shows it: hinted, anti-aliased, `ratio` device pixels per point.
+QImage render(const QStringList &lines, const QString &family, int pixelSize, qreal ratio,
+              QColor ink, QColor ground, QSize size = {})
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(font);
+    if (!size.isValid())
+        size = QSize(760, metrics.lineSpacing() * int(lines.size()) + 2 * pixelSize);
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(ink);
+    int y = (size.height() - metrics.lineSpacing() * int(lines.size())) / 2 + metrics.ascent();
+    for (const QString &line : lines) {
+        painter.drawText(pixelSize, y, line);
+        y += metrics.lineSpacing();
+    }
+    return picture;
+}
+
+QString fixturePath(const QString &name)
+{
+    return qEnvironmentVariable("FLOATCAP_FIXTURES", QStringLiteral(FLOATCAP_FIXTURES_DIR)) +
+           QLatin1Char('/') + name;
+}
+
+// The lines of the licence that the document window of desk4k.png shows whole.
+QString licenceStart()
+{
+    QFile file(QStringLiteral(FLOATCAP_SOURCE_DIR "/LICENSE"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll())
+        .split(QLatin1Char('\n'))
+        .mid(0, 45)
+        .join(QLatin1Char('\n'));
+}
+
+// Each line's words joined by single spaces, no empty lines: what accuracy is counted on.
+QString normalised(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines.join(QLatin1Char('\n'));
+}
+
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> previous(b.size() + 1), current(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (int j = 1; j <= b.size(); ++j)
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1,
+                                   previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+double accuracy(const QString &read, const QString &known)
+{
+    const QString a = normalised(read), b = normalised(known);
+    return 1.0 - double(editDistance(a, b)) / double(std::max<qsizetype>(1, b.size()));
+}
+
+long statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void useLanguages(const QString &languages)
+{
+    Settings::setText(Settings::Key::OcrLanguages, languages);
+}
+
+struct Timed
+{
+    QString text;
+    double ms = 0;
+};
+
+Timed read(const QImage &picture)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> text = ocr::readText(picture).result();
+    return {text.value_or(QString()), timer.nsecsElapsed() / 1e6};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The benchmark's languages go to a settings file of its own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QGuiApplication app(argc, argv);
+    if (!ocr::isAvailable()) {
+        fprintf(stderr, "bench_ocr: install %s\n", qPrintable(ocr::requiredPackage()));
+        return 1;
+    }
+    const int rounds = argc > 1 ? atoi(argv[1]) : 5;
+
+    std::vector<Fixture> fixtures;
+    const QColor ink(0x20, 0x20, 0x20);
+    for (int size = 10; size <= 14; ++size) {
+        const QString line = kUiLines[size - 10];
+        fixtures.push_back(
+            {QStringLiteral("UI line, 96 DPI, %1 px").arg(size),
+             render({line}, QStringLiteral("DejaVu Sans"), size, 1, ink, Qt::white, QSize(760, 90)),
+             line});
+    }
+    for (int size = 10; size <= 14; ++size) {
+        const QString line = kUiLines[size - 10];
+        fixtures.push_back(
+            {QStringLiteral("UI line, 192 DPI, %1 px").arg(size),
+             render({line}, QStringLiteral("DejaVu Sans"), size, 2, ink, Qt::white, QSize(760, 90)),
+             line});
+    }
+    fixtures.push_back({QStringLiteral("dark terminal, mono 12 px"),
+                        render(kTerminal, QStringLiteral("DejaVu Sans Mono"), 12, 1,
+                               QColor(0xd0, 0xd0, 0xd0), QColor(0x1e, 0x1e, 0x1e)),
+                        kTerminal.join(QLatin1Char('\n'))});
+    const QImage desk4k(fixturePath(QStringLiteral("desk4k.png")));
+    if (!desk4k.isNull())
+        fixtures.push_back({QStringLiteral("desk4k.png document window"),
+                            desk4k.copy(2200, 180, 1500, 1000), licenceStart()});
+    else
+        fprintf(stderr, "bench_ocr: no %s\n", qPrintable(fixturePath("desk4k.png")));
+    fixtures.push_back({QStringLiteral("German paragraph, 13 px"),
+                        render(kGerman, QStringLiteral("DejaVu Sans"), 13, 1, ink, Qt::white),
+                        kGerman.join(QLatin1Char('\n')), QStringLiteral("deu+eng")});
+
+    const long before = statusKb("VmRSS:");
+    printf(
+        "| fixture | size | accuracy | first (ms) | warm median (ms) |\n|---|---|---|---|---|\n");
+    QString languages;
+    for (const Fixture &fixture : fixtures) {
+        if (fixture.languages != languages)
+            useLanguages(languages = fixture.languages);
+        const Timed first = read(fixture.picture);
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i)
+            times.push_back(read(fixture.picture).ms);
+        printf("| %s | %dx%d | %.2f %% | %.0f | %.0f |\n", qPrintable(fixture.name),
+               fixture.picture.width(), fixture.picture.height(),
+               100 * accuracy(first.text, fixture.text), first.ms, median(times));
+        if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW"))
+            printf("%s\n", qPrintable(first.text));
+    }
+
+    useLanguages(QStringLiteral("eng"));
+    const QImage desk1080(fixturePath(QStringLiteral("desk1080.png")));
+    if (!desk1080.isNull()) {
+        read(desk1080);
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i)
+            times.push_back(read(desk1080).ms);
+        printf("\nfull 1080p screen (desk1080.png): median %.0f ms\n", median(times));
+    }
+    printf("resident memory: %.0f MB before the first reading, %.0f MB idle after them "
+           "(peak %.0f MB)\n",
+           before / 1024.0, statusKb("VmRSS:") / 1024.0, statusKb("VmHWM:") / 1024.0);
+    return 0;
+}

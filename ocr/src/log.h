@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The log category of everything in ocr/.
+Q_DECLARE_LOGGING_CATEGORY(lcOcr)
