@@ -43,11 +43,12 @@ void readOnEngineThread(QPromise<Result> &promise, Engine &engine, const QImage 
         return;
     }
     const PreparedPicture prepared = prepareForReading(picture);
-    if (cancelled())
+    Result text = cancelled() ? Result() : engine.read(prepared, cancelled);
+    if (cancelled()) {
+        qCInfo(lcOcr) << "reading cancelled";
         return;
-    Result text = engine.read(prepared, cancelled);
-    if (text)
-        promise.addResult(std::move(text));
+    }
+    promise.addResult(std::move(text));
 }
 
 } // namespace

@@ -93,3 +93,15 @@ void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture)
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setMimeData(new ClipboardImage(std::move(picture)), QClipboard::Clipboard);
 }
+
+void putTextOnClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto *data = new QMimeData;
+    // text/plain, which Qt offers on X11 as UTF8_STRING, STRING, TEXT and COMPOUND_TEXT too.
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+}

@@ -5,9 +5,7 @@
 #include "snap/snapwindow.h"
 
 #include <ocr/textreader.h>
-
-#include <QClipboard>
-#include <QGuiApplication>
+#include <platform/clipboard.h>
 
 TextCopy::TextCopy(SnapWindow *window) : QObject(window), window_(window)
 {
@@ -52,8 +50,7 @@ void TextCopy::finished()
         window_->showMessage(tr("No Text Found"));
         return;
     }
-    // text/plain;charset=utf-8, UTF8_STRING and TEXT, as every text copy offers.
-    QGuiApplication::clipboard()->setText(*text);
+    putTextOnClipboard(*text);
     qCInfo(lcSnap).noquote() << QStringLiteral("text copied: %1 characters").arg(text->size());
     window_->showMessage(tr("Text Copied"));
 }

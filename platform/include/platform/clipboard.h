@@ -53,3 +53,7 @@ private:
 // Replaces whatever the clipboard held by the picture. The application owns the data from
 // then on, so it outlives the window that put it there.
 void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture);
+
+// Replaces whatever the clipboard held by the text, as text/plain;charset=utf-8 and the
+// targets every X11 text copy offers (UTF8_STRING, TEXT, ...).
+void putTextOnClipboard(const QString &text);
