@@ -263,18 +263,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("closes");
-        // Items: Copy, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
-        // Shadow, Opacity >, Close.
+        // Items: Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat,
+        // Not Afloat, Shadow, Opacity >, Close.
         auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
-        QTest::newRow("zoom in") << downs(4) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
+        QTest::newRow("zoom in") << downs(5) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
                                  << false;
-        QTest::newRow("zoom out") << downs(5) + QStringList{"Return"} << "Zoom out"
+        QTest::newRow("zoom out") << downs(6) + QStringList{"Return"} << "Zoom out"
                                   << QSize(180, 90) << false;
         QTest::newRow("not afloat lowers a floating snap")
-            << downs(8) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
+            << downs(9) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
         QTest::newRow("shadow toggles")
-            << downs(9) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
-        QTest::newRow("close") << downs(11) + QStringList{"Return"} << "" << QSize() << true;
+            << downs(10) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
+        QTest::newRow("close") << downs(12) + QStringList{"Return"} << "" << QSize() << true;
     }
     void contextMenu()
     {
@@ -305,7 +305,7 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
             QTest::qWait(400);
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 9; ++i)
                 QVERIFY(key(QStringLiteral("Down")));
             QVERIFY(key(QStringLiteral("Return")));
             QTest::qWait(300);
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         // Opacity >, then its fourth item, 50%.
         for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                              "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
+                              "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
         // Half of the full 32-bit scale.
         QTRY_VERIFY2(qAbs(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))

@@ -278,6 +278,8 @@ private Q_SLOTS:
         QTest::newRow("ctrl+alt+s still saves")
             << int(Qt::Key_S) << (ctrl | alt) << "" << true << int(Command::Save);
         QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << "\x03" << true << int(Command::Copy);
+        QTest::newRow("ctrl+shift+c copies the text")
+            << int(Qt::Key_C) << (ctrl | shift) << "\x03" << true << int(Command::CopyText);
         QTest::newRow("ctrl+x") << int(Qt::Key_X) << ctrl << "\x18" << true << int(Command::Cut);
         QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << "\x01" << true << int(Command::Afloat);
         QTest::newRow("ctrl+plus from shift and =")

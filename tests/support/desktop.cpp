@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
@@ -13,9 +15,26 @@
 
 namespace testsupport {
 
-Result run(const QString &program, const QStringList &args, int timeoutMs, const QByteArray &input)
+namespace {
+
+// This process's environment with NAME=VALUE entries added or replaced.
+QProcessEnvironment environmentWith(const QStringList &extraEnvironment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : extraEnvironment) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    return env;
+}
+
+} // namespace
+
+Result run(const QString &program, const QStringList &args, int timeoutMs, const QByteArray &input,
+           const QStringList &extraEnvironment)
 {
     QProcess process;
+    process.setProcessEnvironment(environmentWith(extraEnvironment));
     process.start(program, args);
     Result result;
     if (!process.waitForStarted(5000))
@@ -55,12 +74,7 @@ QString builtProgram(const QString &name)
 Program::Program(const QString &path, const QStringList &args, const QStringList &extraEnvironment)
     : process_(std::make_unique<QProcess>())
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &entry : extraEnvironment) {
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        env.insert(entry.left(eq), entry.mid(eq + 1));
-    }
-    process_->setProcessEnvironment(env);
+    process_->setProcessEnvironment(environmentWith(extraEnvironment));
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->start(path, args);
     process_->waitForStarted(5000);
@@ -354,6 +368,35 @@ QImage testPicture(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, ((x + y) * 3) & 0xff));
     return image;
+}
+
+QImage textPicture(const QStringList &lines, const QString &family, int pixelSize,
+                   const QColor &ink, const QColor &ground, qreal ratio, QSize canvas)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    const int margin = 2 * pixelSize;
+    const int textHeight = metrics.lineSpacing() * int(lines.size());
+    const int left = canvas.isValid() ? pixelSize : margin;
+    if (!canvas.isValid())
+        canvas = QSize(width + 2 * margin, textHeight + 2 * margin);
+    QImage picture(canvas * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(ink);
+    int y = (canvas.height() - textHeight) / 2 + metrics.ascent();
+    for (const QString &line : lines) {
+        painter.drawText(left, y, line);
+        y += metrics.lineSpacing();
+    }
+    return picture;
 }
 
 bool writePng(const QImage &image, const QString &path)

@@ -4,9 +4,11 @@
 // session (see tests/support/session): processes, windows, input, clipboard, images.
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -24,9 +26,10 @@ struct Result
     QByteArray err;
 };
 
-// Runs a program to its end (or kills it after the timeout).
+// Runs a program to its end (or kills it after the timeout), with NAME=VALUE entries added
+// to its environment.
 Result run(const QString &program, const QStringList &args, int timeoutMs = 15000,
-           const QByteArray &input = {});
+           const QByteArray &input = {}, const QStringList &extraEnvironment = {});
 
 // Processes events until the condition holds; false after the timeout.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
@@ -98,6 +101,10 @@ void showOnRoot(const QString &picturePath); // the picture as the desktop backg
 QImage testPicture(int width, int height);
 // The mean difference per channel of two pictures; 255 when their sizes differ.
 double meanDifference(const QImage &a, const QImage &b);
+// Lines of text as a screen shows them, hinted and anti-aliased, with a margin round them, or
+// centred on a `canvas` of that size; `ratio` device pixels to the font's pixel.
+QImage textPicture(const QStringList &lines, const QString &family, int pixelSize,
+                   const QColor &ink, const QColor &ground, qreal ratio = 1, QSize canvas = {});
 bool writePng(const QImage &image, const QString &path);
 
 } // namespace testsupport

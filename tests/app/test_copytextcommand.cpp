@@ -1,0 +1,151 @@
+#include <testsupport/desktop.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+// Reading a picture takes a second or two; a loaded machine may take many more.
+constexpr int kReadingMs = 120000;
+
+const QStringList kGerman = {
+    QStringLiteral("Über den Dächern der Stadt zogen schwere Wolken auf."),
+    QStringLiteral("Die Straßen füllten sich, während kleine Läden früh schlossen."),
+};
+
+Result copyText(const QString &path, const QStringList &environment = {})
+{
+    return run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--copy-text"), path},
+               kReadingMs, {}, environment);
+}
+
+} // namespace
+
+// `floatcap --copy-text FILE` on real picture files, without a display.
+class TestCopyTextCommand : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    QString picture(const QString &name, const QImage &image)
+    {
+        const QString path = dir_.filePath(name);
+        return writePng(image, path) ? path : QString();
+    }
+
+    static void setLanguages(const QVariant &languages)
+    {
+        QVariantMap values;
+        if (languages.isValid())
+            values.insert(QStringLiteral("ocr_languages"), languages);
+        writeFloatcapSettings(values, SettingsWrite::Replace);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void cleanup() { setLanguages({}); }
+
+    void printsTheText_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QVariant>("languages"); // the setting; invalid: none
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        const QString sans = QStringLiteral("DejaVu Sans");
+        const QColor ink(0x20, 0x20, 0x20);
+        const QString line = QStringLiteral("Zoom in and out by a tenth, or return to the size.");
+        QTest::newRow("a line of UI text") << textPicture({line}, sans, 12, ink, Qt::white)
+                                           << QVariant() << QStringList() << line << QString();
+        const QImage german = textPicture(kGerman, sans, 13, ink, Qt::white);
+        const QString germanText = kGerman.join(QLatin1Char('\n'));
+        QTest::newRow("German user interface: German and English")
+            << german << QVariant() << QStringList{QStringLiteral("LC_ALL=de_DE.UTF-8")}
+            << germanText << QStringLiteral("text engine ready for 'deu+eng'");
+        QTest::newRow("the setting names the languages")
+            << german << QVariant(QStringLiteral("deu+eng")) << QStringList() << germanText
+            << QStringLiteral("text engine ready for 'deu+eng'");
+        QTest::newRow("a language without data is left out")
+            << german << QVariant(QStringLiteral("xyz+deu")) << QStringList() << germanText
+            << QStringLiteral("no data for the language 'xyz'");
+        QTest::newRow("nothing usable: English")
+            << textPicture({line}, sans, 12, ink, Qt::white)
+            << QVariant(QStringLiteral("../../etc/passwd")) << QStringList() << line
+            << QStringLiteral("reading in English instead");
+        QImage blank(300, 120, QImage::Format_RGB32);
+        blank.fill(QColor(0xe0, 0xe4, 0xe8));
+        QTest::newRow("no text: nothing printed")
+            << blank << QVariant() << QStringList() << QString() << QString();
+    }
+    void printsTheText()
+    {
+        QFETCH(QImage, image);
+        QFETCH(QVariant, languages);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        setLanguages(languages);
+        const QString path = picture(QStringLiteral("text.png"), image);
+        QVERIFY(!path.isEmpty());
+        const Result r = copyText(
+            path,
+            environment + QStringList{QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")});
+        QVERIFY2(r.finished, r.err.constData());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(r.out), text.isEmpty() ? text : text + QLatin1Char('\n'));
+        if (!logged.isEmpty())
+            QVERIFY2(QString::fromUtf8(r.err).contains(logged), r.err.constData());
+    }
+
+    void failsWithAPlainSentence_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // the file's content; empty: no file
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("not a picture") << QByteArray("this is no picture\n") << QStringList()
+                                       << QStringLiteral("floatcap: cannot read the picture '%1'");
+        QTest::newRow("a cut-off PNG")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList()
+            << QStringLiteral("floatcap: cannot read the picture '%1'");
+        QTest::newRow("no such file") << QByteArray() << QStringList()
+                                      << QStringLiteral("floatcap: cannot read the picture '%1'");
+        const QString empty = dir_.filePath(QStringLiteral("no-tessdata"));
+        QVERIFY(QDir().mkpath(empty));
+        QImage good = textPicture({QStringLiteral("Words")}, QStringLiteral("DejaVu Sans"), 14,
+                                  Qt::black, Qt::white);
+        QByteArray png;
+        {
+            QFile file(picture(QStringLiteral("good.png"), good));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            png = file.readAll();
+        }
+        QTest::newRow("no language data")
+            << png << QStringList{QStringLiteral("TESSDATA_PREFIX=") + empty}
+            << QStringLiteral("the package tesseract-ocr-eng is not installed");
+    }
+    void failsWithAPlainSentence()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, said);
+        const QString path = dir_.filePath(QStringLiteral("input.png"));
+        QFile::remove(path);
+        if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const Result r = copyText(path, environment);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(r.err).contains(said.arg(path)), r.err.constData());
+    }
+};
+
+QTEST_MAIN(TestCopyTextCommand)
+#include "test_copytextcommand.moc"
