@@ -1,8 +1,9 @@
-#include <QTest>
 #include <snap/messageclock.h>
 #include <snap/snapgeometry.h>
 #include <snap/snapkeys.h>
 #include <snap/snapopacity.h>
+
+#include <QTest>
 
 using snapgeometry::Zoom;
 using snapkeys::Command;
