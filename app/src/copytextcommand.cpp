@@ -1,9 +1,12 @@
 #include "app/copytextcommand.h"
 
+#include "log.h"
+
 #include <ocr/textreader.h>
+#include <platform/picturereader.h>
 
 #include <QCoreApplication>
-#include <QImageReader>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -18,12 +21,21 @@ void fail(const QString &message)
 
 int runCopyTextCommand(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
+    // A snap shows a photo turned as its tag says; the text is read the same way up.
+    PictureReader reader(path, Orientation::AsTagged);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        fail(QCoreApplication::translate("CopyText", "cannot read the picture '%1': %2")
-                 .arg(path, reader.errorString()));
+        qCInfo(lcApp).noquote()
+            << QStringLiteral("cannot decode '%1': %2").arg(path, reader.errorString());
+        fail(QFileInfo::exists(path)
+                 ? QCoreApplication::translate("CopyText",
+                                               "cannot read the picture '%1': it is no PNG, "
+                                               "JPEG, TIFF or GIF picture, or it is damaged")
+                       .arg(path)
+                 : QCoreApplication::translate("CopyText",
+                                               "cannot read the picture '%1': there is no such "
+                                               "file")
+                       .arg(path));
         return 1;
     }
     if (!ocr::isAvailable()) {
@@ -34,8 +46,8 @@ int runCopyTextCommand(const QString &path)
     }
     const std::optional<QString> text = ocr::readText(picture).result();
     if (!text) {
-        fail(QCoreApplication::translate("CopyText", "cannot read text: the text engine did not "
-                                                     "start"));
+        fail(QCoreApplication::translate("CopyText",
+                                         "cannot read text: the text engine did not start"));
         return 1;
     }
     if (!text->isEmpty()) {

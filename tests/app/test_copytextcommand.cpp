@@ -106,13 +106,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes"); // the file's content; empty: no file
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("said");
-        QTest::newRow("not a picture") << QByteArray("this is no picture\n") << QStringList()
-                                       << QStringLiteral("floatcap: cannot read the picture '%1'");
+        const QString damaged = QStringLiteral("floatcap: cannot read the picture '%1': it is no "
+                                               "PNG, JPEG, TIFF or GIF picture, or it is damaged");
+        QTest::newRow("not a picture")
+            << QByteArray("this is no picture\n") << QStringList() << damaged;
         QTest::newRow("a cut-off PNG")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList()
-            << QStringLiteral("floatcap: cannot read the picture '%1'");
-        QTest::newRow("no such file") << QByteArray() << QStringList()
-                                      << QStringLiteral("floatcap: cannot read the picture '%1'");
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList() << damaged;
+        QTest::newRow("no such file")
+            << QByteArray() << QStringList()
+            << QStringLiteral("floatcap: cannot read the picture '%1': there is no such file");
         const QString empty = dir_.filePath(QStringLiteral("no-tessdata"));
         QVERIFY(QDir().mkpath(empty));
         QImage good = textPicture({QStringLiteral("Words")}, QStringLiteral("DejaVu Sans"), 14,
