@@ -2,14 +2,12 @@
 // 1080p screen, a one-line picture once the engine is warm, and the engine's memory.
 #include <ocr/textreader.h>
 #include <settings/settings.h>
+#include <testsupport/desktop.h>
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -51,30 +49,6 @@ const QStringList kGerman = {
     QStringLiteral("Größere Geschäfte öffneten ihre Türen, während kleine Läden"),
     QStringLiteral("schon früh schlossen. Müde Fahrer hörten die Nachrichten im Radio."),
 };
-
-// Text as a screen shows it: hinted, anti-aliased, `ratio` device pixels per point.
-QImage render(const QStringList &lines, const QString &family, int pixelSize, qreal ratio,
-              QColor ink, QColor ground, QSize size = {})
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    const QFontMetrics metrics(font);
-    if (!size.isValid())
-        size = QSize(760, metrics.lineSpacing() * int(lines.size()) + 2 * pixelSize);
-    QImage picture(size * ratio, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(ground);
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(ink);
-    int y = (size.height() - metrics.lineSpacing() * int(lines.size())) / 2 + metrics.ascent();
-    for (const QString &line : lines) {
-        painter.drawText(pixelSize, y, line);
-        y += metrics.lineSpacing();
-    }
-    return picture;
-}
 
 QString fixturePath(const QString &name)
 {
@@ -175,40 +149,44 @@ int main(int argc, char **argv)
     }
     const int rounds = argc > 1 ? atoi(argv[1]) : 5;
 
+    using testsupport::textPicture;
+    const QString sans = QStringLiteral("DejaVu Sans"), mono = QStringLiteral("DejaVu Sans Mono");
+    const QSize line(760, 90);
     std::vector<Fixture> fixtures;
     const QColor ink(0x20, 0x20, 0x20);
-    for (int size = 10; size <= 14; ++size) {
-        const QString line = kUiLines[size - 10];
-        fixtures.push_back(
-            {QStringLiteral("UI line, 96 DPI, %1 px").arg(size),
-             render({line}, QStringLiteral("DejaVu Sans"), size, 1, ink, Qt::white, QSize(760, 90)),
-             line});
-    }
-    for (int size = 10; size <= 14; ++size) {
-        const QString line = kUiLines[size - 10];
-        fixtures.push_back(
-            {QStringLiteral("UI line, 192 DPI, %1 px").arg(size),
-             render({line}, QStringLiteral("DejaVu Sans"), size, 2, ink, Qt::white, QSize(760, 90)),
-             line});
-    }
-    fixtures.push_back({QStringLiteral("dark terminal, mono 12 px"),
-                        render(kTerminal, QStringLiteral("DejaVu Sans Mono"), 12, 1,
-                               QColor(0xd0, 0xd0, 0xd0), QColor(0x1e, 0x1e, 0x1e)),
+    for (int ratio = 1; ratio <= 2; ++ratio)
+        for (int size = 10; size <= 14; ++size) {
+            const QString text = kUiLines[size - 10];
+            fixtures.push_back({QStringLiteral("UI line, %1 DPI, %2 px").arg(96 * ratio).arg(size),
+                                textPicture({text}, sans, size, ink, Qt::white, ratio, line),
+                                text});
+        }
+    fixtures.push_back(
+        {QStringLiteral("dark terminal, mono 12 px"),
+         textPicture(kTerminal, mono, 12, QColor(0xd0, 0xd0, 0xd0), QColor(0x1e, 0x1e, 0x1e)),
+         kTerminal.join(QLatin1Char('\n'))});
+    // The same terminal in a light theme, to compare.
+    fixtures.push_back({QStringLiteral("light terminal, mono 12 px"),
+                        textPicture(kTerminal, mono, 12, ink, Qt::white),
                         kTerminal.join(QLatin1Char('\n'))});
+    fixtures.push_back({QStringLiteral("German paragraph, 13 px"),
+                        textPicture(kGerman, sans, 13, ink, Qt::white),
+                        kGerman.join(QLatin1Char('\n')), QStringLiteral("deu+eng")});
     const QImage desk4k(fixturePath(QStringLiteral("desk4k.png")));
     if (!desk4k.isNull())
         fixtures.push_back({QStringLiteral("desk4k.png document window"),
                             desk4k.copy(2200, 180, 1500, 1000), licenceStart()});
     else
-        fprintf(stderr, "bench_ocr: no %s\n", qPrintable(fixturePath("desk4k.png")));
-    fixtures.push_back({QStringLiteral("German paragraph, 13 px"),
-                        render(kGerman, QStringLiteral("DejaVu Sans"), 13, 1, ink, Qt::white),
-                        kGerman.join(QLatin1Char('\n')), QStringLiteral("deu+eng")});
+        fprintf(stderr, "bench_ocr: no %s\n",
+                qPrintable(fixturePath(QStringLiteral("desk4k.png"))));
+    const QImage desk1080(fixturePath(QStringLiteral("desk1080.png")));
 
     const long before = statusKb("VmRSS:");
-    printf(
-        "| fixture | size | accuracy | first (ms) | warm median (ms) |\n|---|---|---|---|---|\n");
+    printf("| fixture | size | accuracy | first (ms) | warm median (ms) |\n"
+           "|---|---|---|---|---|\n");
     QString languages;
+    double worst = 1;
+    bool sharpExact = true;
     for (const Fixture &fixture : fixtures) {
         if (fixture.languages != languages)
             useLanguages(languages = fixture.languages);
@@ -216,24 +194,34 @@ int main(int argc, char **argv)
         std::vector<double> times;
         for (int i = 0; i < rounds; ++i)
             times.push_back(read(fixture.picture).ms);
+        const double score = accuracy(first.text, fixture.text);
+        worst = std::min(worst, score);
+        if (fixture.name.contains(QLatin1String("192 DPI")) && score < 1)
+            sharpExact = false;
         printf("| %s | %dx%d | %.2f %% | %.0f | %.0f |\n", qPrintable(fixture.name),
-               fixture.picture.width(), fixture.picture.height(),
-               100 * accuracy(first.text, fixture.text), first.ms, median(times));
+               fixture.picture.width(), fixture.picture.height(), 100 * score, first.ms,
+               median(times));
         if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW"))
             printf("%s\n", qPrintable(first.text));
     }
+    printf("\nworst accuracy %.2f %% (goal 99.5 %%), 192 DPI lines %s (goal: exact)\n", 100 * worst,
+           sharpExact ? "exact" : "NOT exact");
 
     useLanguages(QStringLiteral("eng"));
-    const QImage desk1080(fixturePath(QStringLiteral("desk1080.png")));
+    std::vector<double> lineTimes; // the 12 px line at 96 DPI, 760x90
+    for (int i = 0; i < std::max(rounds, 5); ++i)
+        lineTimes.push_back(read(fixtures[2].picture).ms);
+    printf("760x90 line, warm engine: median %.0f ms (goal 150 ms)\n", median(lineTimes));
     if (!desk1080.isNull()) {
         read(desk1080);
         std::vector<double> times;
         for (int i = 0; i < rounds; ++i)
             times.push_back(read(desk1080).ms);
-        printf("\nfull 1080p screen (desk1080.png): median %.0f ms\n", median(times));
+        printf("full 1080p screen (desk1080.png): median %.0f ms (goal 1500 ms)\n", median(times));
     }
-    printf("resident memory: %.0f MB before the first reading, %.0f MB idle after them "
-           "(peak %.0f MB)\n",
-           before / 1024.0, statusKb("VmRSS:") / 1024.0, statusKb("VmHWM:") / 1024.0);
+    const long idle = statusKb("VmRSS:");
+    printf("resident memory: %.0f MB before the first reading, %.0f MB idle after them, "
+           "%.0f MB kept by the engine (goal 100 MB); peak %.0f MB\n",
+           before / 1024.0, idle / 1024.0, (idle - before) / 1024.0, statusKb("VmHWM:") / 1024.0);
     return 0;
 }
