@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -169,6 +170,21 @@ int main(int argc, char **argv)
     fixtures.push_back({QStringLiteral("light terminal, mono 12 px"),
                         textPicture(kTerminal, mono, 12, ink, Qt::white),
                         kTerminal.join(QLatin1Char('\n'))});
+    {
+        // The dark terminal in a light window, with a line of UI text above and below.
+        QStringList lines = {kUiLines[0]};
+        for (int i = 0; i < kTerminal.size() + 4; ++i)
+            lines << QString();
+        lines << kUiLines[1];
+        QImage page = textPicture(lines, sans, 12, ink, Qt::white);
+        const QImage panel =
+            textPicture(kTerminal, mono, 12, QColor(0xd0, 0xd0, 0xd0), QColor(0x1e, 0x1e, 0x1e));
+        QPainter(&page).drawImage(0, (page.height() - panel.height()) / 2, panel);
+        fixtures.push_back(
+            {QStringLiteral("dark terminal in a light window"), page,
+             QStringList{kUiLines[0], kTerminal.join(QLatin1Char('\n')), kUiLines[1]}.join(
+                 QLatin1Char('\n'))});
+    }
     fixtures.push_back({QStringLiteral("German paragraph, 13 px"),
                         textPicture(kGerman, sans, 13, ink, Qt::white),
                         kGerman.join(QLatin1Char('\n')), QStringLiteral("deu+eng")});

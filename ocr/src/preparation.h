@@ -19,15 +19,17 @@ struct PreparedPicture
 {
     PixPtr pix;
     double scale = 1;
-    bool inverted = false;
 };
 
 // Screen text is small and anti-aliased, which the engine reads badly as it is: the picture
-// goes grey, light text on a dark ground is turned round, and small text is scaled up with
-// linear interpolation until its letters are about kGlyphHeight pixels high.
+// goes grey, light text on a dark ground is turned round wherever the ground is dark, and
+// small text is scaled up with linear interpolation until its letters are about kGlyphHeight
+// pixels high.
 PreparedPicture prepareForReading(const QImage &picture);
 
 constexpr double kGlyphHeight = 20;
+// The tiles by which a picture's ground is first judged light, dark or mixed.
+constexpr int kTile = 32;
 constexpr double kMaxScale = 3;
 // Beyond this many pixels the layout analysis costs more than the size gains.
 constexpr double kMaxScaledPixels = 4 * 1920 * 1080;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,25 @@ private Q_SLOTS:
             << textPicture({line}, sans, 12, ink, Qt::white)
             << QVariant(QStringLiteral("../../etc/passwd")) << QStringList() << line
             << QStringLiteral("reading in English instead");
+        // A dark terminal in a light window: each read the right way round.
+        const QStringList terminal = {QStringLiteral("user@desk:~$ make check"),
+                                      QStringLiteral("All 42 tests passed in 3.5 seconds")};
+        const QString above = QStringLiteral("The settings keep every choice you make.");
+        const QString below = QStringLiteral("Close the window when you are done with it.");
+        QImage page = textPicture({above, QString(), QString(), QString(), QString(), QString(),
+                                   QString(), QString(), below},
+                                  sans, 12, ink, Qt::white);
+        {
+            const QImage panel = textPicture(terminal, QStringLiteral("DejaVu Sans Mono"), 12,
+                                             QColor(0xd0, 0xd0, 0xd0), QColor(0x1e, 0x1e, 0x1e));
+            QPainter painter(&page);
+            painter.drawImage(0, (page.height() - panel.height()) / 2, panel);
+        }
+        QTest::newRow("a dark panel in a light window")
+            << page << QVariant() << QStringList()
+            << QStringList{above, QString(), terminal.join(QLatin1Char('\n')), QString(), below}
+                   .join(QLatin1Char('\n'))
+            << QString();
         QImage blank(300, 120, QImage::Format_RGB32);
         blank.fill(QColor(0xe0, 0xe4, 0xe8));
         QTest::newRow("no text: nothing printed")
