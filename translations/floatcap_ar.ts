@@ -553,6 +553,14 @@ an X11 session.
         <source>Close Other Snaps</source>
         <translation>إغلاق اللقطات الأخرى</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>نسخ النص</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>تتطلب قراءة النص الحزمة %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ an X11 session.
         <source>Opacity %1 %</source>
         <translation>العتامة %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>تعذّرت قراءة النص</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>إ&amp;خفاء كل اللقطات</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>جارٍ قراءة النص…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>تعذّرت قراءة النص</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>لم يُعثر على نص</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>نُسخ النص</translation>
     </message>
 </context>
 <context>
@@ -783,6 +814,22 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>فتح صورة الحافظة كلقطة.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>تعذّرت قراءة النص: الحزمة %1 غير مثبّتة</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>تعذّرت قراءة النص: لم يبدأ محرك التعرّف على النص</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>اطبع نص الصورة ملف واخرج دون فتحها.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ملف</translation>
     </message>
 </context>
 </TS>

@@ -555,6 +555,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Close Other Snaps</source>
         <translation>Andere Schnappschüsse schließen</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Zum Lesen von Text wird das Paket %1 benötigt.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -643,6 +651,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Opacity %1 %</source>
         <translation>Deckkraft %1 %</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Text nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -669,6 +681,25 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle Schnappschüsse a&amp;usblenden</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Text wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Text nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Kein Text gefunden</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Text kopiert</translation>
     </message>
 </context>
 <context>
@@ -781,6 +812,22 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Das Bild der Zwischenablage als Schnappschuss öffnen.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>der Text kann nicht gelesen werden: das Paket %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>der Text kann nicht gelesen werden: die Texterkennung ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Den Text des Bildes DATEI ausgeben und beenden, ohne es zu öffnen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
     </message>
 </context>
 </TS>

@@ -554,6 +554,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Close Other Snaps</source>
         <translation>Cerrar los demás recortes</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Leer texto requiere el paquete %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -642,6 +650,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Opacity %1 %</source>
         <translation>Opacidad %1 %</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>No se puede leer el texto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -668,6 +680,25 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos los recortes</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Leyendo el texto…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>No se puede leer el texto</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>No se encontró texto</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Texto copiado</translation>
     </message>
 </context>
 <context>
@@ -780,6 +811,22 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Abrir la imagen del portapapeles como recorte.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>no se puede leer el texto: el paquete %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>no se puede leer el texto: el motor de reconocimiento no se inició</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Mostrar el texto de la imagen ARCHIVO y salir, sin abrirla.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
     </message>
 </context>
 </TS>

@@ -553,6 +553,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Close Other Snaps</source>
         <translation>Fermer les autres vignettes</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>La lecture du texte nécessite le paquet %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Opacity %1 %</source>
         <translation>Opacité %1 %</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Lecture du texte impossible</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Masquer toutes les vignettes</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lecture du texte…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Lecture du texte impossible</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Aucun texte trouvé</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Texte copié</translation>
     </message>
 </context>
 <context>
@@ -779,6 +810,22 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Ouvrir l’image du presse-papiers comme vignette.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>impossible de lire le texte : le paquet %1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>impossible de lire le texte : le moteur de reconnaissance n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Afficher le texte de l’image FICHIER et quitter, sans l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
     </message>
 </context>
 </TS>

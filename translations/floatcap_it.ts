@@ -554,6 +554,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Close Other Snaps</source>
         <translation>Chiudi gli altri ritagli</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Per leggere il testo serve il pacchetto %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -642,6 +650,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Opacity %1 %</source>
         <translation>Opacità %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Impossibile leggere il testo</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -668,6 +680,25 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Nascondi tutti i ritagli</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lettura del testo…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Impossibile leggere il testo</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Nessun testo trovato</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Testo copiato</translation>
     </message>
 </context>
 <context>
@@ -780,6 +811,22 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Apri l&apos;immagine degli appunti come ritaglio.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>impossibile leggere il testo: il pacchetto %1 non è installato</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>impossibile leggere il testo: il motore di riconoscimento non è partito</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Stampa il testo dell’immagine FILE ed esce, senza aprirla.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
     </message>
 </context>
 </TS>

@@ -554,6 +554,14 @@ an X11 session.
         <source>Close Other Snaps</source>
         <translation>他のスナップを閉じる</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>文字の読み取りにはパッケージ %1 が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -642,6 +650,10 @@ an X11 session.
         <source>Opacity %1 %</source>
         <translation>不透明度 %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>文字を読み取れません</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -668,6 +680,25 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>すべてのスナップを隠す(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>文字を読み取り中…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>文字を読み取れません</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>文字が見つかりません</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>テキストをコピーしました</translation>
     </message>
 </context>
 <context>
@@ -779,6 +810,22 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>クリップボードの画像をスナップとして開きます。</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>文字を読み取れません: パッケージ %1 がインストールされていません</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>文字を読み取れません: 文字認識エンジンが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>画像 ファイル の文字を出力して終了します（開きません）。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ファイル</translation>
     </message>
 </context>
 </TS>

@@ -553,6 +553,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Close Other Snaps</source>
         <translation>다른 스냅 닫기</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>텍스트를 읽으려면 %1 패키지가 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Opacity %1 %</source>
         <translation>불투명도 %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>텍스트를 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>모든 스냅 숨기기(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>텍스트 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>텍스트를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>텍스트 없음</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>텍스트 복사함</translation>
     </message>
 </context>
 <context>
@@ -778,6 +809,22 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>클립보드의 이미지를 스냅으로 엽니다.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>텍스트를 읽을 수 없습니다: %1 패키지가 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>텍스트를 읽을 수 없습니다: 문자 인식 엔진이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>그림 파일의 텍스트를 출력하고 끝냅니다(열지 않음).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>파일</translation>
     </message>
 </context>
 </TS>

@@ -554,6 +554,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Close Other Snaps</source>
         <translation>Andere knipsels sluiten</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Tekst kopiëren</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Voor het lezen van tekst is het pakket %1 nodig.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -642,6 +650,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Opacity %1 %</source>
         <translation>Dekking %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Tekst niet leesbaar</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -668,6 +680,25 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle knipsels ver&amp;bergen</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Tekst lezen…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Tekst niet leesbaar</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Geen tekst gevonden</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Tekst gekopieerd</translation>
     </message>
 </context>
 <context>
@@ -780,6 +811,22 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>De afbeelding van het klembord als knipsel openen.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>tekst kan niet worden gelezen: het pakket %1 is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>tekst kan niet worden gelezen: de tekstherkenning is niet gestart</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>De tekst van de afbeelding BESTAND tonen en stoppen, zonder haar te openen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
     </message>
 </context>
 </TS>

@@ -554,6 +554,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Close Other Snaps</source>
         <translation>Zamknij pozostałe zrzuty</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Kopiuj tekst</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Odczytywanie tekstu wymaga pakietu %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -642,6 +650,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Opacity %1 %</source>
         <translation>Nieprzezroczystość %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Nie można odczytać tekstu</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -668,6 +680,25 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Ukryj wszystkie zrzuty</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Odczytywanie tekstu…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Nie można odczytać tekstu</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Nie znaleziono tekstu</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Skopiowano tekst</translation>
     </message>
 </context>
 <context>
@@ -781,6 +812,22 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Otwórz obraz ze schowka jako zrzut.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>nie można odczytać tekstu: pakiet %1 nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>nie można odczytać tekstu: silnik rozpoznawania tekstu się nie uruchomił</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Wypisz tekst z obrazu PLIK i zakończ, bez otwierania go.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
     </message>
 </context>
 </TS>

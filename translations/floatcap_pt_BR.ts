@@ -553,6 +553,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Close Other Snaps</source>
         <translation>Fechar os outros recortes</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Ler texto requer o pacote %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Opacity %1 %</source>
         <translation>Opacidade %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Não é possível ler o texto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos os recortes</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lendo o texto…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Não é possível ler o texto</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Nenhum texto encontrado</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Texto copiado</translation>
     </message>
 </context>
 <context>
@@ -779,6 +810,22 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Abrir a imagem da área de transferência como recorte.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>não é possível ler o texto: o pacote %1 não está instalado</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>não é possível ler o texto: o mecanismo de reconhecimento não iniciou</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Mostrar o texto da imagem ARQUIVO e sair, sem abri-la.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
     </message>
 </context>
 </TS>

@@ -553,6 +553,14 @@ an X11 session.
         <source>Close Other Snaps</source>
         <translation>Закрыть остальные снимки</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Копировать текст</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Для распознавания текста нужен пакет %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ an X11 session.
         <source>Opacity %1 %</source>
         <translation>Непрозрачность %1 %</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Не удаётся прочитать текст</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;крыть все снимки</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Чтение текста…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Не удаётся прочитать текст</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Текст не найден</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Текст скопирован</translation>
     </message>
 </context>
 <context>
@@ -780,6 +811,22 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Открыть изображение из буфера обмена как снимок.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>не удаётся прочитать текст: пакет %1 не установлен</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>не удаётся прочитать текст: модуль распознавания не запустился</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Вывести текст изображения ФАЙЛ и выйти, не открывая его.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
     </message>
 </context>
 </TS>

@@ -553,6 +553,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Close Other Snaps</source>
         <translation>Diğer iğneleri kapat</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Metni kopyala</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Metin okumak için %1 paketi gerekir.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Opacity %1 %</source>
         <translation>Matlık %%1</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Metin okunamıyor</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Tüm iğneleri &amp;gizle</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Metin okunuyor…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Metin okunamıyor</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Metin bulunamadı</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Metin kopyalandı</translation>
     </message>
 </context>
 <context>
@@ -778,6 +809,22 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Panodaki görüntüyü iğne olarak aç.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>metin okunamıyor: %1 paketi kurulu değil</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>metin okunamıyor: metin tanıma motoru başlamadı</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>DOSYA görüntüsündeki metni yazdır ve çık, açmadan.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DOSYA</translation>
     </message>
 </context>
 </TS>

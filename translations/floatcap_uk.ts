@@ -553,6 +553,14 @@ an X11 session.
         <source>Close Other Snaps</source>
         <translation>Закрити інші знімки</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Копіювати текст</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>Для розпізнавання тексту потрібен пакунок %1.</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -641,6 +649,10 @@ an X11 session.
         <source>Opacity %1 %</source>
         <translation>Непрозорість %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Не вдається прочитати текст</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -667,6 +679,25 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;ховати всі знімки</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Читання тексту…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>Не вдається прочитати текст</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>Текст не знайдено</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>Текст скопійовано</translation>
     </message>
 </context>
 <context>
@@ -780,6 +811,22 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Відкрити зображення з буфера обміну як знімок.</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>не вдається прочитати текст: пакунок %1 не встановлено</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>не вдається прочитати текст: рушій розпізнавання не запустився</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>Вивести текст зображення ФАЙЛ і вийти, не відкриваючи його.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Close Other Snaps</source>
         <translation>关闭其他贴图</translation>
     </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>复制文字</translation>
+    </message>
+    <message>
+        <source>Reading text needs the package %1.</source>
+        <translation>读取文字需要软件包 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SnapWindow</name>
@@ -639,6 +647,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Opacity %1 %</source>
         <translation>不透明度 %1%</translation>
     </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>无法读取文字</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -665,6 +677,25 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>隐藏所有贴图(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>TextCopy</name>
+    <message>
+        <source>Reading Text…</source>
+        <translation>正在读取文字…</translation>
+    </message>
+    <message>
+        <source>Cannot Read Text</source>
+        <translation>无法读取文字</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation>未找到文字</translation>
+    </message>
+    <message>
+        <source>Text Copied</source>
+        <translation>已复制文字</translation>
     </message>
 </context>
 <context>
@@ -776,6 +807,22 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>将剪贴板中的图像作为贴图打开。</translation>
+    </message>
+    <message>
+        <source>cannot read text: the package %1 is not installed</source>
+        <translation>无法读取文字：未安装软件包 %1</translation>
+    </message>
+    <message>
+        <source>cannot read text: the text engine did not start</source>
+        <translation>无法读取文字：文字识别引擎未能启动</translation>
+    </message>
+    <message>
+        <source>Print the text of the picture FILE and exit, without opening it.</source>
+        <translation>输出图片 文件 中的文字后退出，不打开它。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
     </message>
 </context>
 </TS>

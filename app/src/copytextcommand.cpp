@@ -3,53 +3,64 @@
 #include "log.h"
 
 #include <ocr/textreader.h>
+#include <platform/picturefile.h>
 #include <platform/picturereader.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
 
-void fail(const QString &message)
+int fail(const QString &message)
 {
     fprintf(stderr, "floatcap: %s\n", qPrintable(message));
+    return 1;
+}
+
+// The sentences the command line says of files it cannot open.
+QString refusalFor(PictureFile::Error error, const QString &path)
+{
+    switch (error) {
+    case PictureFile::Error::Missing:
+        return QCoreApplication::translate("main", "%1 cannot be found").arg(path);
+    case PictureFile::Error::NotRegular:
+    case PictureFile::Error::Empty:
+        return QCoreApplication::translate("main", "%1 is not a picture file").arg(path);
+    case PictureFile::Error::TooLarge:
+    case PictureFile::Error::Unreadable:
+    case PictureFile::Error::None:
+        break;
+    }
+    return QCoreApplication::translate("main", "%1 cannot be read").arg(path);
 }
 
 } // namespace
 
 int runCopyTextCommand(const QString &path)
 {
+    // A regular file only, read without blocking, as every picture Floatcap opens.
+    const PictureFile file = readPictureFile(path);
+    if (file.error != PictureFile::Error::None) {
+        qCInfo(lcApp).noquote() << QStringLiteral("cannot read '%1': %2").arg(path, file.detail);
+        return fail(refusalFor(file.error, path));
+    }
     // A snap shows a photo turned as its tag says; the text is read the same way up.
-    PictureReader reader(path, Orientation::AsTagged);
+    PictureReader reader(file.bytes, Orientation::AsTagged);
     const QImage picture = reader.read();
     if (picture.isNull()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("cannot decode '%1': %2").arg(path, reader.errorString());
-        fail(QFileInfo::exists(path)
-                 ? QCoreApplication::translate("CopyText",
-                                               "cannot read the picture '%1': it is no PNG, "
-                                               "JPEG, TIFF or GIF picture, or it is damaged")
-                       .arg(path)
-                 : QCoreApplication::translate("CopyText",
-                                               "cannot read the picture '%1': there is no such "
-                                               "file")
-                       .arg(path));
-        return 1;
+        return fail(QCoreApplication::translate("main", "%1 is not a picture file").arg(path));
     }
-    if (!ocr::isAvailable()) {
-        fail(QCoreApplication::translate("CopyText",
-                                         "cannot read text: the package %1 is not installed")
-                 .arg(ocr::requiredPackage()));
-        return 1;
-    }
+    if (!ocr::isAvailable())
+        return fail(
+            QCoreApplication::translate("main", "cannot read text: the package %1 is not installed")
+                .arg(ocr::requiredPackage()));
     const std::optional<QString> text = ocr::readText(picture).result();
-    if (!text) {
-        fail(QCoreApplication::translate("CopyText",
-                                         "cannot read text: the text engine did not start"));
-        return 1;
-    }
+    if (!text)
+        return fail(
+            QCoreApplication::translate("main", "cannot read text: the text engine did not start"));
     if (!text->isEmpty()) {
         fputs(text->toUtf8().constData(), stdout);
         fputc('\n', stdout);

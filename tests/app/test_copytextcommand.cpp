@@ -123,18 +123,18 @@ private Q_SLOTS:
 
     void failsWithAPlainSentence_data()
     {
-        QTest::addColumn<QByteArray>("bytes"); // the file's content; empty: no file
+        QTest::addColumn<QByteArray>("bytes"); // the file's content; empty: no file, "fifo": a FIFO
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("said");
-        const QString damaged = QStringLiteral("floatcap: cannot read the picture '%1': it is no "
-                                               "PNG, JPEG, TIFF or GIF picture, or it is damaged");
+        const QString notPicture = QStringLiteral("floatcap: %1 is not a picture file");
         QTest::newRow("not a picture")
-            << QByteArray("this is no picture\n") << QStringList() << damaged;
+            << QByteArray("this is no picture\n") << QStringList() << notPicture;
         QTest::newRow("a cut-off PNG")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList() << damaged;
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList() << notPicture;
         QTest::newRow("no such file")
-            << QByteArray() << QStringList()
-            << QStringLiteral("floatcap: cannot read the picture '%1': there is no such file");
+            << QByteArray() << QStringList() << QStringLiteral("floatcap: %1 cannot be found");
+        // A FIFO named like a picture: refused at once, never waited on.
+        QTest::newRow("a FIFO") << QByteArray("fifo") << QStringList() << notPicture;
         const QString empty = dir_.filePath(QStringLiteral("no-tessdata"));
         QVERIFY(QDir().mkpath(empty));
         QImage good = textPicture({QStringLiteral("Words")}, QStringLiteral("DejaVu Sans"), 14,
@@ -156,7 +156,9 @@ private Q_SLOTS:
         QFETCH(QString, said);
         const QString path = dir_.filePath(QStringLiteral("input.png"));
         QFile::remove(path);
-        if (!bytes.isEmpty()) {
+        if (bytes == "fifo") {
+            QCOMPARE(run(QStringLiteral("mkfifo"), {path}).exitCode, 0);
+        } else if (!bytes.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
