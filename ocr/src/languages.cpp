@@ -52,10 +52,10 @@ LanguageChoice chooseLanguages(const QString &setting, const QLocale &interface,
         chosen << kEnglish;
     } else {
         static const QRegularExpression name(QStringLiteral("^[a-z][a-z0-9_]*$"));
-        for (const QString &part : asked.split(QLatin1Char('+'))) {
-            const QString language = part.trimmed();
+        for (const QString &entry : asked.split(QLatin1Char('+'))) {
+            const QString language = entry.trimmed();
             if (!name.match(language).hasMatch())
-                choice.notes << QStringLiteral("unknown language '%1' in ocr_languages").arg(part);
+                choice.notes << QStringLiteral("unknown language '%1' in ocr_languages").arg(entry);
             else if (!installed.contains(language))
                 choice.notes << QStringLiteral("no data for the language '%1'").arg(language);
             else if (!chosen.contains(language))

@@ -4,6 +4,8 @@
 
 #include <testsupport/desktop.h>
 
+#include <QPoint>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -92,6 +94,47 @@ inline bool pointerTo(int x, int y)
 {
     return testsupport::xdotool(
         {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
+// A snap's messages are logged at debug level: `message '<text>'`.
+inline const QStringList kMessageLog = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
+
+inline QString message(const QString &text)
+{
+    return QStringLiteral("message '%1'").arg(text);
+}
+
+inline bool key(const QString &keys)
+{
+    return testsupport::xdotool({QStringLiteral("key"), keys});
+}
+
+// One snap opened by the driver.
+struct OpenedSnap
+{
+    std::unique_ptr<SnapProgram> snaps;
+    quint64 id = 0;
+    QRect geometry;
+    bool active = false;
+    // Opened and holding the keyboard.
+    bool ready() const { return id && active; }
+};
+
+// Opens `path` as a snap with the pointer at `pointer`, and waits until it is mapped and holds
+// the keyboard.
+inline OpenedSnap openSnap(const QString &path, QPoint pointer,
+                           const QStringList &environment = kMessageLog)
+{
+    OpenedSnap o;
+    pointerTo(pointer.x(), pointer.y());
+    o.snaps = std::make_unique<SnapProgram>(QStringList{path}, environment);
+    const QList<quint64> ids = o.snaps->waitForSnaps(1);
+    if (ids.isEmpty())
+        return o;
+    o.id = ids.first();
+    o.geometry = testsupport::windowGeometry(o.id);
+    o.active = testsupport::waitUntil([&] { return testsupport::activeWindow() == o.id; });
+    return o;
 }
 
 // The clipboard's own targets, without the ones every X selection answers.

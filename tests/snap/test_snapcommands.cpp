@@ -11,13 +11,6 @@ using namespace snaptest;
 
 namespace {
 
-const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
-
-QString message(const QString &text)
-{
-    return QStringLiteral("message '%1'").arg(text);
-}
-
 // Few colours, so that every format but JPEG must give them back exactly.
 QImage blocksPicture()
 {
@@ -43,11 +36,6 @@ bool closeTo(const QImage &a, const QImage &b, int tolerance)
     return true;
 }
 
-bool key(const QString &keys)
-{
-    return xdotool({QStringLiteral("key"), keys});
-}
-
 } // namespace
 
 // A snap's commands from real key presses and its context menu, under openbox.
@@ -58,29 +46,9 @@ class TestSnapCommands : public QObject
     QString picturePath_;
     QImage picture_;
 
-    struct Opened
-    {
-        std::unique_ptr<SnapProgram> snaps;
-        quint64 id = 0;
-        QRect geometry;
-        // Opened and holding the keyboard.
-        bool ready() const { return id && active; }
-        bool active = false;
-    };
+    using Opened = OpenedSnap;
 
-    Opened open(const QString &path)
-    {
-        Opened o;
-        pointerTo(700, 600);
-        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages);
-        const QList<quint64> ids = o.snaps->waitForSnaps(1);
-        if (ids.isEmpty())
-            return o;
-        o.id = ids.first();
-        o.geometry = windowGeometry(o.id);
-        o.active = waitUntil([&] { return activeWindow() == o.id; });
-        return o;
-    }
+    static Opened open(const QString &path) { return openSnap(path, {700, 600}); }
 
     static bool waitForDialog()
     {

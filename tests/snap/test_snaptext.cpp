@@ -10,16 +10,10 @@ using namespace snaptest;
 
 namespace {
 
-const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
 const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
 const QString kBefore = QStringLiteral("what the clipboard held before");
 // Reading a picture takes a second or two; a loaded machine may take many more.
 constexpr int kReadingMs = 60000;
-
-QString message(const QString &text)
-{
-    return QStringLiteral("message '%1'").arg(text);
-}
 
 // A page long enough that reading it takes the engine seconds.
 constexpr int kLongPageLines = 80;
@@ -38,11 +32,6 @@ QImage longPage()
                        Qt::white);
 }
 
-bool key(const QString &keys)
-{
-    return xdotool({QStringLiteral("key"), keys});
-}
-
 } // namespace
 
 // Copy Text on real snaps: Ctrl+Shift+C or the context menu, the clipboard read back by xclip.
@@ -51,30 +40,14 @@ class TestSnapText : public QObject
     Q_OBJECT
     QTemporaryDir dir_;
 
-    struct Opened
-    {
-        std::unique_ptr<SnapProgram> snaps;
-        quint64 id = 0;
-        QRect geometry;
-        bool active = false;
-        bool ready() const { return id && active; }
-    };
+    using Opened = OpenedSnap;
 
     Opened open(const QImage &picture, const QString &name, const QStringList &environment = {})
     {
         const QString path = dir_.filePath(name + QStringLiteral(".png"));
-        Opened o;
         if (!writePng(picture, path))
-            return o;
-        pointerTo(600, 500);
-        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages + environment);
-        const QList<quint64> ids = o.snaps->waitForSnaps(1);
-        if (ids.isEmpty())
-            return o;
-        o.id = ids.first();
-        o.geometry = windowGeometry(o.id);
-        o.active = waitUntil([&] { return activeWindow() == o.id; });
-        return o;
+            return {};
+        return openSnap(path, {600, 500}, kMessageLog + environment);
     }
 
     // Opens the snap's context menu with a right click and waits until it shows.
