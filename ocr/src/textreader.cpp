@@ -5,6 +5,7 @@
 #include "log.h"
 #include "preparation.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,7 +33,10 @@ using Result = std::optional<QString>;
 
 void readOnEngineThread(QPromise<Result> &promise, Engine &engine, const QImage &picture)
 {
-    const auto cancelled = [&promise] { return promise.isCanceled(); };
+    // A reading still running when Floatcap quits ends with it.
+    const auto cancelled = [&promise] {
+        return promise.isCanceled() || QCoreApplication::closingDown();
+    };
     const LanguageChoice choice =
         chooseLanguages(languagesSetting(), QLocale::system(), installedLanguages(dataDirectory()));
     if (choice.languages != engine.languages())

@@ -117,14 +117,16 @@ private Q_SLOTS:
         QVERIFY(isMapped(o.id));
     }
 
-    // The item after Copy.
+    // The item after Copy. The engine is made at the first reading, not before, and kept.
     void contextMenuCopiesTheText()
     {
         const QString line = QStringLiteral("Choose a folder for saved pictures, then press Save.");
+        const QString engineMade = QStringLiteral("text engine ready");
         Opened o = open(textPicture({line}, QStringLiteral("DejaVu Sans"), 13,
                                     QColor(0x20, 0x20, 0x20), Qt::white),
                         QStringLiteral("menu"));
         QVERIFY(o.ready());
+        QVERIFY(!o.snaps->program().log().contains(engineMade));
         setClipboardText(kBefore);
         QVERIFY(openMenu(o));
         for (const char *k : {"Down", "Down", "Return"})
@@ -132,6 +134,17 @@ private Q_SLOTS:
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied")), kReadingMs));
         QTRY_COMPARE(QString::fromUtf8(clipboardData(kUtf8Text)), line);
+        QCOMPARE(o.snaps->program().countLog(engineMade), 1);
+
+        setClipboardText(kBefore);
+        QVERIFY(key(QStringLiteral("ctrl+shift+c")));
+        QVERIFY(waitUntil(
+            [&] {
+                return o.snaps->program().countLog(message(QStringLiteral("Text Copied"))) == 2;
+            },
+            kReadingMs));
+        QTRY_COMPARE(QString::fromUtf8(clipboardData(kUtf8Text)), line);
+        QCOMPARE(o.snaps->program().countLog(engineMade), 1);
     }
 
     // The snap follows a real-speed drag while a long page is read.
@@ -157,8 +170,8 @@ private Q_SLOTS:
         QCOMPARE(lines.last(), longPageLine(kLongPageLines - 1));
     }
 
-    // Closing a snap while it reads ends the reading: the program goes on, the clipboard keeps
-    // what it had, and the next snap reads as before.
+    // Closing a snap while it reads ends the reading: the program goes on and the clipboard
+    // keeps what it had.
     void closingWhileReadingCancels()
     {
         Opened o = open(longPage(), QStringLiteral("closed"));
