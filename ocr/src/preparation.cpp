@@ -151,7 +151,6 @@ PreparedPicture prepareForReading(const QImage &picture)
         const auto factor = float(prepared.scale);
         pix.reset(pixScaleGrayLI(pix.get(), factor, factor));
     }
-    pixWrite("/tmp/ocr-dump.png", pix.get(), IFF_PNG);
     prepared.pix = std::move(pix);
     return prepared;
 }
