@@ -23,6 +23,7 @@ struct Fixture
     QImage picture;
     QString text;
     QString languages = QStringLiteral("eng");
+    bool underGoal = true; // counted in the accuracy goal
 };
 
 const QString kUiLines[] = {
@@ -66,6 +67,18 @@ QString licenceStart()
     return QString::fromUtf8(file.readAll())
         .split(QLatin1Char('\n'))
         .mid(0, 45)
+        .join(QLatin1Char('\n'));
+}
+
+// The lines of zlib.h that the dark code editor of desk4k.png shows.
+QString editorText()
+{
+    QFile file(QStringLiteral("/usr/include/zlib.h"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll())
+        .split(QLatin1Char('\n'))
+        .mid(199, 71)
         .join(QLatin1Char('\n'));
 }
 
@@ -192,6 +205,11 @@ int main(int argc, char **argv)
     if (!desk4k.isNull())
         fixtures.push_back({QStringLiteral("desk4k.png document window"),
                             desk4k.copy(2200, 180, 1500, 1000), licenceStart()});
+    if (!desk4k.isNull())
+        // Beyond the goal: code, whose underscores the engine tends to drop.
+        fixtures.push_back({QStringLiteral("desk4k.png dark code editor (no goal)"),
+                            desk4k.copy(130, 124, 1350, 1266), editorText(), QStringLiteral("eng"),
+                            false});
     else
         fprintf(stderr, "bench_ocr: no %s\n",
                 qPrintable(fixturePath(QStringLiteral("desk4k.png"))));
@@ -211,7 +229,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < rounds; ++i)
             times.push_back(read(fixture.picture).ms);
         const double score = accuracy(first.text, fixture.text);
-        worst = std::min(worst, score);
+        if (fixture.underGoal)
+            worst = std::min(worst, score);
         if (fixture.name.contains(QLatin1String("192 DPI")) && score < 1)
             sharpExact = false;
         printf("| %s | %dx%d | %.2f %% | %.0f | %.0f |\n", qPrintable(fixture.name),
