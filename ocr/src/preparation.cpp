@@ -73,7 +73,7 @@ void turnDarkGroundsRound(QImage &grey, double glyph)
     if (!ground)
         return;
     // The median leaves the corners of a dark panel out: the dark pixels joined to a dark
-    // ground are ground too, and text nearby, which a light gap parts from it, is left alone.
+    // ground are ground too, and text nearby, kept apart from it by a light gap, is left alone.
     const PixPtr darkGround(pixThresholdToBinary(ground.get(), 128));
     const PixPtr dark(pixThresholdToBinary(pix.get(), 128));
     if (!darkGround || !dark)
