@@ -1,0 +1,742 @@
+// What the user waits for, seen from outside: another X client sends the key or button
+// through XTest and watches the server's map events and raw damage rectangles until the
+// pixels are on the screen. Floatcap side by side with flameshot and scrot, without and
+// with picom, on the display it is given (run_bench_latency gives a 3840x2160 Xvfb with
+// openbox showing desk4k.png).
+//
+//   bench_latency [ROUNDS]
+//
+// Environment: FLOATCAP_BIN_DIR (the built programs), FLOATCAP_FIXTURES (the pictures),
+// BENCH_NO_PICOM=1 (only the run without a compositor).
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegion>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <sys/wait.h>
+#include <testsupport/desktop.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/composite.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr xcb_keysym_t kControl = 0xffe3, kShift = 0xffe1, kFive = 0x35, kEscape = 0xff1b;
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+qint64 area(const QRegion &r)
+{
+    qint64 a = 0;
+    for (const QRect &rect : r)
+        a += qint64(rect.width()) * rect.height();
+    return a;
+}
+
+// One X connection that drives input and watches the screen.
+class Observer
+{
+public:
+    Observer()
+    {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        root_ = screen->root;
+        screenDrawable_ = root_;
+        screenRect_ = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c_, &xcb_damage_id);
+        if (!damage || !damage->present)
+            return;
+        damageEvent_ = damage->first_event;
+        free(xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
+        free(xcb_test_get_version_reply(c_, xcb_test_get_version(c_, 2, 2), nullptr));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        watch(root_);
+        keys_ = xcb_key_symbols_alloc(c_);
+        ok_ = true;
+    }
+    ~Observer()
+    {
+        if (keys_)
+            xcb_key_symbols_free(keys_);
+        xcb_disconnect(c_);
+    }
+    bool ok() const { return ok_; }
+    QRect screen() const { return screenRect_; }
+
+    bool compositorRuns()
+    {
+        auto *atom = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, false, 13, "_NET_WM_CM_S0"), nullptr);
+        if (!atom)
+            return false;
+        auto *owner = xcb_get_selection_owner_reply(
+            c_, xcb_get_selection_owner(c_, atom->atom), nullptr);
+        const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+        free(owner);
+        free(atom);
+        return owned;
+    }
+
+    // A compositor paints on its overlay window, whose damage the root's does not show.
+    void watchCompositorOverlay()
+    {
+        const auto reply = xcb_composite_get_overlay_window_reply(
+            c_, xcb_composite_get_overlay_window(c_, root_), nullptr);
+        if (reply) {
+            watch(reply->overlay_win);
+            screenDrawable_ = reply->overlay_win;
+            free(reply);
+        }
+        xcb_flush(c_);
+    }
+    void stopWatchingCompositorOverlay()
+    {
+        while (damages_.size() > 1) {
+            xcb_damage_destroy(c_, damages_.back());
+            damages_.pop_back();
+        }
+        xcb_composite_release_overlay_window(c_, root_);
+        screenDrawable_ = root_;
+        xcb_flush(c_);
+    }
+
+    void key(xcb_keysym_t sym, bool press) { fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code(sym)); }
+    void button(bool press) { fake(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1); }
+    void move(int x, int y)
+    {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x),
+                            int16_t(y), 0);
+        xcb_flush(c_);
+    }
+    void tap(xcb_keysym_t sym)
+    {
+        key(sym, true);
+        key(sym, false);
+    }
+    void hotKey()
+    {
+        key(kControl, true);
+        key(kShift, true);
+        key(kFive, true);
+    }
+    void hotKeyUp()
+    {
+        key(kFive, false);
+        key(kShift, false);
+        key(kControl, false);
+    }
+
+    // Forgets every event so far: what follows is the answer to the next action.
+    void reset()
+    {
+        xcb_aux_sync();
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c_))
+            free(e);
+        mapped_.clear();
+        damage_ = {};
+        unmapped_ = 0;
+    }
+
+    // The pixel on screen now, 0xRRGGBB.
+    quint32 pixel(QPoint at)
+    {
+        auto *image = xcb_get_image_reply(
+            c_,
+            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, screenDrawable_, int16_t(at.x()), int16_t(at.y()),
+                          1, 1, ~0u),
+            nullptr);
+        quint32 value = 0;
+        if (image && xcb_get_image_data_length(image) >= 4)
+            memcpy(&value, xcb_get_image_data(image), 4);
+        free(image);
+        return value & 0xffffff;
+    }
+
+    // Milliseconds from `clock` until a window at least `minimum` in size has been mapped and
+    // damage since its map covers it (the part on screen); -1 after the timeout. With a
+    // probe, the pixel there must also have changed from `before`: the window's own pixels,
+    // not a background the server filled in.
+    double waitPainted(const QElapsedTimer &clock, QSize minimum,
+                       std::optional<std::pair<QPoint, quint32>> probe = {},
+                       int timeoutMs = 10000)
+    {
+        std::optional<QRect> window;
+        while (clock.elapsed() < timeoutMs) {
+            if (!next(clock, timeoutMs))
+                continue;
+            if (!window) {
+                for (const QRect &w : mapped_)
+                    if (w.width() >= minimum.width() && w.height() >= minimum.height()) {
+                        window = w.intersected(screenRect_);
+                        damage_ = {};
+                    }
+                continue;
+            }
+            if (area(damage_.intersected(*window)) < qint64(window->width()) * window->height())
+                continue;
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (!probe || pixel(probe->first) != probe->second)
+                return ms;
+        }
+        return -1;
+    }
+
+    // Until damage touches `spot` (the overlay drew what the pointer did).
+    bool waitDamageAt(const QRect &spot, int timeoutMs = 3000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        damage_ = {};
+        while (clock.elapsed() < timeoutMs) {
+            next(clock, timeoutMs);
+            if (damage_.intersects(spot))
+                return true;
+        }
+        return false;
+    }
+
+    // Until a top-level window of at least `minimum` size is unmapped.
+    bool waitUnmapped(int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            next(clock, timeoutMs);
+            if (unmapped_ > 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void xcb_aux_sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+    void watch(xcb_drawable_t drawable)
+    {
+        const xcb_damage_damage_t d = xcb_generate_id(c_);
+        xcb_damage_create(c_, d, drawable, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        damages_.push_back(d);
+    }
+
+    xcb_keycode_t code(xcb_keysym_t sym)
+    {
+        std::unique_ptr<xcb_keycode_t, decltype(&free)> codes(
+            xcb_key_symbols_get_keycode(keys_, sym), &free);
+        return codes ? codes.get()[0] : 0;
+    }
+
+    void fake(uint8_t type, uint8_t detail)
+    {
+        xcb_test_fake_input(c_, type, detail, XCB_CURRENT_TIME, root_, 0, 0, 0);
+        xcb_flush(c_);
+    }
+
+    // Takes one event, waiting for it at most until the timeout; false when none came.
+    bool next(const QElapsedTimer &clock, int timeoutMs)
+    {
+        xcb_generic_event_t *e = xcb_poll_for_event(c_);
+        if (!e) {
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            poll(&p, 1, int(std::max<qint64>(1, timeoutMs - clock.elapsed())));
+            e = xcb_poll_for_event(c_);
+        }
+        if (!e)
+            return false;
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
+            const auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
+            // The compositor's overlay window lies at the root's origin.
+            damage_ += QRect(d->area.x, d->area.y, d->area.width, d->area.height);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
+            if (m->event == root_) {
+                auto *g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, m->window), nullptr);
+                if (g) {
+                    mapped_.append(QRect(g->x, g->y, g->width, g->height));
+                    free(g);
+                }
+            }
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto *u = reinterpret_cast<xcb_unmap_notify_event_t *>(e);
+            if (u->event == root_)
+                ++unmapped_;
+        }
+        free(e);
+        return true;
+    }
+
+    xcb_connection_t *c_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_drawable_t screenDrawable_ = 0; // where the screen's pixels are: the compositor's overlay
+    QRect screenRect_;
+    uint8_t damageEvent_ = 0;
+    std::vector<xcb_damage_damage_t> damages_;
+    xcb_key_symbols_t *keys_ = nullptr;
+    bool ok_ = false;
+    QList<QRect> mapped_;
+    QRegion damage_;
+    int unmapped_ = 0;
+};
+
+struct CommandRun
+{
+    double seconds = -1;
+    qint64 bytes = 0;
+};
+
+// fork and exec; the wall time from fork to exit, and the size of the file it left.
+CommandRun timed(const QStringList &command, const QString &outputDir)
+{
+    QDir(outputDir).removeRecursively();
+    QDir().mkpath(outputDir);
+    std::vector<QByteArray> args;
+    for (const QString &a : command)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
+            _exit(126);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    CommandRun r;
+    const QFileInfoList files = QDir(outputDir).entryInfoList(QDir::Files);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && files.size() == 1 &&
+        files.first().size() > 0) {
+        r.seconds = clock.nsecsElapsed() / 1e9;
+        r.bytes = files.first().size();
+    }
+    return r;
+}
+
+// flameshot waits for a notification service long after the file is written: timed until
+// it says the file is saved.
+CommandRun flameshotFull(const QString &outputDir)
+{
+    QDir(outputDir).removeRecursively();
+    QDir().mkpath(outputDir);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QStringLiteral("flameshot"), {QStringLiteral("full"), QStringLiteral("-p"), outputDir});
+    QByteArray out;
+    CommandRun r;
+    while (clock.elapsed() < 20000 && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(5);
+        out += p.readAll();
+        if (out.contains("Capture saved")) {
+            r.seconds = clock.nsecsElapsed() / 1e9;
+            break;
+        }
+    }
+    p.kill();
+    p.waitForFinished(3000);
+    const QFileInfoList files = QDir(outputDir).entryInfoList(QDir::Files);
+    if (files.size() == 1)
+        r.bytes = files.first().size();
+    else
+        r.seconds = -1;
+    return r;
+}
+
+// The process and all its descendants.
+QList<int> processTree(int pid)
+{
+    QList<int> all{pid};
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(all[i]));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray &c : children.readAll().split(' '))
+                if (c.trimmed().toInt() > 0)
+                    all.append(c.trimmed().toInt());
+    }
+    return all;
+}
+
+struct Usage
+{
+    double rssMb = 0;
+    qint64 cpuTicks = 0;
+    qint64 switches = 0; // context switches of every thread: each wake-up is one
+};
+
+Usage usageOf(int pid)
+{
+    Usage u;
+    for (int p : processTree(pid)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(p));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    u.rssMb += line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(p));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (f.size() > 13)
+                u.cpuTicks += f[11].toLongLong() + f[12].toLongLong();
+        }
+        for (const QFileInfo &task :
+             QDir(QStringLiteral("/proc/%1/task").arg(p)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile ts(task.filePath() + QStringLiteral("/status"));
+            if (ts.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : ts.readAll().split('\n'))
+                    if (line.contains("ctxt_switches:"))
+                        u.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return u;
+}
+
+// The figures of one desktop (without or with a compositor).
+struct Figures
+{
+    std::vector<double> overlay, regionSnap, screenSnap, flameshotOverlay;
+    std::vector<double> grabSeconds, scrotSeconds, flameshotSeconds;
+    qint64 grabBytes = 0, scrotBytes = 0, flameshotBytes = 0;
+    std::optional<Usage> idleBefore, idleAfter; // before any capture, after the rounds
+    double idleSeconds = 0;
+};
+
+// Process events of this process while waiting on the X server.
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+bool hasProgram(const QString &name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+class Bench
+{
+public:
+    Bench(Observer &x, int rounds, QString tmp) : x_(x), rounds_(rounds), tmp_(std::move(tmp)) {}
+
+    bool floatcapRounds(Figures &f)
+    {
+        Program floatcap(builtProgram(QStringLiteral("floatcap")), {});
+        if (!floatcap.waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered"), 10000)) {
+            fprintf(stderr, "bench_latency: floatcap did not start\n%s", qPrintable(floatcap.log()));
+            return false;
+        }
+        f.idleBefore = idle(floatcap);
+        const QRect s = x_.screen();
+        for (int i = 0; i < rounds_; ++i) {
+            const double overlay = openOverlay();
+            // A 500x300 region dragged at a hand's speed.
+            const QPoint from(s.width() / 3, s.height() / 3), to = from + QPoint(500, 300);
+            x_.move(from.x(), from.y());
+            x_.button(true);
+            for (int step = 1; step <= 10; ++step) {
+                x_.move(from.x() + (to.x() - from.x()) * step / 10,
+                        from.y() + (to.y() - from.y()) * step / 10);
+                QThread::msleep(8);
+            }
+            x_.waitDamageAt(QRect(to - QPoint(4, 4), QSize(8, 8)));
+            const double region = release(QSize(500, 300));
+            closeSnap();
+
+            const double overlay2 = openOverlay();
+            x_.move(s.width() / 2, s.height() / 2);
+            x_.waitDamageAt(QRect(s.width() / 2 - 8, s.height() / 2 - 8, 16, 16));
+            x_.button(true);
+            const double screen = release(s.size());
+            closeSnap();
+            if (overlay < 0 || overlay2 < 0 || region < 0 || screen < 0) {
+                fprintf(stderr, "bench_latency: floatcap round %d timed out\n%s", i + 1,
+                        qPrintable(floatcap.log().right(3000)));
+                return false;
+            }
+            f.overlay.push_back(overlay);
+            f.overlay.push_back(overlay2);
+            f.regionSnap.push_back(region);
+            f.screenSnap.push_back(screen);
+            printf("  floatcap round %d: hot key -> overlay %.0f / %.0f ms, release -> snap "
+                   "500x300 %.0f ms, screen %.0f ms\n",
+                   i + 1, overlay, overlay2, region, screen);
+            fflush(stdout);
+        }
+        f.idleAfter = idle(floatcap);
+        f.idleSeconds = kIdleMs / 1000.0;
+        floatcap.terminate();
+        floatcap.waitForExit(5000);
+        return true;
+    }
+
+    void flameshotRounds(Figures &f)
+    {
+        if (!hasProgram(QStringLiteral("flameshot")))
+            return;
+        // Its own daemon, as a desktop with a key bound to `flameshot gui` has it.
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + "/flameshot/flameshot.ini";
+        QDir().mkpath(QFileInfo(config).path());
+        {
+            QSettings s(config, QSettings::IniFormat);
+            s.setValue("General/showHelp", false);
+            s.setValue("General/showStartupLaunchMessage", false);
+            s.setValue("General/showDesktopNotification", false);
+            s.setValue("General/checkForUpdates", false);
+            s.setValue("General/disabledTrayIcon", true);
+            s.setValue("General/showSidePanelButton", false);
+        }
+        QProcess daemon;
+        daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        daemon.start(QStringLiteral("flameshot"), {});
+        settle(1500);
+        for (int i = 0; i < rounds_; ++i) {
+            x_.move(x_.screen().width() / 3, x_.screen().height() / 3);
+            const auto probe = desktopProbe();
+            x_.reset();
+            QElapsedTimer clock;
+            clock.start();
+            QProcess gui;
+            gui.start(QStringLiteral("flameshot"), {QStringLiteral("gui")});
+            const double overlay = x_.waitPainted(clock, x_.screen().size(), probe);
+            x_.tap(kEscape);
+            x_.waitUnmapped();
+            // It stays to send a desktop notification, for which the session has no service.
+            gui.kill();
+            gui.waitForFinished(5000);
+            if (overlay < 0) {
+                fprintf(stderr, "bench_latency: flameshot gui showed nothing\n");
+                break;
+            }
+            f.flameshotOverlay.push_back(overlay);
+            printf("  flameshot round %d: flameshot gui -> overlay %.0f ms\n", i + 1, overlay);
+            fflush(stdout);
+            settle(200);
+        }
+        daemon.terminate();
+        daemon.waitForFinished(3000);
+    }
+
+    void commandRounds(Figures &f)
+    {
+        const QString out = tmp_ + QStringLiteral("/out");
+        const QString grab = builtProgram(QStringLiteral("floatcap-grab"));
+        for (int i = 0; i < rounds_; ++i) {
+            const CommandRun g =
+                timed({grab, "-x", "-t", "png", out + "/shot.png"}, out);
+            CommandRun sc, fl;
+            if (hasProgram(QStringLiteral("scrot")))
+                sc = timed({"scrot", "--overwrite", out + "/shot.png"}, out);
+            if (hasProgram(QStringLiteral("flameshot")))
+                fl = flameshotFull(out);
+            if (g.seconds > 0)
+                f.grabSeconds.push_back(g.seconds), f.grabBytes = g.bytes;
+            if (sc.seconds > 0)
+                f.scrotSeconds.push_back(sc.seconds), f.scrotBytes = sc.bytes;
+            if (fl.seconds > 0)
+                f.flameshotSeconds.push_back(fl.seconds), f.flameshotBytes = fl.bytes;
+            printf("  screen to PNG round %d: floatcap-grab %.3f s, scrot %.3f s, flameshot %.3f s\n",
+                   i + 1, g.seconds, sc.seconds, fl.seconds);
+            fflush(stdout);
+        }
+    }
+
+private:
+    static constexpr int kIdleMs = 5000;
+
+    Usage idle(Program &p)
+    {
+        settle(1000);
+        const Usage a = usageOf(int(p.pid()));
+        settle(kIdleMs);
+        const Usage b = usageOf(int(p.pid()));
+        return Usage{b.rssMb, b.cpuTicks - a.cpuTicks, b.switches - a.switches};
+    }
+
+    // A spot away from the overlay's hint and magnifier: painted when it is dimmed.
+    std::pair<QPoint, quint32> desktopProbe()
+    {
+        const QPoint at(x_.screen().width() - 40, x_.screen().height() - 40);
+        return {at, x_.pixel(at)};
+    }
+
+    double openOverlay()
+    {
+        const auto probe = desktopProbe();
+        x_.reset();
+        QElapsedTimer clock;
+        clock.start();
+        x_.hotKey();
+        const double ms = x_.waitPainted(clock, x_.screen().size(), probe);
+        x_.hotKeyUp();
+        return ms;
+    }
+
+    double release(QSize minimum)
+    {
+        x_.reset();
+        QElapsedTimer clock;
+        clock.start();
+        x_.button(false);
+        return x_.waitPainted(clock, minimum);
+    }
+
+    void closeSnap()
+    {
+        settle(150);
+        x_.reset();
+        x_.tap(kEscape);
+        x_.waitUnmapped();
+        settle(150);
+    }
+
+    Observer &x_;
+    int rounds_;
+    QString tmp_;
+};
+
+void row(const char *what, double floatcap, double other, const char *otherName, const char *goal)
+{
+    if (other > 0)
+        printf("| %s | %.0f | %.0f (%s) | %.2f | %s |\n", what, floatcap, other, otherName,
+               floatcap / other, goal);
+    else
+        printf("| %s | %.0f | — | — | %s |\n", what, floatcap, goal);
+}
+
+void report(const char *desktop, const Figures &f)
+{
+    printf("\n%s (medians; overlay of %zu, other figures of %zu)\n\n", desktop, f.overlay.size(),
+           f.regionSnap.size());
+    printf("| measure | floatcap ms | other ms | x other | goal |\n|---|---|---|---|---|\n");
+    row("hot key to overlay painted", median(f.overlay), median(f.flameshotOverlay),
+        "flameshot gui", "60 ms");
+    row("release to snap painted, 500x300", median(f.regionSnap), -1, "", "40 ms");
+    row("release to snap painted, screen", median(f.screenSnap), -1, "", "60 ms");
+    const double scrot = median(f.scrotSeconds);
+    printf("\n| screen to PNG | s | x scrot | MB | x scrot |\n|---|---|---|---|---|\n");
+    auto line = [&](const char *name, const std::vector<double> &s, qint64 bytes) {
+        if (s.empty())
+            return;
+        printf("| %s | %.3f | %.2f | %.2f | %.2f |\n", name, median(s),
+               scrot > 0 ? median(s) / scrot : 0, bytes / 1e6,
+               f.scrotBytes > 0 ? double(bytes) / f.scrotBytes : 0);
+    };
+    line("floatcap-grab -x -t png FILE", f.grabSeconds, f.grabBytes);
+    line("scrot FILE", f.scrotSeconds, f.scrotBytes);
+    line("flameshot full -p DIR (until \"Capture saved\")", f.flameshotSeconds, f.flameshotBytes);
+    printf("(goal: floatcap-grab at most 0.15x scrot's time, 1.15x its size)\n");
+    if (f.idleBefore && f.idleAfter) {
+        const long hz = sysconf(_SC_CLK_TCK);
+        printf("\n| idle floatcap, %.0f s | RSS MB | CPU ms | wake-ups |\n|---|---|---|---|\n",
+               f.idleSeconds);
+        printf("| before any capture | %.1f | %.0f | %lld |\n", f.idleBefore->rssMb,
+               f.idleBefore->cpuTicks * 1000.0 / hz, f.idleBefore->switches);
+        printf("| after the captures | %.1f | %.0f | %lld |\n", f.idleAfter->rssMb,
+               f.idleAfter->cpuTicks * 1000.0 / hz, f.idleAfter->switches);
+        printf("(goal: at most 40 MB, no CPU and no wake-ups when idle)\n");
+    }
+    fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    const QString fixtures =
+        qEnvironmentVariable("FLOATCAP_FIXTURES", QStringLiteral(FLOATCAP_FIXTURES_DIR));
+    const QString picture = QDir(fixtures).filePath(QStringLiteral("desk4k.png"));
+    if (!QFileInfo::exists(picture)) {
+        fprintf(stderr, "bench_latency: %s not found (set FLOATCAP_FIXTURES)\n",
+                qPrintable(picture));
+        return 2;
+    }
+    showOnRoot(picture);
+    {
+        QSettings s(floatcapSettingsFile(), QSettings::IniFormat);
+        s.setValue("is_autohide", 1);
+        s.setValue("is_menubar", 0);
+    }
+    Observer x;
+    if (!x.ok()) {
+        fprintf(stderr, "bench_latency: no X display with DAMAGE and XTEST\n");
+        return 2;
+    }
+    QTemporaryDir tmp;
+    Bench bench(x, rounds, tmp.path());
+    printf("%dx%d, %d rounds%s%s\n", x.screen().width(), x.screen().height(), rounds,
+           hasProgram(QStringLiteral("flameshot")) ? "" : "; flameshot not installed",
+           hasProgram(QStringLiteral("scrot")) ? "" : "; scrot not installed");
+
+    Figures plain;
+    printf("\nopenbox\n");
+    if (!bench.floatcapRounds(plain))
+        return 1;
+    bench.flameshotRounds(plain);
+    bench.commandRounds(plain);
+    report("openbox, no compositor", plain);
+
+    if (qEnvironmentVariableIntValue("BENCH_NO_PICOM") || !hasProgram(QStringLiteral("picom")))
+        return 0;
+    QProcess picom;
+    picom.start(QStringLiteral("picom"),
+                {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                 QStringLiteral("--no-fading-openclose")});
+    if (!waitUntil([&x] { return x.compositorRuns(); }, 10000)) {
+        fprintf(stderr, "bench_latency: picom did not start\n");
+        return 1;
+    }
+    settle(1000);
+    x.watchCompositorOverlay();
+    Figures composited;
+    printf("\nopenbox + picom\n");
+    if (!bench.floatcapRounds(composited))
+        return 1;
+    bench.flameshotRounds(composited);
+    bench.commandRounds(composited);
+    x.stopWatchingCompositorOverlay();
+    picom.terminate();
+    picom.waitForFinished(3000);
+    report("openbox, no compositor", plain);
+    report("openbox + picom", composited);
+    return 0;
+}
