@@ -121,7 +121,8 @@ void MyController::loadMainInterface()
     });
     _keeper = new Keeper(QString(), this);
     _capture = new CaptureCommand(this);
-    connect(_capture, &CaptureCommand::captured, this, &MyController::openCaptured);
+    connect(_capture, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
+    connect(_capture, &CaptureCommand::captured, this, &MyController::captureWritten);
     connect(_capture, &CaptureCommand::failed, this, &MyController::notify);
     _loginItems = std::make_unique<LoginItems>();
 
@@ -364,6 +365,31 @@ void MyController::excuteSnap(QObject *)
         return;
     }
     _capture->excuteSnap();
+}
+
+void MyController::openPicture(const QImage &picture, const QString &path, const QString &)
+{
+    // Shown while the tool writes the file; the history entry waits for the file.
+    Settings::setCapturePath(path);
+    const Snaps snaps = openSnap(picture, _capture->snapHasShadow());
+    if (!snaps.window) {
+        if (!snaps.refusal.isEmpty())
+            notify(snaps.refusal);
+        return;
+    }
+    _keeper->watch(snaps.window);
+    qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
+}
+
+void MyController::captureWritten(const QString &path, const QString &name, bool shown)
+{
+    if (!shown) {
+        openCaptured(path, name);
+        return;
+    }
+    const PictureFile file = readPictureFile(path);
+    if (file.error == PictureFile::Error::None)
+        addHistory(file.bytes, name);
 }
 
 bool MyController::openCaptured(const QString &path, const QString &name)

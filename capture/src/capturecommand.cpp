@@ -5,19 +5,28 @@
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
 #include <platform/imagecodec.h>
+#include <platform/picturehandoff.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <settings/settings.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 QString captureExtension(int imageFormat)
 {
@@ -43,10 +52,14 @@ QStringList captureArguments(const CaptureSettings &s, const QString &path)
     return args;
 }
 
-QString captureName(const QDateTime &time, const QString &extension, const QString &directory)
+QString captureName(const QDateTime &time, const QString &extension, const QString &directory,
+                    const QStringList &writing)
 {
+    auto taken = [&](const QString &name) {
+        return QFileInfo::exists(directory + name) || writing.contains(directory + name);
+    };
     QString name = captureFileName(time, extension);
-    for (int n = 2; QFileInfo::exists(directory + name); ++n)
+    for (int n = 2; taken(name); ++n)
         name = captureFileName(time, extension, n);
     return name;
 }
@@ -60,19 +73,106 @@ QString captureToolPath()
     return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
 }
 
+// One run of the tool, with the socket its picture comes through.
+struct CaptureCommand::Run
+{
+    QProcess *process = nullptr; // owned by the command, deleted later
+    int socket = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    QString path, name;
+    QByteArray errors;
+    bool shown = false;
+
+    ~Run()
+    {
+        notifier.reset();
+        if (socket >= 0)
+            ::close(socket);
+        if (process) {
+            process->disconnect();
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(1000);
+            }
+            process->deleteLater();
+        }
+    }
+};
+
 CaptureCommand::CaptureCommand(QObject *parent) : QObject(parent) {}
 
 CaptureCommand::~CaptureCommand()
 {
-    if (process_) {
-        process_->kill();
-        process_->waitForFinished(1000);
+    // A capture on screen goes with floatcap; one whose file is being written is let finish.
+    active_.reset();
+    warm_.reset();
+    for (const auto &run : writing_) {
+        run->process->disconnect();
+        run->process->waitForFinished(5000);
     }
+}
+
+std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList &arguments,
+                                                               bool ahead)
+{
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        qCWarning(lcCapture) << "no socket for the capture's picture:" << strerror(errno);
+        ends[0] = ends[1] = -1;
+    }
+    auto run = std::make_unique<Run>();
+    run->socket = ends[0];
+    const int toolEnd = ends[1];
+    QStringList args = arguments;
+    if (toolEnd >= 0)
+        args = QStringList{QStringLiteral("--hand-off"), QString::number(toolEnd)} + args;
+    if (ahead)
+        args.prepend(QStringLiteral("--wait"));
+
+    const QString tool = captureToolPath();
+    Run *r = run.get();
+    r->process = new QProcess(this);
+    r->process->setProcessChannelMode(QProcess::SeparateChannels);
+    // An overlay whose answer nobody waits for must not stay up holding the keyboard when
+    // floatcap is killed. Only the tool's end of the socket is passed on.
+    r->process->setChildProcessModifier([toolEnd] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (toolEnd >= 0)
+            ::fcntl(toolEnd, F_SETFD, 0);
+    });
+    // The tool's diagnostics belong in our log; the last of them tells why a grab failed.
+    connect(r->process, &QProcess::readyReadStandardError, this, [r] {
+        const QByteArray text = r->process->readAllStandardError();
+        r->errors = (r->errors + text).right(4096);
+        fputs(text.constData(), stderr);
+    });
+    connect(r->process, &QProcess::finished, this, [this, r] { finish(r); });
+    connect(r->process, &QProcess::errorOccurred, this, [this, r](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            qCWarning(lcCapture) << "Capture tool could not be started:"
+                                 << r->process->errorString();
+            const bool wasActive = active_.get() == r;
+            if (wasActive)
+                active_.reset();
+            else if (warm_.get() == r)
+                warm_.reset();
+            if (wasActive)
+                Q_EMIT failed(tr("Capture tool could not be started"));
+        }
+    });
+    if (r->socket >= 0) {
+        r->notifier = std::make_unique<QSocketNotifier>(r->socket, QSocketNotifier::Read);
+        connect(r->notifier.get(), &QSocketNotifier::activated, this, [this, r] { received(r); });
+    }
+    r->process->start(tool.isEmpty() ? QStringLiteral("floatcap-grab") : tool, args);
+    if (toolEnd >= 0)
+        ::close(toolEnd);
+    return run;
 }
 
 bool CaptureCommand::excuteSnap()
 {
-    if (process_) {
+    if (active_) {
         qCInfo(lcCapture) << "a capture is already running; ignored";
         return false;
     }
@@ -98,49 +198,86 @@ bool CaptureCommand::excuteSnap()
         Q_EMIT failed(tr("The capture folder cannot be used, so nothing was captured."));
         return false;
     }
-    toolErrors_.clear();
-    name_ = captureName(QDateTime::currentDateTime(), captureExtension(s.image_format), *directory);
-    path_ = *directory + name_;
+    QStringList writing;
+    for (const auto &w : writing_)
+        writing << w->path;
+    const QString name = captureName(QDateTime::currentDateTime(), captureExtension(s.image_format),
+                                     *directory, writing);
+    const QString path = *directory + name;
+    const QStringList arguments = captureArguments(s, path);
 
-    const QString tool = captureToolPath();
-    process_ = new QProcess(this);
-    process_->setProcessChannelMode(QProcess::SeparateChannels);
-    // An overlay whose answer nobody waits for must not stay up holding the keyboard when
-    // floatcap is killed.
-    process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    // The tool's diagnostics belong in our log; the last of them tells why a grab failed.
-    connect(process_, &QProcess::readyReadStandardError, this, [this] {
-        const QByteArray text = process_->readAllStandardError();
-        toolErrors_ = (toolErrors_ + text).right(4096);
-        fputs(text.constData(), stderr);
-    });
-    connect(process_, &QProcess::finished, this, &CaptureCommand::finish);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            qCWarning(lcCapture) << "Capture tool could not be started:" << process_->errorString();
-            process_->deleteLater();
-            process_ = nullptr;
-            Q_EMIT failed(tr("Capture tool could not be started"));
+    if (warm_ && warm_->process->state() == QProcess::Running) {
+        const QByteArray line =
+            QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) +
+            '\n';
+        if (warm_->process->write(line) == line.size()) {
+            active_ = std::move(warm_);
+            active_->path = path;
+            active_->name = name;
+            return true;
         }
-    });
-    process_->start(tool.isEmpty() ? QStringLiteral("floatcap-grab") : tool,
-                    captureArguments(s, path_));
-    return process_ != nullptr;
+    }
+    warm_.reset();
+    active_ = startTool(arguments, false);
+    if (!active_)
+        return false;
+    active_->path = path;
+    active_->name = name;
+    return true;
 }
 
-void CaptureCommand::finish()
+void CaptureCommand::received(Run *run)
 {
-    QProcess *process = process_;
-    process_ = nullptr;
-    process->deleteLater();
+    QString error;
+    std::optional<QImage> picture = picturehandoff::receive(run->socket, &error);
+    // One picture per run; whatever else comes is not read.
+    run->notifier->setEnabled(false);
+    if (!picture) {
+        if (error != QLatin1String("closed"))
+            qCWarning(lcCapture).noquote() << "the capture's picture did not come:" << error;
+        return;
+    }
+    if (active_.get() != run)
+        return;
+    run->shown = true;
+    writing_.push_back(std::move(active_));
+    Q_EMIT pictureArrived(*picture, run->path, run->name);
+}
+
+void CaptureCommand::finish(Run *run)
+{
+    std::unique_ptr<Run> done;
+    if (warm_.get() == run) {
+        // A tool started ahead that ended unused: the next capture starts one afresh.
+        qCInfo(lcCapture) << "the capture tool started ahead ended with status"
+                          << run->process->exitCode();
+        warm_.reset();
+        return;
+    }
+    // A picture sent just before the end is still in the socket.
+    if (active_.get() == run && run->notifier && run->notifier->isEnabled())
+        received(run);
+    if (active_.get() == run) {
+        done = std::move(active_);
+    } else {
+        for (auto it = writing_.begin(); it != writing_.end(); ++it)
+            if (it->get() == run) {
+                done = std::move(*it);
+                writing_.erase(it);
+                break;
+            }
+    }
+    if (!done)
+        return;
+    QProcess *process = run->process;
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(path_, output);
+    qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(run->path, output);
     const int status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     if (status == capturetool::ExitNoScreen || status == capturetool::ExitBadArguments ||
         status == capturetool::ExitNotWritten) {
         // The tool's own words stay in the log; the user gets a sentence.
         const QString why =
-            QString::fromUtf8(toolErrors_).trimmed().split(QLatin1Char('\n')).last();
+            QString::fromUtf8(run->errors).trimmed().split(QLatin1Char('\n')).last();
         if (status == capturetool::ExitNoScreen) {
             qCWarning(lcCapture).noquote() << "the screen could not be captured:" << why;
             Q_EMIT failed(isWaylandSession()
@@ -153,15 +290,27 @@ void CaptureCommand::finish()
                               : tr("The capture could not be written to the capture folder."));
         }
     }
-    if (QFileInfo(path_).isFile())
-        Q_EMIT captured(path_, name_);
+    if (QFileInfo(run->path).isFile())
+        Q_EMIT captured(run->path, run->name, run->shown);
+    else if (run->shown)
+        qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
+    warmUp();
 }
 
 void CaptureCommand::cancel()
 {
-    if (!process_)
+    if (!active_)
         return;
     qCInfo(lcCapture) << "capture cancelled";
     // The tool ends its countdown or overlay on SIGTERM, writing nothing.
-    process_->terminate();
+    active_->process->terminate();
+}
+
+void CaptureCommand::warmUp()
+{
+    // Only after a capture: a user who never captures pays nothing. The portal's grab
+    // cannot be readied ahead.
+    if (warm_ || active_ || isWaylandSession())
+        return;
+    warm_ = startTool({}, true);
 }

@@ -2,6 +2,8 @@
 
 #include "grabtexts.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace grab {
@@ -102,6 +104,14 @@ ParsedArguments parseGrabArguments(const QStringList &arguments)
             if (!v || v->isEmpty())
                 return error(GrabTexts::tr("-i: a file name must follow"));
             interactiveFile = *v;
+        } else if (arg == QLatin1String("--hand-off")) {
+            // Floatcap's own option: its words go to floatcap's log, not to a user.
+            const std::optional<QString> v = value();
+            bool ok = false;
+            const int fd = v ? v->toInt(&ok) : -1;
+            if (!ok || fd < 3)
+                return error(QStringLiteral("--hand-off: a socket's file descriptor must follow"));
+            parsed.handOffSocket = fd;
         } else if (arg == QLatin1String("-R")) {
             const std::optional<QString> v = value();
             if (!v)
@@ -127,6 +137,30 @@ ParsedArguments parseGrabArguments(const QStringList &arguments)
     if (parsed.file.isEmpty())
         return error(GrabTexts::tr("the file name is empty"));
     return parsed;
+}
+
+bool waitsForArguments(const QStringList &arguments)
+{
+    return !arguments.isEmpty() && arguments.first() == QLatin1String("--wait");
+}
+
+ParsedArguments parseWaitedArguments(const QStringList &atStart, const QByteArray &line,
+                                     QStringList *all)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray())
+        return error(QStringLiteral("--wait: the arguments must come as a JSON array"));
+    QStringList arguments;
+    for (const QJsonValue &v : document.array()) {
+        if (!v.isString())
+            return error(QStringLiteral("--wait: every argument must be a string"));
+        arguments << v.toString();
+    }
+    arguments = atStart.mid(waitsForArguments(atStart) ? 1 : 0) + arguments;
+    if (all)
+        *all = arguments;
+    return parseGrabArguments(arguments);
 }
 
 QString helpText()

@@ -11,6 +11,8 @@
 #include "notifiedwait.h"
 #include "shutter.h"
 
+#include <platform/picturehandoff.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -163,6 +165,13 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
     QString error;
     QElapsedTimer timer;
     timer.start();
+    // Floatcap shows the picture while the file is written; the file's pixels are the same.
+    if (arguments_.handOffSocket && keepsAlpha(arguments_.format)) {
+        if (picturehandoff::send(*arguments_.handOffSocket, out, &error))
+            qCInfo(lcGrab, "picture handed over in %.1f ms", timer.nsecsElapsed() / 1e6);
+        else
+            qCWarning(lcGrab).noquote() << "the picture could not be handed over:" << error;
+    }
     if (!saveImage(out, arguments_.file, arguments_.format, options, &error)) {
         end(ExitNotWritten, QStringLiteral("%1: %2").arg(arguments_.file, error));
         return;

@@ -4,7 +4,8 @@
 
 namespace grab {
 
-// Milliseconds since the tool started, for the log lines that benchmarks read.
+// Milliseconds since the tool started (a tool started ahead: since its request came), for
+// the log lines that benchmarks read.
 inline QElapsedTimer &toolClock()
 {
     static QElapsedTimer clock;

@@ -8,11 +8,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -34,6 +42,17 @@ QString unwritableReason(const QString &file)
     if (!folder.isWritable())
         return GrabTexts::tr("%1: the folder %2 is not writable").arg(file, folder.filePath());
     return {};
+}
+
+// The overlay's fonts, found and loaded before the overlay needs them.
+void warmFonts()
+{
+    QFont label, mono;
+    label.setWeight(QFont::DemiBold);
+    mono.setStyleHint(QFont::Monospace);
+    mono.setFamily(QStringLiteral("monospace"));
+    for (const QFont &f : {QFont(), label, mono})
+        QFontMetrics(f).horizontalAdvance(QStringLiteral("Drag 0123456789 \u00d7 \u00b7"));
 }
 
 bool displayAnswers()
@@ -65,6 +84,100 @@ int answerArguments(int argc, char **argv, const QStringList &args)
     return grab::ExitCaptured;
 }
 
+// Runs one capture with these arguments under the application made for it.
+int run(const grab::GrabArguments &arguments, grab::Grabber *grabber, QCoreApplication &app)
+{
+    grab::CaptureSession session(arguments, grabber);
+    QObject::connect(&session, &grab::CaptureSession::finished, &app,
+                     [](int status) { QCoreApplication::exit(status); });
+    session.start();
+    return app.exec();
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("floatcap-grab"));
+    // Floatcap's desktop id, by which notification servers and portals name the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));
+}
+
+// Started ahead of a capture: the display, the fonts and the grab's memory are made ready,
+// then the arguments of the capture come on standard input. Closing it ends the tool.
+int waitThenRun(int argc, char **argv, const QStringList &atStart)
+{
+    if (grab::chooseBackendFromEnvironment() != grab::BackendKind::X11) {
+        complain(QStringLiteral("--wait: only on an X11 display"));
+        return grab::ExitBadArguments;
+    }
+    if (!displayAnswers()) {
+        const TranslatedMessages messages(argc, argv);
+        complain(
+            GrabTexts::tr("cannot open the X display \"%1\"").arg(qEnvironmentVariable("DISPLAY")));
+        return grab::ExitNoScreen;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    installTranslations();
+    nameApplication();
+    const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(grab::BackendKind::X11);
+    grabber->prepare();
+    warmFonts();
+
+    QByteArray line;
+    std::unique_ptr<grab::CaptureSession> session;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (got <= 0) {
+            QCoreApplication::exit(grab::ExitCancelled);
+            return;
+        }
+        line.append(buffer, got);
+        if (!line.contains('\n'))
+            return;
+        input.setEnabled(false);
+        // The log's times count from the request, as for a tool started for it.
+        grab::toolClock().restart();
+        QStringList all;
+        const grab::ParsedArguments parsed =
+            grab::parseWaitedArguments(atStart, line.left(line.indexOf('\n')), &all);
+        const auto *arguments = std::get_if<grab::GrabArguments>(&parsed);
+        QString reason = arguments ? unwritableReason(arguments->file)
+                                   : QStringLiteral("--wait: no capture was asked for");
+        if (const auto *bad = std::get_if<grab::ArgumentError>(&parsed))
+            reason = bad->message;
+        if (!reason.isEmpty()) {
+            complain(reason);
+            QCoreApplication::exit(grab::ExitBadArguments);
+            return;
+        }
+        if (!grabber->stillPrepared()) {
+            // The screen changed since: the tool starts afresh for this capture, in this
+            // process, so that floatcap's view of it stays the same.
+            std::vector<QByteArray> bytes{
+                QFile::encodeName(QCoreApplication::applicationFilePath())};
+            for (const QString &a : all)
+                bytes.push_back(a.toLocal8Bit());
+            std::vector<char *> argv2;
+            for (QByteArray &b : bytes)
+                argv2.push_back(b.data());
+            argv2.push_back(nullptr);
+            ::execv(argv2[0], argv2.data());
+            complain(QStringLiteral("cannot start afresh for the changed screen: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        // One capture, then the tool ends: the next one is started afresh.
+        session = std::make_unique<grab::CaptureSession>(*arguments, grabber.get());
+        QObject::connect(session.get(), &grab::CaptureSession::finished, &app,
+                         [](int status) { QCoreApplication::exit(status); });
+        session->start();
+    });
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,6 +186,8 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (grab::waitsForArguments(args))
+        return waitThenRun(argc, argv, args);
 
     const grab::ParsedArguments parsed = grab::parseGrabArguments(args);
     if (!std::holds_alternative<grab::GrabArguments>(parsed))
@@ -113,14 +228,7 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     installTranslations();
-    QCoreApplication::setApplicationName(QStringLiteral("floatcap-grab"));
-    // Floatcap's desktop id, by which notification servers and portals name the program.
-    QGuiApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));
-
+    nameApplication();
     const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(kind);
-    grab::CaptureSession session(arguments, grabber.get());
-    QObject::connect(&session, &grab::CaptureSession::finished, app.get(),
-                     [](int status) { QCoreApplication::exit(status); });
-    session.start();
-    return app->exec();
+    return run(arguments, grabber.get(), *app);
 }

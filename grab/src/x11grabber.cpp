@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstring>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/composite.h>
@@ -67,41 +68,90 @@ int bytesPerLine(const PixelLayout &layout, int width)
     return (bits + layout.scanlinePad - 1) / layout.scanlinePad * layout.scanlinePad / 8;
 }
 
-// The segment stays mapped for as long as the picture lives; the server lets go of it
-// right after the copy, and IPC_RMID frees it with the last mapping.
-QImage grabThroughShm(xcb_connection_t *c, const xcb_screen_t *screen, const PixelLayout &layout)
+} // namespace
+
+// A System V segment attached by this client and the X server. IPC_RMID frees it with the
+// last mapping once both have let go.
+struct ShmSegment
+{
+    xcb_connection_t *connection = nullptr;
+    void *memory = nullptr;
+    size_t size = 0;
+    xcb_shm_seg_t segment = 0;
+
+    ~ShmSegment()
+    {
+        detach();
+        if (memory)
+            shmdt(memory);
+    }
+    void detach()
+    {
+        if (segment)
+            xcb_shm_detach(connection, segment);
+        segment = 0;
+    }
+};
+
+namespace {
+
+std::unique_ptr<ShmSegment> attachedSegment(xcb_connection_t *c, size_t size)
 {
     const auto version =
         xcb::own(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr));
     if (!version)
-        return {};
-    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
-    const int bpl = bytesPerLine(layout, w);
-    const int id = shmget(IPC_PRIVATE, size_t(bpl) * h, IPC_CREAT | 0600);
+        return nullptr;
+    const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
     if (id < 0)
-        return {};
+        return nullptr;
     void *memory = shmat(id, nullptr, 0);
     if (memory == reinterpret_cast<void *>(-1)) {
         shmctl(id, IPC_RMID, nullptr);
-        return {};
+        return nullptr;
     }
-    const xcb_shm_seg_t segment = xcb_generate_id(c);
-    xcb_shm_attach(c, segment, uint32_t(id), false);
-    xcb_generic_error_t *error = nullptr;
-    const auto reply = xcb::own(
-        xcb_shm_get_image_reply(c,
-                                xcb_shm_get_image(c, screen->root, 0, 0, uint16_t(w), uint16_t(h),
-                                                  ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
-                                &error));
-    std::free(error);
+    auto s = std::make_unique<ShmSegment>();
+    s->connection = c;
+    s->memory = memory;
+    s->size = size;
+    s->segment = xcb_generate_id(c);
+    xcb_shm_attach(c, s->segment, uint32_t(id), false);
+    // The server has attached it once any reply comes back; then nobody else can.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     shmctl(id, IPC_RMID, nullptr);
-    xcb_shm_detach(c, segment);
-    if (!reply) {
-        shmdt(memory);
+    return s;
+}
+
+bool getImageInto(xcb_connection_t *c, const xcb_screen_t *screen, const ShmSegment &s)
+{
+    xcb_generic_error_t *error = nullptr;
+    const auto reply = xcb::own(xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, screen->root, 0, 0, screen->width_in_pixels, screen->height_in_pixels,
+                          ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, s.segment, 0),
+        &error));
+    std::free(error);
+    return reply != nullptr;
+}
+
+// The picture lives in the segment for as long as the picture lives.
+QImage grabThroughShm(xcb_connection_t *c, const xcb_screen_t *screen, const PixelLayout &layout,
+                      std::unique_ptr<ShmSegment> segment)
+{
+    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
+    const int bpl = bytesPerLine(layout, w);
+    const size_t size = size_t(bpl) * h;
+    if (!segment || segment->size < size || !segment->segment)
+        segment = attachedSegment(c, size);
+    if (!segment)
         return {};
-    }
+    const bool ok = getImageInto(c, screen, *segment);
+    segment->detach();
+    if (!ok)
+        return {};
+    ShmSegment *owner = segment.release();
     return QImage(
-        static_cast<uchar *>(memory), w, h, bpl, layout.format, [](void *p) { shmdt(p); }, memory);
+        static_cast<uchar *>(owner->memory), w, h, bpl, layout.format,
+        [](void *p) { delete static_cast<ShmSegment *>(p); }, owner);
 }
 
 QImage grabThroughGetImage(xcb_connection_t *c, xcb_drawable_t drawable, QRect rect,
@@ -135,7 +185,8 @@ QMargins frameExtents(const QList<quint32> &values)
 
 } // namespace
 
-QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error)
+QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error,
+                       std::unique_ptr<ShmSegment> prepared)
 {
     const PixelLayout layout = layoutFor(c, screen, screen->root_depth);
     if (layout.format == QImage::Format_Invalid) {
@@ -143,7 +194,7 @@ QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString 
                      .arg(screen->root_depth);
         return {};
     }
-    QImage picture = grabThroughShm(c, screen, layout);
+    QImage picture = grabThroughShm(c, screen, layout, std::move(prepared));
     if (picture.isNull())
         picture = grabThroughGetImage(
             c, screen->root, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels),
@@ -315,8 +366,38 @@ X11Grabber::X11Grabber(xcb_connection_t *c, bool owned, int screenNumber)
 
 X11Grabber::~X11Grabber()
 {
+    prepared_.reset();
     if (owned_)
         xcb_disconnect(connection_);
+}
+
+void X11Grabber::prepare()
+{
+    if (!screen_)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    const PixelLayout layout = layoutFor(connection_, screen_, screen_->root_depth);
+    if (layout.format == QImage::Format_Invalid)
+        return;
+    const size_t size =
+        size_t(bytesPerLine(layout, screen_->width_in_pixels)) * screen_->height_in_pixels;
+    prepared_ = attachedSegment(connection_, size);
+    if (!prepared_)
+        return;
+    // Both sides touch every page now rather than at the grab.
+    std::memset(prepared_->memory, 0, size);
+    getImageInto(connection_, screen_, *prepared_);
+    qCInfo(lcGrab, "grab prepared in %.1f ms", timer.nsecsElapsed() / 1e6);
+}
+
+bool X11Grabber::stillPrepared() const
+{
+    // The connection's screen sizes are those of its start.
+    const auto root = xcb::own(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, screen_->root), nullptr));
+    return root && root->width == screen_->width_in_pixels &&
+           root->height == screen_->height_in_pixels;
 }
 
 Grabber::Capabilities X11Grabber::capabilities() const
@@ -336,7 +417,7 @@ Snapshot X11Grabber::snapshot(QString *error) const
     }
     QElapsedTimer timer;
     timer.start();
-    shot.desktop = grabRootPicture(connection_, screen_, error);
+    shot.desktop = grabRootPicture(connection_, screen_, error, std::move(prepared_));
     if (shot.desktop.isNull())
         return shot;
     qCInfo(lcGrab, "grabbed %dx%d in %.1f ms", shot.desktop.width(), shot.desktop.height(),

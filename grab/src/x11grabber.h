@@ -2,6 +2,7 @@
 
 #include "grab/grabber.h"
 
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace grab {
@@ -9,7 +10,9 @@ namespace grab {
 // The root window's picture in screen pixels, through a shared-memory segment (XShm)
 // when the server offers one, else through GetImage. A null image with a reason when the
 // server refuses.
-QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error);
+struct ShmSegment;
+QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error,
+                       std::unique_ptr<ShmSegment> prepared = {});
 
 // The windows that window mode offers, bottom to top.
 QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root);
@@ -30,6 +33,10 @@ public:
     Capabilities capabilities() const override;
     void requestGrab(const GrabRequest &request) override;
     std::optional<QImage> windowPicture(const WindowInfo &window) override;
+    // A shared-memory segment of the screen's size, its pages already faulted in by both
+    // this process and the X server: a fresh one costs a fault per page at the grab.
+    void prepare() override;
+    bool stillPrepared() const override;
 
 private:
     X11Grabber(xcb_connection_t *c, bool owned, int screenNumber);
@@ -40,6 +47,7 @@ private:
     int screenNumber_;
     xcb_screen_t *screen_;
     bool compositor_;
+    mutable std::unique_ptr<ShmSegment> prepared_;
 };
 
 } // namespace grab

@@ -134,6 +134,16 @@ Snaps openSnap(bool hasShadow)
     return snaps;
 }
 
+Snaps openSnap(const QImage &picture, bool hasShadow)
+{
+    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(picture));
+    if (!snaps.window)
+        return snaps;
+    prepare(snaps.window, hasShadow);
+    show(snaps, double(snap_alpha));
+    return snaps;
+}
+
 Snaps reopenSnap(const QString &path, const SnapLook &look)
 {
     const Snaps snaps = withMenu(std::make_unique<SnapWindow>(path, SnapWindow::Opening::Reopened));

@@ -156,15 +156,33 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
         refuse(picture.error, tr("“%1” is not a picture Floatcap can open.").arg(shownName()));
         return;
     }
+    adopt(std::move(picture.image), picture.png, opening, ratio, pointer, screen);
+}
+
+SnapWindow::SnapWindow(const QImage &picture, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(Settings::capturePath())
+{
+    if (picture.isNull()) {
+        logCannotOpen(capStr_, QStringLiteral("no picture"));
+        return;
+    }
+    compositing_ = windowstate::compositingManagerRunning();
+    adopt(picture, {}, Opening::New, pixelRatioUnderPointer(), geometry::mouseLocation(),
+          geometry::mainScreenFrame());
+}
+
+void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio,
+                       QPointF pointer, const QRectF &screen)
+{
     loaded_ = true;
 
     // A picture's size in points follows the screen it opens on.
-    originalImage_ = std::move(picture.image);
+    originalImage_ = std::move(picture);
     originalImage_.setDevicePixelRatio(ratio);
     originalSize_ = QSizeF(originalImage_.size()) / ratio;
     // A reopened snap is seldom copied: its TIFF is not made before it is.
     thumbImage_ = std::make_shared<ClipboardPicture>(
-        originalImage_, picture.png,
+        originalImage_, png,
         opening == Opening::New ? ClipboardPicture::TiffEncoding::AtOnce
                                 : ClipboardPicture::TiffEncoding::WhenAsked);
 

@@ -2,11 +2,12 @@
 // files read back by ImageMagick.
 #include "picturewindow.h"
 
+#include <grab/shadow.h>
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <grab/shadow.h>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 
@@ -247,6 +248,40 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(QString::fromUtf8(r.err).contains(named), r.err.constData());
         QCOMPARE(filesLeft(), QStringList{});
+    }
+
+    // Started ahead with --wait: the capture's arguments come later as one line on standard
+    // input; standard input closed without them cancels.
+    void startedAheadTakesItsArgumentsLater_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("whole desktop") << QByteArray(R"(["-t","png","F"])"
+                                                     "\n")
+                                       << 0 << QString();
+        QTest::newRow("not a JSON array") << QByteArray("-t png F\n") << 2 << "--wait";
+        QTest::newRow("a bad argument") << QByteArray(R"(["-t","bmp","F"])"
+                                                      "\n")
+                                        << 2 << "bmp";
+        QTest::newRow("no line at all") << QByteArray() << 1 << QString();
+    }
+    void startedAheadTakesItsArgumentsLater()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, status);
+        QFETCH(QString, named);
+        const QImage screen = grabRoot();
+        line.replace("F", file("ahead.png").toUtf8());
+        const Result r = run(grabTool(), {"--wait", "-x"}, 15000, line);
+        QCOMPARE(r.exitCode, status);
+        QVERIFY2(QString::fromUtf8(r.err).contains(named), r.err.constData());
+        if (status != 0) {
+            QCOMPARE(filesLeft(), QStringList{});
+            return;
+        }
+        QCOMPARE(magickDecode(file("ahead.png")), screen);
+        QCOMPARE(filesLeft(), QStringList{"ahead.png"});
     }
 };
 

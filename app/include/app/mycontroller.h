@@ -8,6 +8,7 @@
 struct Snaps;
 class QAction;
 class QCheckBox;
+class QImage;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
@@ -80,6 +81,9 @@ private:
     void buildMainWindow();
     void buildPreferencesWindow();
     void loadPreferences();
+    // A capture's snap from its picture in memory, then its file for the history.
+    void openPicture(const QImage &picture, const QString &path, const QString &name);
+    void captureWritten(const QString &path, const QString &name, bool shown);
     bool openCaptured(const QString &path, const QString &name);
     void activateApplication();
     void notify(const QString &message);

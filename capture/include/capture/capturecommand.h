@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QProcess;
+#include <memory>
+#include <vector>
 
 // The settings a capture reads, as whole numbers.
 struct CaptureSettings
@@ -26,13 +28,17 @@ constexpr int kMaxCaptureDelaySeconds = 3600;
 QString captureExtension(int imageFormat);
 // The capture tool's arguments: "-t" ext "-i" path, the options in front.
 QStringList captureArguments(const CaptureSettings &settings, const QString &path);
-// yyyyMMddHHmmss.ext in `directory` (which ends with "/"); when that name is taken, the next
-// free one with "-2", "-3", ... before the extension.
-QString captureName(const QDateTime &time, const QString &extension, const QString &directory);
+// yyyyMMddHHmmss.ext in `directory` (which ends with "/"); when that name is taken, on disk or
+// by a capture still writing it (`writing`), the next free one with "-2", "-3", ... before the
+// extension.
+QString captureName(const QDateTime &time, const QString &extension, const QString &directory,
+                    const QStringList &writing = {});
 // floatcap-grab beside the running program, else from PATH; empty when there is none.
 QString captureToolPath();
 
 // Runs the capture tool without blocking the event loop and reports a completed capture.
+// On X11 a tool is started ahead after the first capture, ready with its display and its
+// memory, so that the next overlay comes up at once; each capture uses it up.
 class CaptureCommand : public QObject
 {
     Q_OBJECT
@@ -40,29 +46,38 @@ public:
     explicit CaptureCommand(QObject *parent = nullptr);
     ~CaptureCommand() override;
 
-    // Reads the settings and starts the tool. False when a capture is already running or
-    // none could be started (failed() tells why).
+    // Reads the settings and starts the capture. False when a capture is already choosing
+    // or none could be started (failed() tells why). A capture whose picture has come and
+    // whose file is still being written does not stand in the way.
     bool excuteSnap();
     // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
     // one the user cancelled; true before the first.
     bool snapHasShadow() const { return snapHasShadow_; }
-    bool isRunning() const { return process_ != nullptr; }
+    // Whether a capture is choosing or counting down; one writing its file is not.
+    bool isRunning() const { return active_ != nullptr; }
     // Ends a running capture without a picture.
     void cancel();
 
 Q_SIGNALS:
-    // The tool left a file: its full path and its capture name.
-    void captured(const QString &path, const QString &name);
+    // The picture of a capture, before its file is complete (PNG and TIFF captures on a
+    // tool that could hand it over): the same pixels the file will hold.
+    void pictureArrived(const QImage &picture, const QString &path, const QString &name);
+    // The tool left a complete file: its full path and its capture name; `shown` when its
+    // picture arrived before.
+    void captured(const QString &path, const QString &name, bool shown);
     // Something the user should hear about, in a plain sentence: the tool could not run, or
     // the screen could not be grabbed. The details go to the log.
     void failed(const QString &message);
 
 private:
-    void finish();
+    struct Run;
+    std::unique_ptr<Run> startTool(const QStringList &arguments, bool ahead);
+    void received(Run *run);
+    void finish(Run *run);
+    void warmUp();
 
-    QProcess *process_ = nullptr;
-    QString path_;
-    QString name_;
-    QByteArray toolErrors_;
+    std::unique_ptr<Run> warm_;   // started ahead, waiting for its arguments
+    std::unique_ptr<Run> active_; // choosing: its overlay is up or its grab on the way
+    std::vector<std::unique_ptr<Run>> writing_; // picture handed over, file on the way
     bool snapHasShadow_ = true;
 };

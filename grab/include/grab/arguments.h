@@ -26,6 +26,9 @@ struct GrabArguments
     bool noShadow = false;       // -o
     bool noResolution = false;   // -r
     bool silent = false;         // -x
+    // --hand-off FD: a local stream socket that gets the picture in memory before the file
+    // is written (PNG and TIFF, whose files hold exactly those pixels)
+    std::optional<int> handOffSocket;
 };
 
 struct HelpRequest
@@ -40,6 +43,15 @@ using ParsedArguments = std::variant<GrabArguments, HelpRequest, ArgumentError>;
 
 // Parses the arguments after the program name.
 ParsedArguments parseGrabArguments(const QStringList &arguments);
+
+// `--wait` first: the rest of the arguments come later as one line on standard input, a
+// JSON array of strings, and the tool gets ready for the grab meanwhile. --wait and
+// --hand-off are floatcap's own, left out of --help.
+bool waitsForArguments(const QStringList &arguments);
+// The arguments given at the start (without --wait), then that line's, all of them in `all`;
+// an error when the line is no such array.
+ParsedArguments parseWaitedArguments(const QStringList &atStart, const QByteArray &line,
+                                     QStringList *all = nullptr);
 
 // The text of --help.
 QString helpText();

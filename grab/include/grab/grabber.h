@@ -62,6 +62,10 @@ public:
     virtual void requestGrab(const GrabRequest &request) = 0;
     // A window's own content, when the backend can get it; nothing otherwise.
     virtual std::optional<QImage> windowPicture(const WindowInfo &window);
+    // Gets ready for a grab that is to come soon, so that it takes less time then.
+    virtual void prepare() {}
+    // Whether what prepare() readied still fits the screen (whose size may have changed).
+    virtual bool stillPrepared() const { return true; }
 
 Q_SIGNALS:
     void taken(const grab::Snapshot &snapshot);

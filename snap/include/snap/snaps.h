@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QMenu;
 class SnapWindow;
 
@@ -25,6 +26,8 @@ Snaps loadSnaps();
 // keyboard, afloat, on every desktop, movable by dragging the picture, with its context
 // menu, and casting a shadow when `hasShadow`.
 Snaps openSnap(bool hasShadow);
+// The same from the capture's picture in memory, capture_path naming its file.
+Snaps openSnap(const QImage &picture, bool hasShadow);
 
 // What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
 // opacity, whether it floats above the others and casts a shadow.

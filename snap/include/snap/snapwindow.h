@@ -46,6 +46,8 @@ public:
     explicit SnapWindow(QWidget *parent = nullptr);
     // The same for the picture at `path`, opened as `opening` says.
     SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
+    // A new snap of a capture's picture already in memory, capture_path naming its file.
+    explicit SnapWindow(const QImage &picture, QWidget *parent = nullptr);
     ~SnapWindow() override;
 
     // False when the picture did not decode: such a window must not be shown.
@@ -135,6 +137,9 @@ protected:
 private:
     void onSelectSaveAs();
     void prepareWindow(const QRectF &frame);
+    // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
+    void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,
+               const QRectF &screen);
     QString shownName() const;
     void refuse(const QString &detail, const QString &sentence);
     void updateTranslucency();

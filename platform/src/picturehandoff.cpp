@@ -1,0 +1,199 @@
+#include "platform/picturehandoff.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace picturehandoff {
+namespace {
+
+constexpr quint32 kMagic = 0x46435031; // "FCP1"
+constexpr int kMaxSide = 1 << 15;
+constexpr unsigned kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+
+struct Header
+{
+    quint32 magic;
+    qint32 width, height, bytesPerLine, format;
+};
+
+bool fail(QString *error, const QString &what)
+{
+    *error = QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool accepted(int format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Rows into the mapping, on all cores for a big picture: fresh pages cost a fault each.
+void copyRows(const QImage &from, uchar *to, qsizetype bytesPerLine)
+{
+    const bool opaque = from.format() == QImage::Format_RGB32;
+    QList<int> bands;
+    constexpr int kRows = 64;
+    for (int y = 0; y < from.height(); y += kRows)
+        bands.append(y);
+    auto band = [&](int top) {
+        const int bottom = std::min(top + kRows, from.height());
+        for (int y = top; y < bottom; ++y) {
+            auto *out = reinterpret_cast<quint32 *>(to + y * bytesPerLine);
+            const auto *in = reinterpret_cast<const quint32 *>(from.constScanLine(y));
+            if (!opaque) {
+                std::memcpy(out, in, size_t(from.width()) * 4);
+                continue;
+            }
+            for (int x = 0; x < from.width(); ++x)
+                out[x] = in[x] | 0xff000000u;
+        }
+    };
+    if (bands.size() > 4)
+        QtConcurrent::blockingMap(bands, band);
+    else
+        for (int top : bands)
+            band(top);
+}
+
+} // namespace
+
+bool send(int socket, const QImage &picture, QString *error)
+{
+    if (picture.isNull() || !accepted(picture.format())) {
+        *error = QStringLiteral("no picture in a format that can be handed over");
+        return false;
+    }
+    const qsizetype bpl = qsizetype(picture.width()) * 4;
+    const size_t size = size_t(bpl) * picture.height();
+    const int fd = memfd_create("floatcap-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return fail(error, QStringLiteral("memfd_create"));
+    bool ok = ftruncate(fd, off_t(size)) == 0;
+    if (!ok)
+        fail(error, QStringLiteral("ftruncate"));
+    if (ok) {
+        void *memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ok = memory != MAP_FAILED;
+        if (!ok) {
+            fail(error, QStringLiteral("mmap"));
+        } else {
+            copyRows(picture, static_cast<uchar *>(memory), bpl);
+            munmap(memory, size);
+        }
+    }
+    if (ok && fcntl(fd, F_ADD_SEALS, kSeals) != 0)
+        ok = fail(error, QStringLiteral("sealing"));
+    if (ok) {
+        Header header{kMagic, picture.width(), picture.height(), int(bpl), int(picture.format())};
+        iovec io{&header, sizeof header};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr message{};
+        message.msg_iov = &io;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr *c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+        ssize_t sent;
+        do
+            sent = sendmsg(socket, &message, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        if (sent != ssize_t(sizeof header))
+            ok = fail(error, QStringLiteral("sendmsg"));
+    }
+    close(fd);
+    return ok;
+}
+
+std::optional<QImage> receive(int socket, QString *error)
+{
+    Header header{};
+    iovec io{&header, sizeof header};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t got;
+    do
+        got = recvmsg(socket, &message, MSG_CMSG_CLOEXEC | MSG_WAITALL);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        fail(error, QStringLiteral("recvmsg"));
+        return std::nullopt;
+    }
+    // Every descriptor that came is ours to close, whatever else is wrong.
+    int fd = -1;
+    for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+            continue;
+        const size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (size_t i = 0; i < count; ++i) {
+            int received;
+            std::memcpy(&received, CMSG_DATA(c) + i * sizeof(int), sizeof received);
+            if (fd < 0)
+                fd = received;
+            else
+                close(received);
+        }
+    }
+    auto refuse = [&](const QString &why) -> std::optional<QImage> {
+        if (fd >= 0)
+            close(fd);
+        *error = why;
+        return std::nullopt;
+    };
+    if (got == 0)
+        return refuse(QStringLiteral("closed"));
+    if (got != ssize_t(sizeof header) || header.magic != kMagic || fd < 0 ||
+        (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)))
+        return refuse(QStringLiteral("not a picture"));
+    if (header.width <= 0 || header.height <= 0 || header.width > kMaxSide ||
+        header.height > kMaxSide || header.bytesPerLine != header.width * 4 ||
+        !accepted(header.format))
+        return refuse(QStringLiteral("a picture of %1x%2 in format %3 cannot be shown")
+                          .arg(header.width)
+                          .arg(header.height)
+                          .arg(header.format));
+    const size_t size = size_t(header.bytesPerLine) * size_t(header.height);
+    struct stat info;
+    if (fcntl(fd, F_GET_SEALS) != int(kSeals) || fstat(fd, &info) != 0 ||
+        size_t(info.st_size) < size)
+        return refuse(QStringLiteral("the picture's memory is not sealed at its size"));
+    // Populated at once: the snap's first paint reads every row.
+    void *memory = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
+    close(fd);
+    if (memory == MAP_FAILED) {
+        fail(error, QStringLiteral("mmap"));
+        return std::nullopt;
+    }
+    struct Mapping
+    {
+        void *memory;
+        size_t size;
+    };
+    auto *mapping = new Mapping{memory, size};
+    return QImage(
+        static_cast<const uchar *>(memory), header.width, header.height, header.bytesPerLine,
+        QImage::Format(header.format),
+        [](void *p) {
+            auto *m = static_cast<Mapping *>(p);
+            munmap(m->memory, m->size);
+            delete m;
+        },
+        mapping);
+}
+
+} // namespace picturehandoff

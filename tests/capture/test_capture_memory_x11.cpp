@@ -1,0 +1,149 @@
+// A capture's snap comes from the picture in memory while its file is written: the snap on
+// screen and the file hold the same pixels, and a capture taken while another's file is still
+// being written gets a complete file of its own.
+#include <testsupport/desktop.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+// Noise deflates slowly: the file of a whole 4K screen takes a while to write.
+QImage noisePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(23);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffff);
+    }
+    return image;
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestCaptureMemoryX11 : public QObject
+{
+    Q_OBJECT
+    QImage desktop_;
+    std::unique_ptr<Program> app_;
+
+    void startFloatcap(int imageFormat)
+    {
+        app_.reset();
+        QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
+        settings.setValue("is_autohide", 1);
+        settings.setValue("image_format", imageFormat);
+        settings.sync();
+        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+    }
+
+    // The capture files named by the log's "captured <path>:" lines, in order.
+    QStringList capturedFiles()
+    {
+        QStringList files;
+        for (const QString &line : app_->log().split('\n'))
+            if (const qsizetype at = line.indexOf("captured /"); at >= 0)
+                files << line.mid(at + 9, line.lastIndexOf(':') - at - 9);
+        return files;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        desktop_ = noisePicture(3840, 2160);
+        const QString picture = QDir::tempPath() + "/desktop.png";
+        QVERIFY(writePng(desktop_, picture));
+        showOnRoot(picture);
+        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
+    }
+
+    void snapFromMemoryShowsTheFilesPixels()
+    {
+        startFloatcap(0);
+        xdotool({"mousemove", "1000", "600"});
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", "1200", "700"});
+        xdotool({"mousemove", "1400", "850"});
+        xdotool({"mouseup", "1"});
+        QVERIFY2(app_->waitForLog("shown from memory", 10000), qPrintable(app_->log()));
+        QVERIFY(app_->waitForLog("captured /", 10000));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+
+        const QString path = capturePathSetting();
+        const QImage file = magickDecode(path);
+        QCOMPARE(file.size(), QSize(400, 250));
+        QCOMPARE(rgb(file), rgb(desktop_.copy(1000, 600, 400, 250)));
+        // What the screen shows once the opening message has gone.
+        const QRect frame = windowGeometry(snapWindows().first());
+        QCOMPARE(frame.size(), QSize(400, 250));
+        QImage shown;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         shown = rgb(grabRoot().copy(frame));
+                         return shown == rgb(file);
+                     },
+                     30000),
+                 "the snap on screen differs from its file");
+    }
+
+    void captureDuringAnotherFilesWriteGetsItsOwnFile()
+    {
+        // TIFF of most of the noisy screen: the slowest file to write.
+        startFloatcap(2);
+        const QRect first(100, 100, 2560, 1440), second(2900, 1700, 600, 400);
+        for (const QRect &r : {first, second}) {
+            const int before = app_->countLog("shown from memory");
+            xdotool({"mousemove", QString::number(r.left()), QString::number(r.top())});
+            xdotool({"key", "ctrl+shift+5"});
+            QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > before; }, 10000));
+            xdotool({"mousedown", "1"});
+            xdotool(
+                {"mousemove", QString::number(r.center().x()), QString::number(r.center().y())});
+            xdotool({"mousemove", QString::number(r.right() + 1), QString::number(r.bottom() + 1)});
+            xdotool({"mouseup", "1"});
+            QVERIFY2(waitUntil([&] { return app_->countLog("shown from memory") > before; }, 10000),
+                     qPrintable(app_->log()));
+        }
+        // The first file was still being written when the second capture began.
+        const QString log = app_->log();
+        QVERIFY2(log.indexOf("captured /") < 0 ||
+                     log.indexOf("captured /") > log.lastIndexOf("capture asked for"),
+                 qPrintable(log));
+        QVERIFY(waitUntil([&] { return app_->countLog("captured /") >= 2; }, 30000));
+
+        const QStringList files = capturedFiles();
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files[0] != files[1], qPrintable(files.join(' ')));
+        // The small file of the second capture may well be written first.
+        QList<QImage> pictures;
+        for (const QString &path : files) {
+            QCOMPARE(magickFormat(path), QString("TIFF"));
+            pictures << rgb(magickDecode(path));
+        }
+        if (pictures[0].size() != first.size())
+            pictures.swapItemsAt(0, 1);
+        QCOMPARE(pictures[0], rgb(desktop_.copy(first)));
+        QCOMPARE(pictures[1], rgb(desktop_.copy(second)));
+    }
+
+    void cleanupTestCase() { app_.reset(); }
+};
+
+QTEST_MAIN(TestCaptureMemoryX11)
+#include "test_capture_memory_x11.moc"
