@@ -7,7 +7,10 @@
 //   bench_latency [ROUNDS]
 //
 // Environment: FLOATCAP_BIN_DIR (the built programs), FLOATCAP_FIXTURES (the pictures),
-// BENCH_NO_PICOM=1 (only the run without a compositor).
+// BENCH_NO_PICOM=1 (only the run without a compositor), BENCH_ONLY_PICOM=1 (only the run with
+// it).
+#include <testsupport/desktop.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,18 +18,18 @@
 #include <QProcess>
 #include <QRegion>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
+
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <poll.h>
 #include <sys/wait.h>
-#include <testsupport/desktop.h>
 #include <unistd.h>
 #include <vector>
 #include <xcb/composite.h>
@@ -93,12 +96,12 @@ public:
 
     bool compositorRuns()
     {
-        auto *atom = xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, false, 13, "_NET_WM_CM_S0"), nullptr);
+        auto *atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, false, 13, "_NET_WM_CM_S0"), nullptr);
         if (!atom)
             return false;
-        auto *owner = xcb_get_selection_owner_reply(
-            c_, xcb_get_selection_owner(c_, atom->atom), nullptr);
+        auto *owner =
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom->atom), nullptr);
         const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
         free(owner);
         free(atom);
@@ -128,7 +131,10 @@ public:
         xcb_flush(c_);
     }
 
-    void key(xcb_keysym_t sym, bool press) { fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code(sym)); }
+    void key(xcb_keysym_t sym, bool press)
+    {
+        fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code(sym));
+    }
     void button(bool press) { fake(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1); }
     void move(int x, int y)
     {
@@ -168,11 +174,11 @@ public:
     // The pixel on screen now, 0xRRGGBB.
     quint32 pixel(QPoint at)
     {
-        auto *image = xcb_get_image_reply(
-            c_,
-            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, screenDrawable_, int16_t(at.x()), int16_t(at.y()),
-                          1, 1, ~0u),
-            nullptr);
+        auto *image =
+            xcb_get_image_reply(c_,
+                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, screenDrawable_,
+                                              int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+                                nullptr);
         quint32 value = 0;
         if (image && xcb_get_image_data_length(image) >= 4)
             memcpy(&value, xcb_get_image_data(image), 4);
@@ -185,8 +191,7 @@ public:
     // probe, the pixel there must also have changed from `before`: the window's own pixels,
     // not a background the server filled in.
     double waitPainted(const QElapsedTimer &clock, QSize minimum,
-                       std::optional<std::pair<QPoint, quint32>> probe = {},
-                       int timeoutMs = 10000)
+                       std::optional<std::pair<QPoint, quint32>> probe = {}, int timeoutMs = 10000)
     {
         std::optional<QRect> window;
         while (clock.elapsed() < timeoutMs) {
@@ -203,7 +208,8 @@ public:
             if (area(damage_.intersected(*window)) < qint64(window->width()) * window->height())
                 continue;
             const double ms = clock.nsecsElapsed() / 1e6;
-            if (!probe || pixel(probe->first) != probe->second)
+            // The compositor's overlay window reads back black: there its damage is the paint.
+            if (!probe || screenDrawable_ != root_ || pixel(probe->first) != probe->second)
                 return ms;
         }
         return -1;
@@ -345,8 +351,8 @@ CommandRun timed(const QStringList &command, const QString &outputDir)
     return r;
 }
 
-// flameshot waits for a notification service long after the file is written: timed until
-// it says the file is saved.
+// flameshot waits for a notification service long after the file is written, and says
+// the file is saved only then: timed until its file is whole (a PNG ends with IEND).
 CommandRun flameshotFull(const QString &outputDir)
 {
     QDir(outputDir).removeRecursively();
@@ -356,23 +362,27 @@ CommandRun flameshotFull(const QString &outputDir)
     QElapsedTimer clock;
     clock.start();
     p.start(QStringLiteral("flameshot"), {QStringLiteral("full"), QStringLiteral("-p"), outputDir});
-    QByteArray out;
     CommandRun r;
+    auto whole = [&]() -> qint64 {
+        const QFileInfoList files = QDir(outputDir).entryInfoList(QDir::Files);
+        if (files.size() != 1)
+            return 0;
+        QFile f(files.first().filePath());
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 12 || !f.seek(f.size() - 8))
+            return 0;
+        return f.read(4) == "IEND" ? f.size() : 0;
+    };
     while (clock.elapsed() < 20000 && p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(5);
-        out += p.readAll();
-        if (out.contains("Capture saved")) {
+        p.waitForReadyRead(2);
+        p.readAll();
+        if (const qint64 size = whole()) {
             r.seconds = clock.nsecsElapsed() / 1e9;
+            r.bytes = size;
             break;
         }
     }
     p.kill();
     p.waitForFinished(3000);
-    const QFileInfoList files = QDir(outputDir).entryInfoList(QDir::Files);
-    if (files.size() == 1)
-        r.bytes = files.first().size();
-    else
-        r.seconds = -1;
     return r;
 }
 
@@ -413,8 +423,8 @@ Usage usageOf(int pid)
             if (f.size() > 13)
                 u.cpuTicks += f[11].toLongLong() + f[12].toLongLong();
         }
-        for (const QFileInfo &task :
-             QDir(QStringLiteral("/proc/%1/task").arg(p)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &task : QDir(QStringLiteral("/proc/%1/task").arg(p))
+                                         .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile ts(task.filePath() + QStringLiteral("/status"));
             if (ts.open(QIODevice::ReadOnly))
                 for (const QByteArray &line : ts.readAll().split('\n'))
@@ -460,7 +470,8 @@ public:
     {
         Program floatcap(builtProgram(QStringLiteral("floatcap")), {});
         if (!floatcap.waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered"), 10000)) {
-            fprintf(stderr, "bench_latency: floatcap did not start\n%s", qPrintable(floatcap.log()));
+            fprintf(stderr, "bench_latency: floatcap did not start\n%s",
+                    qPrintable(floatcap.log()));
             return false;
         }
         f.idleBefore = idle(floatcap);
@@ -487,7 +498,10 @@ public:
             const double screen = release(s.size());
             closeSnap();
             if (overlay < 0 || overlay2 < 0 || region < 0 || screen < 0) {
-                fprintf(stderr, "bench_latency: floatcap round %d timed out\n%s", i + 1,
+                fprintf(stderr,
+                        "bench_latency: floatcap round %d timed out (overlay %.0f / %.0f, "
+                        "snap %.0f / %.0f)\n%s",
+                        i + 1, overlay, overlay2, region, screen,
                         qPrintable(floatcap.log().right(3000)));
                 return false;
             }
@@ -559,8 +573,7 @@ public:
         const QString out = tmp_ + QStringLiteral("/out");
         const QString grab = builtProgram(QStringLiteral("floatcap-grab"));
         for (int i = 0; i < rounds_; ++i) {
-            const CommandRun g =
-                timed({grab, "-x", "-t", "png", out + "/shot.png"}, out);
+            const CommandRun g = timed({grab, "-x", "-t", "png", out + "/shot.png"}, out);
             CommandRun sc, fl;
             if (hasProgram(QStringLiteral("scrot")))
                 sc = timed({"scrot", "--overwrite", out + "/shot.png"}, out);
@@ -572,8 +585,9 @@ public:
                 f.scrotSeconds.push_back(sc.seconds), f.scrotBytes = sc.bytes;
             if (fl.seconds > 0)
                 f.flameshotSeconds.push_back(fl.seconds), f.flameshotBytes = fl.bytes;
-            printf("  screen to PNG round %d: floatcap-grab %.3f s, scrot %.3f s, flameshot %.3f s\n",
-                   i + 1, g.seconds, sc.seconds, fl.seconds);
+            printf(
+                "  screen to PNG round %d: floatcap-grab %.3f s, scrot %.3f s, flameshot %.3f s\n",
+                i + 1, g.seconds, sc.seconds, fl.seconds);
             fflush(stdout);
         }
     }
@@ -708,19 +722,21 @@ int main(int argc, char **argv)
            hasProgram(QStringLiteral("scrot")) ? "" : "; scrot not installed");
 
     Figures plain;
-    printf("\nopenbox\n");
-    if (!bench.floatcapRounds(plain))
-        return 1;
-    bench.flameshotRounds(plain);
-    bench.commandRounds(plain);
-    report("openbox, no compositor", plain);
+    const bool onlyPicom = qEnvironmentVariableIntValue("BENCH_ONLY_PICOM");
+    if (!onlyPicom) {
+        printf("\nopenbox\n");
+        if (!bench.floatcapRounds(plain))
+            return 1;
+        bench.flameshotRounds(plain);
+        bench.commandRounds(plain);
+        report("openbox, no compositor", plain);
+    }
 
     if (qEnvironmentVariableIntValue("BENCH_NO_PICOM") || !hasProgram(QStringLiteral("picom")))
         return 0;
     QProcess picom;
-    picom.start(QStringLiteral("picom"),
-                {QStringLiteral("--backend"), QStringLiteral("xrender"),
-                 QStringLiteral("--no-fading-openclose")});
+    picom.start(QStringLiteral("picom"), {QStringLiteral("--backend"), QStringLiteral("xrender"),
+                                          QStringLiteral("--no-fading-openclose")});
     if (!waitUntil([&x] { return x.compositorRuns(); }, 10000)) {
         fprintf(stderr, "bench_latency: picom did not start\n");
         return 1;
@@ -736,7 +752,8 @@ int main(int argc, char **argv)
     x.stopWatchingCompositorOverlay();
     picom.terminate();
     picom.waitForFinished(3000);
-    report("openbox, no compositor", plain);
+    if (!onlyPicom)
+        report("openbox, no compositor", plain);
     report("openbox + picom", composited);
     return 0;
 }
