@@ -403,6 +403,7 @@ QList<int> processTree(int pid)
 struct Usage
 {
     double rssMb = 0;
+    double childRssMb = 0; // of that, the programs it started (a capture tool waiting ready)
     qint64 cpuTicks = 0;
     qint64 switches = 0; // context switches of every thread: each wake-up is one
 };
@@ -414,8 +415,12 @@ Usage usageOf(int pid)
         QFile status(QStringLiteral("/proc/%1/status").arg(p));
         if (status.open(QIODevice::ReadOnly))
             for (const QByteArray &line : status.readAll().split('\n'))
-                if (line.startsWith("VmRSS:"))
-                    u.rssMb += line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+                if (line.startsWith("VmRSS:")) {
+                    const double mb = line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+                    u.rssMb += mb;
+                    if (p != pid)
+                        u.childRssMb += mb;
+                }
         QFile stat(QStringLiteral("/proc/%1/stat").arg(p));
         if (stat.open(QIODevice::ReadOnly)) {
             const QByteArray text = stat.readAll();
@@ -601,7 +606,7 @@ private:
         const Usage a = usageOf(int(p.pid()));
         settle(kIdleMs);
         const Usage b = usageOf(int(p.pid()));
-        return Usage{b.rssMb, b.cpuTicks - a.cpuTicks, b.switches - a.switches};
+        return Usage{b.rssMb, b.childRssMb, b.cpuTicks - a.cpuTicks, b.switches - a.switches};
     }
 
     // A spot away from the overlay's hint and magnifier: painted when it is dimmed.
@@ -679,12 +684,13 @@ void report(const char *desktop, const Figures &f)
     printf("(goal: floatcap-grab at most 0.15x scrot's time, 1.15x its size)\n");
     if (f.idleBefore && f.idleAfter) {
         const long hz = sysconf(_SC_CLK_TCK);
-        printf("\n| idle floatcap, %.0f s | RSS MB | CPU ms | wake-ups |\n|---|---|---|---|\n",
+        printf("\n| idle floatcap, %.0f s | RSS MB | of which its children | CPU ms | wake-ups "
+               "|\n|---|---|---|---|---|\n",
                f.idleSeconds);
-        printf("| before any capture | %.1f | %.0f | %lld |\n", f.idleBefore->rssMb,
-               f.idleBefore->cpuTicks * 1000.0 / hz, f.idleBefore->switches);
-        printf("| after the captures | %.1f | %.0f | %lld |\n", f.idleAfter->rssMb,
-               f.idleAfter->cpuTicks * 1000.0 / hz, f.idleAfter->switches);
+        for (const auto &[when, u] : {std::pair{"before any capture", *f.idleBefore},
+                                      std::pair{"after the captures", *f.idleAfter}})
+            printf("| %s | %.1f | %.1f | %.0f | %lld |\n", when, u.rssMb, u.childRssMb,
+                   u.cpuTicks * 1000.0 / hz, u.switches);
         printf("(goal: at most 40 MB, no CPU and no wake-ups when idle)\n");
     }
     fflush(stdout);
