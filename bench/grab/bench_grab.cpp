@@ -5,6 +5,8 @@
 //   bench_grab [ROUNDS]
 //
 // Environment: FLOATCAP_BIN_DIR (the built programs), FLOATCAP_FIXTURES (the pictures).
+#include <testsupport/desktop.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -37,35 +40,16 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// fork and exec, so that wait4 gives this child's own peak memory.
+// wait4 gives this child's own peak memory.
 Run timed(const QStringList &command, const QString &output)
 {
     QFile::remove(output);
-    std::vector<QByteArray> args;
-    for (const QString &a : command)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen("/dev/null", "w", stderr))
-            _exit(126);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const testsupport::TimedRun t = testsupport::runTimed(command);
     Run r;
-    r.seconds = clock.nsecsElapsed() / 1e9;
-    r.peakKb = usage.ru_maxrss;
+    r.seconds = t.seconds;
+    r.peakKb = t.peakKb;
     r.bytes = QFileInfo(output).size();
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && r.bytes > 0;
+    r.ok = t.succeeded && r.bytes > 0;
     return r;
 }
 

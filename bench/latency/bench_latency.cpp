@@ -318,34 +318,16 @@ struct CommandRun
     qint64 bytes = 0;
 };
 
-// fork and exec; the wall time from fork to exit, and the size of the file it left.
+// The wall time from fork to exit, and the size of the file it left.
 CommandRun timed(const QStringList &command, const QString &outputDir)
 {
     QDir(outputDir).removeRecursively();
     QDir().mkpath(outputDir);
-    std::vector<QByteArray> args;
-    for (const QString &a : command)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
-            _exit(126);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const TimedRun t = runTimed(command);
     CommandRun r;
     const QFileInfoList files = QDir(outputDir).entryInfoList(QDir::Files);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && files.size() == 1 &&
-        files.first().size() > 0) {
-        r.seconds = clock.nsecsElapsed() / 1e9;
+    if (t.succeeded && files.size() == 1 && files.first().size() > 0) {
+        r.seconds = t.seconds;
         r.bytes = files.first().size();
     }
     return r;
@@ -579,20 +561,24 @@ public:
         const QString grab = builtProgram(QStringLiteral("floatcap-grab"));
         for (int i = 0; i < rounds_; ++i) {
             const CommandRun g = timed({grab, "-x", "-t", "png", out + "/shot.png"}, out);
-            CommandRun sc, fl;
+            CommandRun sc;
             if (hasProgram(QStringLiteral("scrot")))
                 sc = timed({"scrot", "--overwrite", out + "/shot.png"}, out);
-            if (hasProgram(QStringLiteral("flameshot")))
-                fl = flameshotFull(out);
             if (g.seconds > 0)
                 f.grabSeconds.push_back(g.seconds), f.grabBytes = g.bytes;
             if (sc.seconds > 0)
                 f.scrotSeconds.push_back(sc.seconds), f.scrotBytes = sc.bytes;
+            printf("  screen to PNG round %d: floatcap-grab %.3f s, scrot %.3f s\n", i + 1,
+                   g.seconds, sc.seconds);
+            fflush(stdout);
+        }
+        // Last: what flameshot starts through D-Bus goes on running after it and slows the
+        // programs that use every core.
+        for (int i = 0; i < rounds_ && hasProgram(QStringLiteral("flameshot")); ++i) {
+            const CommandRun fl = flameshotFull(out);
             if (fl.seconds > 0)
                 f.flameshotSeconds.push_back(fl.seconds), f.flameshotBytes = fl.bytes;
-            printf(
-                "  screen to PNG round %d: floatcap-grab %.3f s, scrot %.3f s, flameshot %.3f s\n",
-                i + 1, g.seconds, sc.seconds, fl.seconds);
+            printf("  screen to PNG round %d: flameshot %.3f s\n", i + 1, fl.seconds);
             fflush(stdout);
         }
     }
@@ -733,8 +719,8 @@ int main(int argc, char **argv)
         printf("\nopenbox\n");
         if (!bench.floatcapRounds(plain))
             return 1;
-        bench.flameshotRounds(plain);
         bench.commandRounds(plain);
+        bench.flameshotRounds(plain);
         report("openbox, no compositor", plain);
     }
 
@@ -753,8 +739,8 @@ int main(int argc, char **argv)
     printf("\nopenbox + picom\n");
     if (!bench.floatcapRounds(composited))
         return 1;
-    bench.flameshotRounds(composited);
     bench.commandRounds(composited);
+    bench.flameshotRounds(composited);
     x.stopWatchingCompositorOverlay();
     picom.terminate();
     picom.waitForFinished(3000);

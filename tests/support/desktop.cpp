@@ -13,6 +13,11 @@
 #include <QSettings>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 namespace testsupport {
 
 namespace {
@@ -51,6 +56,34 @@ Result run(const QString &program, const QStringList &args, int timeoutMs, const
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+TimedRun runTimed(const QStringList &command)
+{
+    std::vector<QByteArray> args;
+    for (const QString &a : command)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
+            _exit(126);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    TimedRun r;
+    r.seconds = clock.nsecsElapsed() / 1e9;
+    r.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    r.peakKb = usage.ru_maxrss;
+    return r;
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)

@@ -31,6 +31,16 @@ struct Result
 Result run(const QString &program, const QStringList &args, int timeoutMs = 15000,
            const QByteArray &input = {}, const QStringList &extraEnvironment = {});
 
+// A program run through fork and exec with its output thrown away, for the benchmarks: the
+// wall time from fork to exit, whether it exited with 0, and its own peak memory (wait4).
+struct TimedRun
+{
+    double seconds = 0;
+    bool succeeded = false;
+    long peakKb = 0;
+};
+TimedRun runTimed(const QStringList &command);
+
 // Processes events until the condition holds; false after the timeout.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
