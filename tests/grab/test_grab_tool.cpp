@@ -6,6 +6,8 @@
 #include <testsupport/desktop.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -282,6 +284,32 @@ private Q_SLOTS:
         }
         QCOMPARE(magickDecode(file("ahead.png")), screen);
         QCOMPARE(filesLeft(), QStringList{"ahead.png"});
+    }
+
+    // The screen changes size while the tool waits: the capture is of the screen as it is.
+    void startedAheadFollowsTheScreensNewSize()
+    {
+        QProcess tool;
+        tool.start(grabTool(), {"--wait", "-x"});
+        QByteArray err;
+        QVERIFY(waitUntil(
+            [&] {
+                err += tool.readAllStandardError();
+                return err.contains("grab prepared");
+            },
+            10000));
+        // Xvfb takes the new size, whatever xrandr says of its output.
+        run(QStringLiteral("xrandr"), {"--fb", "1600x900"});
+        const auto restore = qScopeGuard([] {
+            run(QStringLiteral("xrandr"), {"--fb", "1920x1080"});
+        });
+        const QImage screen = grabRoot();
+        QCOMPARE(screen.size(), QSize(1600, 900));
+        tool.write("[\"-t\",\"png\",\"" + file("resized.png").toUtf8() + "\"]\n");
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(15000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(magickDecode(file("resized.png")), screen);
     }
 };
 
