@@ -187,7 +187,7 @@ public:
     }
 
     // Milliseconds from `clock` until a window at least `minimum` in size has been mapped and
-    // damage since its map covers it (the part on screen); -1 after the timeout. With a
+    // damage since its map covers it (what of it is on screen); -1 after the timeout. With a
     // probe, the pixel there must also have changed from `before`: the window's own pixels,
     // not a background the server filled in.
     double waitPainted(const QElapsedTimer &clock, QSize minimum,
@@ -539,7 +539,7 @@ public:
             const double overlay = x_.waitPainted(clock, x_.screen().size(), probe);
             x_.tap(kEscape);
             x_.waitUnmapped();
-            // It stays to send a desktop notification, for which the session has no service.
+            // It stays to send a desktop notification, for which the test desktop has no service.
             gui.kill();
             gui.waitForFinished(5000);
             if (overlay < 0) {
