@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -43,10 +42,9 @@ class TestCaptureMemoryX11 : public QObject
     void startFloatcap(int imageFormat)
     {
         app_.reset();
-        QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
-        settings.setValue("is_autohide", 1);
-        settings.setValue("image_format", imageFormat);
-        settings.sync();
+        // The snaps of the test before are not brought back.
+        writeFloatcapSettings(
+            {{"is_autohide", 1}, {"image_format", imageFormat}, {"restore_snaps", 0}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
     }
@@ -68,7 +66,6 @@ private Q_SLOTS:
         const QString picture = QDir::tempPath() + "/desktop.png";
         QVERIFY(writePng(desktop_, picture));
         showOnRoot(picture);
-        QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
     }
 
     void snapFromMemoryShowsTheFilesPixels()
