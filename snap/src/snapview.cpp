@@ -242,7 +242,9 @@ void SnapView::mousePressEvent(QMouseEvent *event)
     }
     pressed_ = true;
     moveHandedOver_ = false;
-    pressOffset_ = event->globalPosition().toPoint() - window_->pos();
+    // Where the window was taken, read from the press itself: the window's own idea of its
+    // place can lag behind a move not yet confirmed.
+    pressOffset_ = mapTo(window_, event->position().toPoint());
     setAlphaValue(feedback(snapopacity::Pointer::Pressed));
 }
 
@@ -251,13 +253,20 @@ void SnapView::mouseMoveEvent(QMouseEvent *event)
     if (!pressed_ || !(event->buttons() & Qt::LeftButton))
         return;
     setAlphaValue(feedback(snapopacity::Pointer::Dragged));
-    if (!movesWindow_)
+    if (movesWindow_)
+        followPointer(event->globalPosition().toPoint());
+}
+
+void SnapView::followPointer(QPoint global)
+{
+    // sway answers a window's own move by centring it, so there the whole drag is sway's.
+    // Elsewhere the snap moves itself to where the pointer took it: a move handed to the
+    // window manager starts from wherever the window is when the message arrives, which a
+    // quick flick has already left.
+    if (!swayipc::onXWaylandUnderSway()) {
+        window_->move(global - pressOffset_);
         return;
-    // Follow the pointer until the window manager has taken the move over: it moves the
-    // window on from wherever it is then. sway answers a window's own move by centring it,
-    // so there the whole drag is its own.
-    if (!swayipc::onXWaylandUnderSway())
-        window_->move(event->globalPosition().toPoint() - pressOffset_);
+    }
     if (!moveHandedOver_ && window_->windowHandle()) {
         moveHandedOver_ = window_->windowHandle()->startSystemMove();
         if (moveHandedOver_)
@@ -267,8 +276,13 @@ void SnapView::mouseMoveEvent(QMouseEvent *event)
 
 void SnapView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        released();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Motion can be merged away; the release says where the pointer ended.
+    if (pressed_ && !moveHandedOver_ && movesWindow_ &&
+        !swayipc::onXWaylandUnderSway())
+        window_->move(event->globalPosition().toPoint() - pressOffset_);
+    released();
 }
 
 void SnapView::released()

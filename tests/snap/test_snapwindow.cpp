@@ -141,26 +141,68 @@ private Q_SLOTS:
         QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), QByteArray("kept"));
     }
 
+    void draggingMovesTheSnap_data()
+    {
+        QTest::addColumn<QList<QPoint>>("path"); // pointer positions from the press point
+        QTest::addColumn<bool>("paced");         // at a hand's pace, or all in one burst
+        QList<QPoint> slow;
+        for (int step = 1; step <= 10; ++step)
+            slow << QPoint(15 * step, 8 * step);
+        QTest::newRow("slow drag") << slow << true;
+        QTest::newRow("flick in two moves") << QList<QPoint>{{250, 150}, {500, 300}} << false;
+        QTest::newRow("flick in one move") << QList<QPoint>{{100, 50}} << false;
+        QTest::newRow("flick up and left") << QList<QPoint>{{-200, -150}, {-400, -300}} << false;
+        QTest::newRow("flick there and back")
+            << QList<QPoint>{{600, 100}, {300, 40}, {-50, -20}} << false;
+        QTest::newRow("one pixel") << QList<QPoint>{{1, 0}} << true;
+        QTest::newRow("press and release in place") << QList<QPoint>{} << false;
+    }
     void draggingMovesTheSnap()
     {
+        QFETCH(QList<QPoint>, path);
+        QFETCH(bool, paced);
         QVERIFY(pointerTo(700, 600));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const QRect before = windowGeometry(ids.first());
-        QVERIFY(pointerTo(before.x() + 100, before.y() + 60));
-        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        for (int step = 1; step <= 10; ++step) {
-            QVERIFY(pointerTo(before.x() + 100 + 15 * step, before.y() + 60 + 8 * step));
-            QTest::qWait(20);
+        const QPoint press = before.topLeft() + QPoint(100, 60);
+        const auto to = [&](QPoint offset) {
+            return QStringList{QStringLiteral("mousemove"), QString::number(press.x() + offset.x()),
+                               QString::number(press.y() + offset.y())};
+        };
+        QVERIFY(pointerTo(press.x(), press.y()));
+        if (paced) {
+            QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+            for (QPoint offset : path) {
+                QVERIFY(xdotool(to(offset)));
+                QTest::qWait(20);
+            }
+            QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        } else {
+            QStringList burst{QStringLiteral("mousedown"), QStringLiteral("1")};
+            for (QPoint offset : path)
+                burst += to(offset);
+            burst += QStringList{QStringLiteral("mouseup"), QStringLiteral("1")};
+            QVERIFY(xdotool(burst));
         }
-        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_COMPARE(windowGeometry(ids.first()), before.translated(150, 80));
-        // The release ends the press feedback even when the window manager took the move;
-        // the pointer is still over the snap.
-        const QPoint probe = before.translated(150, 80).topLeft() + QPoint(180, 15);
-        QTRY_VERIFY(shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 0.9) ||
-                    shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 1.0));
+        const QPoint moved = path.isEmpty() ? QPoint() : path.last();
+        const QRect expected = before.translated(moved);
+        const auto near = [&] {
+            const QRect now = windowGeometry(ids.first());
+            return now.size() == expected.size() &&
+                   (now.topLeft() - expected.topLeft()).manhattanLength() <= 1;
+        };
+        QTRY_VERIFY2(near(), qPrintable(QStringLiteral("at %1,%2, expected %3,%4")
+                                            .arg(windowGeometry(ids.first()).x())
+                                            .arg(windowGeometry(ids.first()).y())
+                                            .arg(expected.x())
+                                            .arg(expected.y())));
+        // The picture itself is where the pointer took it, and nothing moved it on meanwhile.
+        const QPoint probe = expected.topLeft() + QPoint(180, 15);
+        QVERIFY(pointerTo(expected.x() + 400, expected.y() + 300));
+        QTRY_VERIFY(shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 1.0));
+        QVERIFY(near());
     }
 
     void brokenFilesOpenNothing_data()

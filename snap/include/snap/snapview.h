@@ -72,6 +72,7 @@ private:
     void apply(const MessageClock::Effects &effects);
     void placeCloseButton();
     QPointF messageShift() const;
+    void followPointer(QPoint global);
     void released();
 
     QWidget *window_;
@@ -87,7 +88,7 @@ private:
     QTimer moveWatch_;
     double alpha_ = 1.0;
     QPointF closeButtonPos_;
-    // Where a press began, for moving the window by hand when the window manager cannot.
+    // The pointer's place in the window when the press began.
     QPoint pressOffset_;
     bool movesWindow_ = false;
     bool pressed_ = false;
