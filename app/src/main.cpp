@@ -291,7 +291,7 @@ int main(int argc, char *argv[])
     MyController controller;
     QObject::connect(&instance, &SingleInstance::requestReceived, &controller,
                      [&controller](const InstanceRequest &received, bool *opened) {
-                         *opened = controller.handleRequest(received);
+                         *opened = controller.handleLaunch(received);
                      });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
                      &MyController::applicationWillTerminate);

@@ -3,6 +3,7 @@
 #include "app/hotkey.h"
 #include "app/singleinstance.h"
 #include "capturehotkey.h"
+#include "frontwindow.h"
 #include "hotkeypreferences.h"
 #include "log.h"
 #include "snapfromclipboard.h"
@@ -351,6 +352,17 @@ bool MyController::snapFromClipboard()
     return opened;
 }
 
+bool MyController::handleLaunch(const InstanceRequest &request)
+{
+    // Launched again with nothing to do, as from an application menu: the user wants to see
+    // Floatcap, which may have no tray icon to show itself by.
+    if (!request.capture && !request.clipboard && request.files.isEmpty()) {
+        openWindow(nullptr);
+        return true;
+    }
+    return handleRequest(request);
+}
+
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 {
     return capture(fileName);
@@ -436,10 +448,11 @@ void MyController::onSelectOpen(QObject *)
     const QString filter =
         tr("Images (%1)")
             .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, tr("Open Image"), QDir::homePath(), filter);
-    if (!path.isEmpty())
-        capture(path);
+    QFileDialog dialog(nullptr, tr("Open Image"), QDir::homePath(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    floatAboveWhileActive(&dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        capture(dialog.selectedFiles().constFirst());
 }
 
 void MyController::setStatusBar()
@@ -509,20 +522,14 @@ void MyController::activateApplication()
 
 void MyController::openWindow(QObject *)
 {
-    activateApplication();
     _snapsCommands->refresh();
-    _window->show();
-    _window->raise();
-    _window->activateWindow();
+    bringToFront(_window.get());
 }
 
 void MyController::openPereferecesWindow(QObject *)
 {
     loadPreferences();
-    _preferences_window->show();
-    _preferences_window->raise();
-    _preferences_window->activateWindow();
-    activateApplication();
+    bringToFront(_preferences_window.get());
 }
 
 void MyController::openAboutPanel(QObject *)
@@ -541,10 +548,7 @@ void MyController::openAboutPanel(QObject *)
     box->setTextInteractionFlags(Qt::TextBrowserInteraction);
     box->setIconPixmap(namedPixmap(QStringLiteral("cut"), QSize(64, 64), box->devicePixelRatioF()));
     box->setObjectName(QStringLiteral("aboutPanel"));
-    box->show();
-    activateApplication();
-    box->raise();
-    box->activateWindow();
+    bringToFront(box);
 }
 
 void MyController::openMenuWindow(QObject *)

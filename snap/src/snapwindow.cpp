@@ -472,8 +472,8 @@ void SnapWindow::onSelectSaveAs()
         capName_ =
             captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
-    QFileDialog dialog(nullptr, tr("Save", "the Save dialog's title"), saveDirectory(),
-                       imageFilter());
+    // Transient for the snap, so that it stacks over it even when the snap fills the screen.
+    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory(), imageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);

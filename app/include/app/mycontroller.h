@@ -45,6 +45,8 @@ public Q_SLOTS:
     bool applicationOpenFile(QObject *application, const QString &fileName);
     // False when a picture of the request did not open (the user was told).
     bool handleRequest(const InstanceRequest &request);
+    // A request from another floatcap started meanwhile; false as handleRequest().
+    bool handleLaunch(const InstanceRequest &request);
 
     void excuteSnap(QObject *sender);
     // Opens the clipboard's picture, or the picture files it names, as snaps; false (and the
