@@ -270,7 +270,7 @@ void Keeper::write()
         if (watched.picture.isEmpty())
             continue;
         state.snaps.append({watched.picture,
-                            SnapLook{window->frame(), window->windowOpacity(), window->isAfloat(),
+                            SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
                                      window->isWindowShadow()},
                             watched.name});
     }

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Every new snap window's alpha value.
-constexpr float snap_alpha = 1.0f;
-
 // The snap's context menu. Every item goes to the snap window; the text after the tab is
 // the key that does the same, shown only (the window handles the keys itself).
 struct MenuItem
@@ -108,12 +105,11 @@ void prepare(SnapWindow *w, bool hasShadow)
     w->setMovableByWindowBackground(true);
 }
 
-void show(const Snaps &snaps, double alpha)
+void show(const Snaps &snaps)
 {
     SnapWindow *w = snaps.window;
     w->makeKeyAndOrderFront(w);
     w->setLevel(windowLevelForKey(WindowLevelKey::Floating));
-    w->setAlphaValue(alpha);
     w->setMenu(snaps.cmenu);
 }
 
@@ -130,7 +126,7 @@ Snaps openSnap(bool hasShadow)
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
-    show(snaps, double(snap_alpha));
+    show(snaps);
     return snaps;
 }
 
@@ -151,7 +147,8 @@ Snaps reopenSnap(const QString &path, const SnapLook &look)
         return snaps;
     prepare(snaps.window, look.shadow);
     snaps.window->zoomTo(look.frame);
-    show(snaps, look.opacity);
+    snaps.window->setChosenOpacity(look.opacity);
+    show(snaps);
     snaps.window->doAfloat(look.afloat, false);
     return snaps;
 }

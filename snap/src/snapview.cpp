@@ -22,17 +22,8 @@
 
 namespace {
 
-// The current snap opacity, one for every snap: each new view and each opacity command
-// replaces it.
-double opaq_value = 1.0;
 constexpr double hover_alpha_rate = 0.9;
 constexpr double press_alpha_rate = 0.4;
-
-// Worked out afresh at each event: another snap may have changed opaq_value meanwhile.
-double feedback(snapopacity::Pointer event)
-{
-    return snapopacity::viewOpacity(event, opaq_value, hover_alpha_rate, press_alpha_rate);
-}
 
 } // namespace
 
@@ -42,7 +33,7 @@ SnapView::SnapView(QWidget *window) : QWidget(window), window_(window)
     messageFont_ = QGuiApplication::font();
     messageFont_.setBold(true);
     messageFont_.setPixelSize(14);
-    opaq_value = snapopacity::fromTransValue(Settings::intValue(Settings::Key::TransValue));
+    chosen_ = snapopacity::fromTransValue(Settings::intValue(Settings::Key::TransValue));
     timer_.setInterval(MessageClock::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &SnapView::messageCallBack);
     moveWatch_.setInterval(50);
@@ -146,29 +137,31 @@ void SnapView::setIsShadow(bool shadow)
     Q_EMIT shadowAsked(shadow);
 }
 
-double SnapView::opaq() const
-{
-    return opaq_value;
-}
-
 void SnapView::setOpaq(double value)
 {
-    opaq_value = value;
-    Q_EMIT windowOpacityAsked(opaq_value);
+    chosen_ = value;
+    applyOpacity();
 }
 
-void SnapView::setAlphaValue(double alpha)
+void SnapView::pointerChanged(snapopacity::Pointer event)
 {
-    if (alpha_ == alpha)
+    if (event == pointer_)
         return;
-    alpha_ = alpha;
-    update();
+    pointer_ = event;
+    applyOpacity();
+}
+
+void SnapView::applyOpacity()
+{
+    // The window alone is translucent: what the user sees is the chosen opacity times the
+    // pointer's feedback, never that twice over.
+    Q_EMIT windowOpacityAsked(
+        snapopacity::viewOpacity(pointer_, chosen_, hover_alpha_rate, press_alpha_rate));
 }
 
 void SnapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setOpacity(alpha_);
     if (!contentImage_.isNull()) {
         const QRectF target = rect();
         const QSizeF natural = QSizeF(contentImage_.size()) / contentImage_.devicePixelRatio();
@@ -224,13 +217,13 @@ void SnapView::resizeEvent(QResizeEvent *)
 void SnapView::enterEvent(QEnterEvent *)
 {
     closeButton_->show();
-    setAlphaValue(feedback(snapopacity::Pointer::Entered));
+    pointerChanged(snapopacity::Pointer::Entered);
 }
 
 void SnapView::leaveEvent(QEvent *)
 {
     closeButton_->hide();
-    setAlphaValue(feedback(snapopacity::Pointer::Exited));
+    pointerChanged(snapopacity::Pointer::Exited);
     displayValid();
 }
 
@@ -245,14 +238,14 @@ void SnapView::mousePressEvent(QMouseEvent *event)
     // Where the window was taken, read from the press itself: the window's own idea of its
     // place can lag behind a move not yet confirmed.
     pressOffset_ = mapTo(window_, event->position().toPoint());
-    setAlphaValue(feedback(snapopacity::Pointer::Pressed));
+    pointerChanged(snapopacity::Pointer::Pressed);
 }
 
 void SnapView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!pressed_ || !(event->buttons() & Qt::LeftButton))
         return;
-    setAlphaValue(feedback(snapopacity::Pointer::Dragged));
+    pointerChanged(snapopacity::Pointer::Dragged);
     if (movesWindow_)
         followPointer(event->globalPosition().toPoint());
 }
@@ -279,8 +272,7 @@ void SnapView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     // Motion can be merged away; the release says where the pointer ended.
-    if (pressed_ && !moveHandedOver_ && movesWindow_ &&
-        !swayipc::onXWaylandUnderSway())
+    if (pressed_ && !moveHandedOver_ && movesWindow_ && !swayipc::onXWaylandUnderSway())
         window_->move(event->globalPosition().toPoint() - pressOffset_);
     released();
 }
@@ -289,7 +281,7 @@ void SnapView::released()
 {
     moveWatch_.stop();
     pressed_ = false;
-    setAlphaValue(feedback(snapopacity::Pointer::Released));
+    pointerChanged(snapopacity::Pointer::Released);
 }
 
 void SnapView::setMenu(QMenu *menu)

@@ -189,6 +189,8 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_ = new SnapView(this);
     connect(view_, &SnapView::shadowAsked, this, &SnapWindow::setHasShadow);
     connect(view_, &SnapView::windowOpacityAsked, this, &SnapWindow::setAlphaValue);
+    // The chosen opacity from the first frame on.
+    view_->applyOpacity();
     view_->setImage(paintableImage(originalImage_));
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
@@ -359,7 +361,17 @@ void SnapWindow::setLevel(int level)
 void SnapWindow::setAlphaValue(double alpha)
 {
     setWindowOpacity(alpha);
+}
+
+void SnapWindow::setChosenOpacity(double opacity)
+{
+    view_->setOpaq(opacity);
     Q_EMIT lookChanged();
+}
+
+double SnapWindow::chosenOpacity() const
+{
+    return view_ ? view_->chosenOpacity() : 1.0;
 }
 
 void SnapWindow::setMenu(QMenu *menu)
@@ -597,7 +609,7 @@ void SnapWindow::stepOpacity(int steps)
     // Tenths, so that ten steps down and ten up come back to where they were.
     const int tenths =
         std::clamp(int(std::lround(view_->opaq() * 10)) + steps, kLeastOpacityTenths, 10);
-    view_->setOpaq(tenths / 10.0);
+    setChosenOpacity(tenths / 10.0);
     showMessage(tr("Opacity %1 %").arg(tenths * 10));
 }
 
@@ -706,25 +718,25 @@ void SnapWindow::execSmall()
 
 void SnapWindow::execOpaq100()
 {
-    view_->setOpaq(1.0);
+    setChosenOpacity(1.0);
 }
 
 void SnapWindow::execOpaq90()
 {
-    view_->setOpaq(0.9);
+    setChosenOpacity(0.9);
 }
 
 void SnapWindow::execOpaq80()
 {
-    view_->setOpaq(0.8);
+    setChosenOpacity(0.8);
 }
 
 void SnapWindow::execOpaq50()
 {
-    view_->setOpaq(0.5);
+    setChosenOpacity(0.5);
 }
 
 void SnapWindow::execOpaq30()
 {
-    view_->setOpaq(0.3);
+    setChosenOpacity(0.3);
 }

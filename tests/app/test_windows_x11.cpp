@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <memory>
-#include <xcb/xcb.h>
 
 using namespace testsupport;
 
@@ -78,26 +77,6 @@ bool popupMenuShown()
                 .out.contains("Override Redirect State: yes"))
             return true;
     return false;
-}
-
-// Whether another client holds the keyboard, as an open menu does: a grab of our own fails.
-bool keyboardGrabbed()
-{
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
-        c,
-        xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr);
-    const bool held = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-    free(reply);
-    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-    xcb_disconnect(c);
-    return held;
 }
 
 bool key(const QString &keys)

@@ -321,6 +321,8 @@ private Q_SLOTS:
         xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
                  QStringLiteral("Down"), QStringLiteral("Return")});
         QVERIFY(waitUntil([] { return openMenuCount() == 0; }));
+        // Half once the pointer is off it; over it, the hover feedback scales that.
+        pointerTo(1900, 1000);
         QVERIFY(waitUntil([&] { return qAbs(opacityOf(moved) - 0.5) < 0.01; }));
         QVERIFY(activate(zoomed));
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});

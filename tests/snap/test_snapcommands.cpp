@@ -294,11 +294,17 @@ private Q_SLOTS:
         for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
                               "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
-        // Half of the full 32-bit scale.
-        QTRY_VERIFY2(qAbs(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
-                              .section(QLatin1Char(' '), -1)
-                              .toDouble() -
-                          0.5 * 0xffffffffu) < 2,
+        // Of the full 32-bit scale: 0.45 while the pointer is over the snap, half once it left.
+        const auto opacityIs = [&](double opacity) {
+            return qAbs(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                            .section(QLatin1Char(' '), -1)
+                            .toDouble() -
+                        opacity * 0xffffffffu) < 2;
+        };
+        QTRY_VERIFY2(opacityIs(0.45),
+                     qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
+        QVERIFY(pointerTo(o.geometry.x() + 400, o.geometry.y() + 300));
+        QTRY_VERIFY2(opacityIs(0.5),
                      qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
     }
 

@@ -26,7 +26,7 @@ int darkness(QRgb painted, QRgb original)
 } // namespace
 
 // How a snap's view paints: the picture over the whole view, the message overlay where
-// its formula puts it, the view's own opacity over both.
+// its formula puts it; the opacity is the window's alone.
 class TestSnapPaint : public QObject
 {
     Q_OBJECT
@@ -101,17 +101,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!view->isMessageTimerRunning(), 3000);
     }
 
-    void viewOpacityScalesWhatItDraws()
+    void opacityIsTheWindowsAlone()
     {
         auto snap = openSnap();
         QVERIFY(snap);
         SnapView *view = snap->view();
         view->hideMessage();
-        view->setAlphaValue(0.4);
-        const QImage painted = render(view);
-        const QRgb p = painted.pixel(250, 60);
-        QVERIFY(qAbs(qAlpha(p) - 102) <= 1);
-        QVERIFY(qAbs(qRed(p) - qRed(picture_.pixel(250, 60))) <= 2);
+        view->setOpaq(0.4);
+        QCOMPARE(snap->windowOpacity(), 0.4);
+        // The view draws at full strength: the window's opacity is not applied twice.
+        QCOMPARE(render(view), picture_);
     }
 };
 

@@ -113,22 +113,34 @@ private Q_SLOTS:
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
-        const QPoint origin = windowGeometry(ids.first()).topLeft();
+        const quint64 id = ids.first();
+        const QPoint origin = windowGeometry(id).topLeft();
         const QPoint probe(180, 15);
         const QRgb original = picture_.pixel(probe);
-        auto shown = [&] { return grabRoot().pixel(origin + probe); };
-        // The view's own opacity is full until the pointer first comes by.
-        QTRY_VERIFY(shownAt(shown(), original, 1.0));
+        // Without a compositor nothing shows through: the picture is shown as it is, never
+        // darkened, while the window asks for the opacity a compositor would give it.
+        const auto shows = [&](double opacity) {
+            const double asked = xprop(id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                                     .section(QLatin1Char(' '), -1)
+                                     .toDouble() /
+                                 0xffffffffu;
+            const bool none =
+                opacity == 1.0 &&
+                !xprop(id, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains(QLatin1Char('='));
+            return (none || qAbs(asked - opacity) < 0.005) &&
+                   shownAt(grabRoot().pixel(origin + probe), original, 1.0);
+        };
+        QTRY_VERIFY(shows(rest));
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shownAt(shown(), original, hover));
+        QTRY_VERIFY(shows(hover));
         QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(shownAt(shown(), original, press));
+        QTRY_VERIFY(shows(press));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_VERIFY(shownAt(shown(), original, rest));
+        QTRY_VERIFY(shows(rest));
         QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
-        QTRY_VERIFY(shownAt(shown(), original, rest));
+        QTRY_VERIFY(shows(rest));
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shownAt(shown(), original, hover));
+        QTRY_VERIFY(shows(hover));
     }
 
     void openingWithoutCopyLeavesTheClipboard()

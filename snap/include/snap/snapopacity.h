@@ -1,13 +1,14 @@
 #pragma once
 
-// A snap's two opacities: the window's, shared as opaq_value by every snap, and the view's
-// own, which follows the pointer.
+// A snap's opacity: the one chosen for it, times the pointer's feedback. The window alone
+// carries it.
 namespace snapopacity {
 
 // opaq_value for the trans_value setting (percent): at least 0.1, no upper bound.
 double fromTransValue(int transValue);
 
 enum class Pointer { Entered, Exited, Pressed, Dragged, Released };
+// The opacity the user sees after `event`.
 double viewOpacity(Pointer event, double opaqValue, double hoverRate, double pressRate);
 
 } // namespace snapopacity

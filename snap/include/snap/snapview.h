@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snap/messageclock.h"
+#include "snap/snapopacity.h"
 
 #include <QFont>
 #include <QImage>
@@ -42,9 +43,11 @@ public:
     void setIsShadow(bool shadow);
     void setOpaq(double value);
     // The chosen opacity, without the pointer's feedback.
-    double opaq() const;
-    // The view's own opacity, multiplied into everything it draws.
-    void setAlphaValue(double alpha);
+    double opaq() const { return chosen_; }
+    // Asks the window for the opacity the user should see now: the chosen one, times the
+    // pointer's feedback. The view itself always draws at full strength.
+    void applyOpacity();
+    double chosenOpacity() const { return chosen_; }
     // Whether dragging the picture moves the window.
     void setMovesWindow(bool moves) { movesWindow_ = moves; }
 
@@ -74,6 +77,7 @@ private:
     QPointF messageShift() const;
     void followPointer(QPoint global);
     void released();
+    void pointerChanged(snapopacity::Pointer event);
 
     QWidget *window_;
     HoverButton *closeButton_ = nullptr;
@@ -86,7 +90,9 @@ private:
     QTimer timer_;
     // Watches for the end of a move the window manager took over.
     QTimer moveWatch_;
-    double alpha_ = 1.0;
+    snapopacity::Pointer pointer_ = snapopacity::Pointer::Exited;
+    // This snap's chosen opacity: the Preferences' when it opened, then the menu's.
+    double chosen_ = 1.0;
     QPointF closeButtonPos_;
     // The pointer's place in the window when the press began.
     QPoint pressOffset_;

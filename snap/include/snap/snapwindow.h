@@ -66,7 +66,11 @@ public:
     void setMovableByWindowBackground(bool movable);
     void makeKeyAndOrderFront(QObject *sender);
     void setLevel(int level);
+    // The window's opacity as shown now; the view asks for it as the pointer comes and goes.
     void setAlphaValue(double alpha);
+    // The opacity chosen for this snap, which the pointer's feedback then scales.
+    void setChosenOpacity(double opacity);
+    double chosenOpacity() const;
     // Passed on to the view, which shows it on a secondary click.
     void setMenu(QMenu *menu);
 

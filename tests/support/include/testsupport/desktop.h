@@ -95,6 +95,8 @@ void forgetFloatcapState();
 
 // Input through xdotool.
 bool xdotool(const QStringList &args);
+// Whether a client holds the keyboard, as an open menu does.
+bool keyboardGrabbed();
 
 // Clipboard through xclip.
 QStringList clipboardTargets();

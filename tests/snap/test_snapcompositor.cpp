@@ -1,0 +1,138 @@
+// Snaps under a compositor (picom), over a window of this test: what shows through a
+// translucent snap, and where its clicks go.
+#include "snapsession.h"
+
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using namespace testsupport;
+using namespace snaptest;
+
+namespace {
+
+const QColor kPicture(250, 30, 30);
+const QColor kBelow(20, 40, 230);
+
+// A plain window below the snaps that counts the presses it gets.
+class Below : public QWidget
+{
+public:
+    Below() : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, kBelow);
+        setPalette(p);
+        setGeometry(0, 0, 1920, 1080);
+    }
+    QList<QPoint> presses;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        presses << event->globalPosition().toPoint();
+    }
+};
+
+bool key(const QString &keys)
+{
+    return xdotool({QStringLiteral("key"), keys});
+}
+
+} // namespace
+
+class TestSnapCompositor : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString picturePath_;
+    std::unique_ptr<Below> below_;
+
+    // The opacity the screen shows at `at`: the share of the picture's colour over the window
+    // below, read from the red channel.
+    static double shownOpacity(QPoint at)
+    {
+        const QRgb shown = grabRoot().pixel(at);
+        return double(qRed(shown) - kBelow.red()) / (kPicture.red() - kBelow.red());
+    }
+
+    static bool showsOpacity(QPoint at, double opacity)
+    {
+        return waitUntil([&] { return qAbs(shownOpacity(at) - opacity) <= 0.02; }, 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(kPicture);
+        picturePath_ = dir_.filePath(QStringLiteral("red.png"));
+        QVERIFY(writePng(picture, picturePath_));
+        below_ = std::make_unique<Below>();
+        below_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(below_.get()));
+        QVERIFY(waitUntil([] { return grabRoot().pixel(960, 540) == kBelow.rgb(); }, 10000));
+    }
+
+    void init() { writeFloatcapSettings({{"is_sendclipboard", 0}}); }
+
+    void opacityIsTheChosenOneTimesThePointers_data()
+    {
+        QTest::addColumn<int>("transValue");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("30 %") << 30;
+    }
+    void opacityIsTheChosenOneTimesThePointers()
+    {
+        QFETCH(int, transValue);
+        writeFloatcapSettings({{"trans_value", transValue}});
+        const double chosen = transValue / 100.0;
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const QRect frame(401, 400, 300, 200);
+        const QPoint probe = frame.topLeft() + QPoint(280, 30);
+        const auto opacityIs = [&](double expected) {
+            const bool shown = showsOpacity(probe, expected);
+            if (!shown)
+                qWarning("shows %.3f, expected %.3f", shownOpacity(probe), expected);
+            return shown;
+        };
+
+        // From the first frame on, before the pointer ever comes by.
+        QVERIFY(opacityIs(chosen));
+        QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
+        QVERIFY(opacityIs(chosen * 0.9));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(opacityIs(chosen * 0.4));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY(opacityIs(chosen));
+        QVERIFY(pointerTo(100, 900));
+        QVERIFY(opacityIs(chosen));
+
+        // 50 % from the menu: half, whatever the Preferences said, and 0.45 while hovered.
+        QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
+        QVERIFY(opacityIs(chosen * 0.9));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QVERIFY(waitUntil(keyboardGrabbed, 10000));
+        // Opacity >, then its fourth item, 50%.
+        for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                              "Down", "Down", "Right"})
+            QVERIFY(key(QLatin1String(k)));
+        for (const char *k : {"Down", "Down", "Down", "Return"})
+            QVERIFY(key(QLatin1String(k)));
+        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        QVERIFY(pointerTo(100, 900));
+        QVERIFY(opacityIs(0.5));
+        QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
+        QVERIFY(opacityIs(0.45));
+    }
+};
+
+QTEST_MAIN(TestSnapCompositor)
+#include "test_snapcompositor.moc"
