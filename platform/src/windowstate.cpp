@@ -2,8 +2,11 @@
 
 #include "platform/xcb.h"
 
+#include <QRect>
 #include <QWindow>
+
 #include <cstring>
+#include <xcb/shape.h>
 
 namespace windowstate {
 
@@ -150,6 +153,17 @@ void requestAllDesktops(const X11Window &w, bool all)
                       : 0;
     }
     sendToRoot(w, atom(w.connection, "_NET_WM_DESKTOP"), {desktop, kSourceApplication});
+}
+
+void setInputShape(const X11Window &w, const QRect &rect)
+{
+    if (!w.isValid())
+        return;
+    const xcb_rectangle_t shape{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                                uint16_t(rect.height())};
+    xcb_shape_rectangles(w.connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                         XCB_CLIP_ORDERING_UNSORTED, w.window, 0, 0, 1, &shape);
+    xcb_flush(w.connection);
 }
 
 QByteArrayList netWmState(const X11Window &w)

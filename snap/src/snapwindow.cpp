@@ -337,6 +337,7 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
     if (!isMapped()) {
         create();
         applyUnmappedState();
+        updateInputShape();
     }
     show();
     // sway maps a floating X11 window centred; elsewhere this does nothing.
@@ -396,6 +397,7 @@ void SnapWindow::setPictureGeometry(const QRectF &frame)
         geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
     setGeometry(picture.marginsAdded(shadowMargins()));
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+    updateInputShape();
     // sway centres a shown floating X11 window at each geometry change it asks for.
     if (isMapped())
         swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
@@ -419,10 +421,28 @@ void SnapWindow::resizeEvent(QResizeEvent *)
 {
     if (view_)
         view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+    updateInputShape();
+}
+
+void SnapWindow::updateInputShape()
+{
+    // The shadow margin is only seen: its clicks go to the window below.
+    if (!view_ || !windowHandle() || !windowHandle()->handle())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QRectF picture = QRectF(view_->geometry());
+    windowstate::setInputShape(windowstate::x11Window(windowHandle()),
+                               QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
 }
 
 void SnapWindow::paintEvent(QPaintEvent *)
 {
+    // A window manager that frames the window (openbox) copies its input shape to the frame
+    // only when told of a change after it took the window on; the first paint follows that.
+    if (!shapedWhenMapped_) {
+        shapedWhenMapped_ = true;
+        updateInputShape();
+    }
     QPainter painter(this);
     // An opaque window shows black behind a dimmed picture, as a translucent one does
     // without a compositor.

@@ -132,6 +132,46 @@ private Q_SLOTS:
         QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
         QVERIFY(opacityIs(0.45));
     }
+
+    void theShadowMarginTakesNoClicks_data()
+    {
+        QTest::addColumn<QPoint>("at"); // from the picture's top-left corner
+        QTest::addColumn<bool>("throughToBelow");
+        QTest::newRow("10 left of the picture") << QPoint(-10, 100) << true;
+        QTest::newRow("10 right of it") << QPoint(309, 100) << true;
+        QTest::newRow("10 above it") << QPoint(150, -10) << true;
+        QTest::newRow("10 below it") << QPoint(150, 209) << true;
+        QTest::newRow("on its first column") << QPoint(0, 100) << false;
+        QTest::newRow("on its last row") << QPoint(150, 199) << false;
+    }
+    void theShadowMarginTakesNoClicks()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, throughToBelow);
+        writeFloatcapSettings({{"trans_value", 100}});
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_});
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const QRect frame(401, 400, 300, 200);
+        QVERIFY2(windowGeometry(ids.first()).contains(frame.topLeft() + at) || !throughToBelow,
+                 "the point is not in the shadow margin");
+        below_->presses.clear();
+        const QPoint click = frame.topLeft() + at;
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), QString::number(click.x()),
+                     QString::number(click.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        if (throughToBelow) {
+            QVERIFY(waitUntil([&] { return below_->presses.contains(click); }, 10000));
+            return;
+        }
+        // The snap took it: a press dims it to 0.4 until the release, and nothing reached
+        // the window below meanwhile.
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(showsOpacity(frame.topLeft() + QPoint(280, 30), 0.4));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY(below_->presses.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestSnapCompositor)

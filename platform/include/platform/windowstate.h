@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArrayList>
+
 #include <cstdint>
 
+class QRect;
 class QWindow;
 struct xcb_connection_t;
 
@@ -38,6 +40,10 @@ void requestAbove(const X11Window &w, bool above);
 void requestSkipTaskbarAndPager(const X11Window &w);
 // On every virtual desktop (0xFFFFFFFF), or back on the current one.
 void requestAllDesktops(const X11Window &w, bool all);
+
+// Clicks reach the window only inside `rect` (native pixels, from the window's top-left);
+// elsewhere they go to whatever lies below. The window's look is not clipped.
+void setInputShape(const X11Window &w, const QRect &rect);
 
 // The atoms of the window's _NET_WM_STATE, by name.
 QByteArrayList netWmState(const X11Window &w);

@@ -153,8 +153,10 @@ private:
     void setPictureGeometry(const QRectF &frame);
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
     void stepOpacity(int steps);
+    void updateInputShape();
 
     bool loaded_ = false;
+    bool shapedWhenMapped_ = false;
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
