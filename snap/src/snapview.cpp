@@ -11,6 +11,7 @@
 #include <settings/settings.h>
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
@@ -216,15 +217,20 @@ void SnapView::resizeEvent(QResizeEvent *)
 
 void SnapView::enterEvent(QEnterEvent *)
 {
-    closeButton_->show();
-    pointerChanged(snapopacity::Pointer::Entered);
+    setHovered(true);
 }
 
 void SnapView::leaveEvent(QEvent *)
 {
-    closeButton_->hide();
-    pointerChanged(snapopacity::Pointer::Exited);
-    displayValid();
+    setHovered(false);
+}
+
+void SnapView::setHovered(bool hovered)
+{
+    closeButton_->setVisible(hovered);
+    pointerChanged(hovered ? snapopacity::Pointer::Entered : snapopacity::Pointer::Exited);
+    if (!hovered)
+        displayValid();
 }
 
 void SnapView::mousePressEvent(QMouseEvent *event)
@@ -286,7 +292,19 @@ void SnapView::released()
 
 void SnapView::setMenu(QMenu *menu)
 {
+    if (menu_)
+        disconnect(menu_, nullptr, this, nullptr);
     menu_ = menu;
+    // The open menu has the pointer: the view hears of no leave or enter meanwhile, so it
+    // looks where the pointer is once the menu has gone.
+    if (menu_)
+        connect(
+            menu_, &QMenu::aboutToHide, this,
+            [this] {
+                if (!pressed_)
+                    setHovered(rect().contains(mapFromGlobal(QCursor::pos())));
+            },
+            Qt::QueuedConnection);
 }
 
 void SnapView::contextMenuEvent(QContextMenuEvent *event)

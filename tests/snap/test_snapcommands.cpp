@@ -283,6 +283,50 @@ private Q_SLOTS:
         QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Afloat off"))), 1);
     }
 
+    void hoverFollowsThePointerOnceTheMenuCloses_data()
+    {
+        QTest::addColumn<QPoint>("pointer"); // while the menu is up, from the snap's top-left
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("hovered");
+        // The menu opens at (150, 80), its items running down below the snap.
+        QTest::newRow("item chosen, pointer gone beside the menu")
+            << QPoint(-60, 160) << QStringList(8, QStringLiteral("Down")) + QStringList{"Return"}
+            << false;
+        QTest::newRow("closed, pointer on the menu below the snap")
+            << QPoint(180, 140) << QStringList{"Escape"} << false;
+        QTest::newRow("closed, pointer back on the snap")
+            << QPoint(60, 50) << QStringList{"Escape"} << true;
+    }
+    void hoverFollowsThePointerOnceTheMenuCloses()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, hovered);
+        Opened o = open(picturePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        const QPoint buttonCentre = origin + QPoint(5 + 7, 25 - 15 + 7);
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 80));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QVERIFY(waitUntil(keyboardGrabbed, 10000));
+        QVERIFY(pointerTo(origin.x() + 100, origin.y() + 150));
+        QVERIFY(pointerTo(origin.x() + pointer.x(), origin.y() + pointer.y()));
+        for (const QString &k : keys)
+            QVERIFY(key(k));
+        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        // The close button and the hover opacity show exactly while the pointer is over it.
+        const auto state = [&] {
+            const bool button = grabRoot().pixel(buttonCentre) != picture_.pixel(12, 17);
+            const double opacity = xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                                       .section(QLatin1Char(' '), -1)
+                                       .toDouble() /
+                                   0xffffffffu;
+            return button == hovered && qAbs(opacity - (hovered ? 0.9 : 1.0)) < 0.005;
+        };
+        QVERIFY2(waitUntil(state, 10000),
+                 qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
+    }
+
     void contextMenuOpacitySetsTheWindowOpacity()
     {
         Opened o = open(picturePath_);

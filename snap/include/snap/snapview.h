@@ -78,6 +78,7 @@ private:
     void followPointer(QPoint global);
     void released();
     void pointerChanged(snapopacity::Pointer event);
+    void setHovered(bool hovered);
 
     QWidget *window_;
     HoverButton *closeButton_ = nullptr;
