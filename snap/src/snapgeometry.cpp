@@ -1,5 +1,6 @@
 #include "snap/snapgeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,10 +15,18 @@ int32_t trunc32(double v)
 
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen)
 {
-    const int32_t x = trunc32(pointer.x() - imageSize.width() + 1);
+    int32_t x = trunc32(pointer.x() - imageSize.width() + 1);
     int32_t y = trunc32(pointer.y());
+    const int32_t width = trunc32(imageSize.width());
     const int32_t height = trunc32(imageSize.height());
     const double screenTop = mainScreen.y() + mainScreen.height();
+    if (!mainScreen.isEmpty()) {
+        // Into the screen: right and bottom first, so that the left and top edges win for a
+        // snap larger than the screen.
+        x = std::min(x, trunc32(mainScreen.x() + mainScreen.width() - width));
+        y = std::max(y, trunc32(mainScreen.y()));
+        x = std::max(x, trunc32(mainScreen.x()));
+    }
     if (height + y > screenTop)
         y = trunc32(screenTop - height);
     return QPointF(x, y);

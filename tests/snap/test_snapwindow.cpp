@@ -93,6 +93,37 @@ private Q_SLOTS:
         QVERIFY(snaps.program().isRunning());
     }
 
+    void opensInsideTheScreen_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("origin"); // on the 1920 x 1080 screen
+        QTest::newRow("whole screen, pointer at x 1000")
+            << QSize(1920, 1080) << QPoint(1000, 500) << QPoint(0, 0);
+        QTest::newRow("a window's capture near the left edge")
+            << QSize(400, 300) << QPoint(100, 700) << QPoint(0, 400);
+        QTest::newRow("near the top") << QSize(400, 300) << QPoint(700, 100) << QPoint(301, 0);
+        QTest::newRow("lower-right corner at the pointer")
+            << QSize(400, 300) << QPoint(1000, 800) << QPoint(601, 500);
+        QTest::newRow("at the screen's lower-right corner")
+            << QSize(120, 180) << QPoint(1919, 1079) << QPoint(1800, 899);
+        QTest::newRow("larger than the screen: its top-left corner shows")
+            << QSize(2000, 1200) << QPoint(1000, 500) << QPoint(0, 0);
+    }
+    void opensInsideTheScreen()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, origin);
+        const QString path = dir_.filePath(QStringLiteral("placed.png"));
+        QVERIFY(writePng(testPicture(picture.width(), picture.height()), path));
+        QVERIFY(pointerTo(pointer.x(), pointer.y()));
+        SnapProgram snaps({path}, {}, SnapProgram::Kind::Floatcap);
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        QTRY_COMPARE(windowGeometry(ids.first()), QRect(origin, picture));
+    }
+
     void pointerDimsTheSnap_data()
     {
         QTest::addColumn<int>("transValue");

@@ -8,8 +8,9 @@
 // view, from its bottom-left corner. trunc() drops the fractional part.
 namespace snapgeometry {
 
-// The origin of a new snap of `imageSize`: its lower-right corner at the pointer, moved down
-// when its top would pass the top of `mainScreen` (all zeros when there is no screen).
+// The origin of a new snap of `imageSize`: its lower-right corner at the pointer, moved into
+// `mainScreen` (the screen under the pointer) on every side, its top-left corner winning
+// when it is larger. With no screen (all zeros) only the top is compared, with zero.
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen);
 
 // The window size for a picture: trunc(w) x trunc(h).
