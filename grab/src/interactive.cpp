@@ -128,6 +128,14 @@ void InteractiveSelection::pressed(Qt::MouseButton button, QPoint pixel, qreal s
     setView(next);
 }
 
+QList<QRect> InteractiveSelection::screenRects() const
+{
+    QList<QRect> rects;
+    for (const ScreenInfo &s : snapshot_.screens)
+        rects << s.rect;
+    return rects;
+}
+
 void InteractiveSelection::moved(QPoint pixel)
 {
     if (done_)
@@ -137,7 +145,8 @@ void InteractiveSelection::moved(QPoint pixel)
     if (next.mode == SelectionView::Mode::Window)
         next.highlight = hoveredWindow(pixel);
     else if (next.dragging && press_)
-        next.highlight = dragRect(*press_, pixel).intersected(snapshot_.desktop.rect());
+        next.highlight =
+            dragRect(*press_, pixel, screenRects()).intersected(snapshot_.desktop.rect());
     setView(next);
 }
 
@@ -148,11 +157,8 @@ void InteractiveSelection::released(Qt::MouseButton button, QPoint pixel)
     const QPoint press = *press_;
     press_.reset();
     auto screenChoice = [&](QPoint at) {
-        QList<QRect> rects;
-        for (const ScreenInfo &s : snapshot_.screens)
-            rects << s.rect;
-        return Choice{Choice::Kind::Screen, screenAt(rects, at).value_or(snapshot_.desktop.rect()),
-                      std::nullopt};
+        return Choice{Choice::Kind::Screen,
+                      screenAt(screenRects(), at).value_or(snapshot_.desktop.rect()), std::nullopt};
     };
 
     if (view_.mode == SelectionView::Mode::Window) {
@@ -166,7 +172,8 @@ void InteractiveSelection::released(Qt::MouseButton button, QPoint pixel)
         finish(screenChoice(press));
         return;
     }
-    const QRect region = dragRect(press, pixel).intersected(snapshot_.desktop.rect());
+    const QRect region =
+        dragRect(press, pixel, screenRects()).intersected(snapshot_.desktop.rect());
     if (region.width() > 0 && region.height() > 0) {
         finish(Choice{Choice::Kind::Region, region, std::nullopt});
         return;

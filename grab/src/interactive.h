@@ -62,6 +62,7 @@ Q_SIGNALS:
     void failed(const QString &reason);
 
 private:
+    QList<QRect> screenRects() const;
     void setView(const SelectionView &view);
     void finish(const Choice &choice);
     std::optional<QRect> hoveredWindow(QPoint pixel) const;

@@ -15,6 +15,24 @@ QRect dragRect(QPoint press, QPoint current)
     return QRect(left, top, std::abs(current.x() - press.x()), std::abs(current.y() - press.y()));
 }
 
+QRect dragRect(QPoint press, QPoint current, const QList<QRect> &screens)
+{
+    QRect r = dragRect(press, current);
+    // The far edge is left out, except where nothing lies past it: a drag into a screen's
+    // last column or row takes it.
+    const QPoint far(std::max(press.x(), current.x()), std::max(press.y(), current.y()));
+    for (const QRect &s : screens) {
+        if (!s.contains(far))
+            continue;
+        if (far.x() == s.right())
+            r.setWidth(r.width() + 1);
+        if (far.y() == s.bottom())
+            r.setHeight(r.height() + 1);
+        break;
+    }
+    return r;
+}
+
 bool isClick(QPointF press, QPointF release)
 {
     constexpr qreal kSlop = 3;

@@ -1,11 +1,12 @@
 // The plain rules of floatcap-grab: its command line, the window list, the selection
 // geometry, the backend choice and the shadow.
-#include <QTest>
 #include <grab/arguments.h>
 #include <grab/grabber.h>
 #include <grab/selection.h>
 #include <grab/shadow.h>
 #include <grab/windowlist.h>
+
+#include <QTest>
 
 using namespace grab;
 
@@ -138,7 +139,38 @@ private Q_SLOTS:
         QFETCH(QRect, rect);
         QFETCH(bool, click);
         QCOMPARE(dragRect(press, release), rect);
+        // Away from the screen's last column and row, the same on a screen.
+        QCOMPARE(dragRect(press, release, {QRect(0, 0, 1920, 1080)}), rect);
         QCOMPARE(isClick(press, release), click);
+    }
+
+    void dragsTakeTheScreensLastPixel_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("into the lower-right corner")
+            << QPoint(1800, 900) << QPoint(1919, 1079) << QRect(1800, 900, 120, 180);
+        QTest::newRow("out of the lower-right corner")
+            << QPoint(1919, 1079) << QPoint(1800, 900) << QRect(1800, 900, 120, 180);
+        QTest::newRow("to the last column only")
+            << QPoint(1800, 900) << QPoint(1919, 1000) << QRect(1800, 900, 120, 100);
+        QTest::newRow("to the last row only")
+            << QPoint(100, 900) << QPoint(300, 1079) << QRect(100, 900, 200, 180);
+        QTest::newRow("one short of the edge")
+            << QPoint(1800, 900) << QPoint(1918, 1078) << QRect(1800, 900, 118, 178);
+        QTest::newRow("the left screen's last column")
+            << QPoint(1800, 100) << QPoint(1919, 200) << QRect(1800, 100, 120, 100);
+        QTest::newRow("the right screen's last row")
+            << QPoint(2000, 900) << QPoint(2100, 1079) << QRect(2000, 900, 100, 180);
+    }
+    void dragsTakeTheScreensLastPixel()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(QRect, rect);
+        QCOMPARE(dragRect(press, release, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1080)}),
+                 rect);
     }
 
     void overlayPixelsFollowTheScale()

@@ -62,17 +62,31 @@ private Q_SLOTS:
             QFile::remove(file(name));
     }
 
+    void dragSelectsTheRegion_data()
+    {
+        QTest::addColumn<QStringList>("drag");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("down right")
+            << QStringList{"mousemove", "100", "100", "mousedown", "1", "mousemove", "200", "180",
+                           "mousemove", "300", "250", "mouseup",   "1"}
+            << QRect(100, 100, 200, 150);
+        QTest::newRow("into the screen's lower-right corner")
+            << QStringList{"mousemove", "1800", "900",  "mousedown", "1",
+                           "mousemove", "1919", "1079", "mouseup",   "1"}
+            << QRect(1800, 900, 120, 180);
+    }
     void dragSelectsTheRegion()
     {
+        QFETCH(QStringList, drag);
+        QFETCH(QRect, region);
         const QImage screen = grabRoot();
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("region.png")});
         QVERIFY(waitUntilReady(tool));
-        QVERIFY(xdotool({"mousemove", "100", "100", "mousedown", "1", "mousemove", "200", "180",
-                         "mousemove", "300", "250", "mouseup", "1"}));
+        QVERIFY(xdotool(drag));
         QCOMPARE(tool.waitForExit(10000), 0);
         const QImage picture = magickDecode(file("region.png"));
-        QCOMPARE(picture.size(), QSize(200, 150));
-        QCOMPARE(picture, screen.copy(100, 100, 200, 150));
+        QCOMPARE(picture.size(), region.size());
+        QCOMPARE(picture, screen.copy(region));
         QCOMPARE(filesLeft(), QStringList{"region.png"});
     }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+
 #include <optional>
 
 // Geometry of the interactive selection. Positions are screen pixels unless a function
@@ -11,6 +12,9 @@ namespace grab {
 
 // The rectangle a drag spans: from (100,100) to (300,250) is 200 x 150.
 QRect dragRect(QPoint press, QPoint current);
+// The same on these screens, but a drag that reaches a screen's last column or row takes it:
+// from (1800,900) to (1919,1079) on a 1920 x 1080 screen is 120 x 180.
+QRect dragRect(QPoint press, QPoint current, const QList<QRect> &screens);
 
 // A press and release this close together are a click, not a drag (logical pixels).
 bool isClick(QPointF press, QPointF release);
