@@ -77,6 +77,53 @@ QImage paintableImage(const QImage &image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Without a compositor nothing shows through a window, and its transparent pixels come out
+// black: the view then shows the picture's opaque part, with what is left of transparency
+// over white. The file and the clipboard keep the whole picture.
+QImage shownWithoutCompositor(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    // From the edges in, so that an opaque picture costs a row and a column, and no copy.
+    const auto opaqueAt = [&](int x, int y) { return qAlpha(image.pixel(x, y)) == 255; };
+    const auto rowOpaque = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (opaqueAt(x, y))
+                return true;
+        return false;
+    };
+    int top = 0;
+    while (top < image.height() && !rowOpaque(top))
+        ++top;
+    if (top == image.height())
+        return image;
+    int bottom = image.height() - 1;
+    while (!rowOpaque(bottom))
+        --bottom;
+    const auto columnOpaque = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (opaqueAt(x, y))
+                return true;
+        return false;
+    };
+    int left = 0;
+    while (!columnOpaque(left))
+        ++left;
+    int right = image.width() - 1;
+    while (!columnOpaque(right))
+        --right;
+    const QRect opaque(QPoint(left, top), QPoint(right, bottom));
+    if (opaque == image.rect())
+        return image;
+    QImage shown(opaque.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(0, 0), image, opaque);
+    painter.end();
+    shown.setDevicePixelRatio(image.devicePixelRatio());
+    return shown;
+}
+
 QString lastSaveDirectory;
 
 void logCannotOpen(const QString &path, const QString &error)
@@ -179,19 +226,20 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     // A picture's size in points follows the screen it opens on.
     originalImage_ = std::move(picture);
     originalImage_.setDevicePixelRatio(ratio);
-    originalSize_ = QSizeF(originalImage_.size()) / ratio;
     // A reopened snap is seldom copied: its TIFF is not made before it is.
     thumbImage_ = std::make_shared<ClipboardPicture>(
         originalImage_, png,
         opening == Opening::New ? ClipboardPicture::TiffEncoding::AtOnce
                                 : ClipboardPicture::TiffEncoding::WhenAsked);
+    const QImage shown = compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_);
+    originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
     connect(view_, &SnapView::shadowAsked, this, &SnapWindow::setHasShadow);
     connect(view_, &SnapView::windowOpacityAsked, this, &SnapWindow::setAlphaValue);
     // The chosen opacity from the first frame on.
     view_->applyOpacity();
-    view_->setImage(paintableImage(originalImage_));
+    view_->setImage(paintableImage(shown));
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 

@@ -93,6 +93,34 @@ private Q_SLOTS:
         QVERIFY(snaps.program().isRunning());
     }
 
+    void transparentMarginIsLeftOutWithoutACompositor()
+    {
+        // A window's capture: a transparent margin, a half-transparent shadow, the window.
+        QImage capture(300, 200, QImage::Format_ARGB32);
+        capture.fill(Qt::transparent);
+        for (int y = 10; y < 190; ++y)
+            for (int x = 10; x < 290; ++x)
+                capture.setPixel(x, y, qRgba(0, 0, 0, 90));
+        const QImage window = testPicture(240, 140);
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 240; ++x)
+                capture.setPixel(30 + x, 25 + y, window.pixel(x, y));
+        const QString path = dir_.filePath(QStringLiteral("window.png"));
+        QVERIFY(writePng(capture, path));
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({path}, {}, SnapProgram::Kind::Floatcap);
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        // The snap is the window alone, its lower-right corner at the pointer as ever.
+        const QRect shown(700 - 240 + 1, 600 - 140, 240, 140);
+        QTRY_COMPARE(windowGeometry(ids.first()), shown);
+        QVERIFY(pointerTo(100, 900));
+        QTRY_COMPARE(grabRoot().copy(shown).convertToFormat(QImage::Format_RGB32),
+                     window.convertToFormat(QImage::Format_RGB32));
+        // What is copied is the whole capture, margin and shadow too.
+        QTRY_COMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), capture);
+    }
+
     void opensInsideTheScreen_data()
     {
         QTest::addColumn<QSize>("picture");

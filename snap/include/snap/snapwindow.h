@@ -166,7 +166,7 @@ private:
     int level_ = 0;
     QColor backgroundColor_;
     QImage originalImage_;
-    QSizeF originalSize_;
+    QSizeF originalSize_; // of what the view shows, in points
     std::shared_ptr<ClipboardPicture> thumbImage_;
     QString capStr_;
     QString capName_;
