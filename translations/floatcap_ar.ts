@@ -367,6 +367,14 @@ an X11 session.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>تعذّرت كتابة صورة الحافظة في مجلد الالتقاطات.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>تعذّر فتح صفحة المساعدة: لم يُعثر على متصفح ويب لعرضها.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ an X11 session.
         <source>Cannot Read Text</source>
         <translation>تعذّرت قراءة النص</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>فُتحت ونُسخت</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>فُتحت</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -830,6 +847,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>FILE</source>
         <translation>ملف</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>تعذّر فتح بعض الصور: يخبرك floatcap العامل بأيها</translation>
     </message>
 </context>
 </TS>

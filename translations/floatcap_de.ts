@@ -369,6 +369,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Das Bild aus der Zwischenablage konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden, der sie anzeigt.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden: Sie fehlt in dieser Installation.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -655,6 +663,15 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Cannot Read Text</source>
         <translation>Text nicht lesbar</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Geöffnet &amp; kopiert</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -828,6 +845,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>nicht jedes Bild konnte geöffnet werden: das laufende floatcap sagt, welches</translation>
     </message>
 </context>
 </TS>

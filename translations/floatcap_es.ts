@@ -368,6 +368,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>No se pudo escribir la imagen del portapapeles en la carpeta de capturas.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>No se pudo abrir la página de ayuda: no se encontró ningún navegador web para mostrarla.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>No se pudo abrir la página de ayuda: falta en esta instalación.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -654,6 +662,15 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Cannot Read Text</source>
         <translation>No se puede leer el texto</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Abierto y copiado</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Abierto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -827,6 +844,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>FILE</source>
         <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>no se pudieron abrir todas las imágenes: el floatcap en ejecución indica cuáles</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>L’image du presse-papiers n’a pas pu être écrite dans le dossier de capture.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>La page d’aide n’a pas pu être ouverte : aucun navigateur web n’a été trouvé pour l’afficher.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Cannot Read Text</source>
         <translation>Lecture du texte impossible</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Ouvert et copié</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Ouvert</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -826,6 +843,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>FILE</source>
         <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>toutes les images n’ont pas pu être ouvertes : le floatcap en cours dit lesquelles</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Impossibile scrivere l&apos;immagine degli appunti nella cartella delle catture.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Impossibile aprire la pagina di aiuto: non è stato trovato alcun browser web per mostrarla.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -654,6 +662,15 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Cannot Read Text</source>
         <translation>Impossibile leggere il testo</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Aperto e copiato</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Aperto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -827,6 +844,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>FILE</source>
         <translation>FILE</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>non tutte le immagini sono state aperte: il floatcap in esecuzione dice quali</translation>
     </message>
 </context>
 </TS>

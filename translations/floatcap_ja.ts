@@ -368,6 +368,14 @@ an X11 session.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>クリップボードの画像をキャプチャ用フォルダーに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>ヘルプページを開けませんでした: 表示できるウェブブラウザーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -654,6 +662,15 @@ an X11 session.
         <source>Cannot Read Text</source>
         <translation>文字を読み取れません</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>開いてコピーしました</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>開きました</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -826,6 +843,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>FILE</source>
         <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>一部の画像を開けませんでした: 実行中の floatcap がどれかを知らせます</translation>
     </message>
 </context>
 </TS>

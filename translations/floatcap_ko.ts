@@ -367,6 +367,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>클립보드의 이미지를 캡처 폴더에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>도움말 페이지를 열 수 없습니다: 표시할 웹 브라우저를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>도움말 페이지를 열 수 없습니다: 이 설치에 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Cannot Read Text</source>
         <translation>텍스트를 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>열고 복사함</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>열림</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -825,6 +842,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>FILE</source>
         <translation>파일</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>일부 그림을 열 수 없습니다: 실행 중인 floatcap이 어느 것인지 알려 줍니다</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>De afbeelding van het klembord kon niet naar de opnamemap worden geschreven.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>De helppagina kon niet worden geopend: er is geen webbrowser gevonden om haar te tonen.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -654,6 +662,15 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Cannot Read Text</source>
         <translation>Tekst niet leesbaar</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Geopend en gekopieerd</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Geopend</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -827,6 +844,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>FILE</source>
         <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>niet elke afbeelding kon worden geopend: de draaiende floatcap zegt welke</translation>
     </message>
 </context>
 </TS>

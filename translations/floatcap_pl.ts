@@ -368,6 +368,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Nie można zapisać obrazu ze schowka w katalogu zrzutów.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Nie można otworzyć strony pomocy: nie znaleziono przeglądarki, która by ją wyświetliła.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Nie można otworzyć strony pomocy: brak jej w tej instalacji.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -654,6 +662,15 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Cannot Read Text</source>
         <translation>Nie można odczytać tekstu</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Otwarto i skopiowano</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Otwarto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -828,6 +845,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>FILE</source>
         <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>nie wszystkie obrazy udało się otworzyć: działający floatcap podaje które</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Não foi possível gravar a imagem da área de transferência na pasta de capturas.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Não foi possível abrir a página de ajuda: nenhum navegador foi encontrado para exibi-la.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Não foi possível abrir a página de ajuda: ela não está nesta instalação.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Cannot Read Text</source>
         <translation>Não é possível ler o texto</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Aberto e copiado</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Aberto</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -826,6 +843,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>FILE</source>
         <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>nem todas as imagens puderam ser abertas: o floatcap em execução diz quais</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Panodaki görüntü yakalama klasörüne yazılamadı.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Yardım sayfası açılamadı: onu gösterecek bir web tarayıcısı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Cannot Read Text</source>
         <translation>Metin okunamıyor</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Açıldı ve kopyalandı</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Açıldı</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -825,6 +842,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>FILE</source>
         <translation>DOSYA</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>her resim açılamadı: çalışan floatcap hangileri olduğunu söylüyor</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,14 @@ an X11 session.
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Не вдалося записати зображення з буфера обміну до теки для знімків.</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>Не вдалося відкрити сторінку довідки: не знайдено веббраузера, щоб її показати.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>Не вдалося відкрити сторінку довідки: її немає в цьому встановленні.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -653,6 +661,15 @@ an X11 session.
         <source>Cannot Read Text</source>
         <translation>Не вдається прочитати текст</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>Відкрито і скопійовано</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>Відкрито</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -827,6 +844,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>FILE</source>
         <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>не всі зображення вдалося відкрити: запущений floatcap скаже, які</translation>
     </message>
 </context>
 </TS>

@@ -365,6 +365,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>无法将剪贴板中的图像写入截图文件夹。</translation>
     </message>
+    <message>
+        <source>The help page could not be opened: no web browser was found to show it.</source>
+        <translation>无法打开帮助页面：找不到可显示它的网页浏览器。</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: it is missing from this installation.</source>
+        <translation>无法打开帮助页面：此安装中缺少该页面。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -651,6 +659,15 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Cannot Read Text</source>
         <translation>无法读取文字</translation>
     </message>
+    <message>
+        <source>Open &amp; Copy</source>
+        <translation>已打开并复制</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>a snap&apos;s message: opened from a file</comment>
+        <translation>已打开</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -823,6 +840,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>FILE</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <source>not every picture could be opened: the running floatcap says which</source>
+        <translation>并非所有图片都能打开：正在运行的 floatcap 会说明是哪些</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,11 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
         case HandOver::Taken:
             return status;
         case HandOver::Refused:
-            // The running floatcap has told the user which and why.
+            // The running floatcap has told the user which and why; here a line says so
+            // unless one was said already.
+            if (status == 0)
+                complain(QCoreApplication::translate(
+                    "main", "not every picture could be opened: the running floatcap says which"));
             return 1;
         case HandOver::Stranger:
             // Nothing of the request went to it; this one takes the place over.

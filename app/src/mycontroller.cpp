@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -320,8 +321,13 @@ int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
 bool MyController::handleRequest(const InstanceRequest &request)
 {
     bool opened = true;
-    for (const QString &file : request.files)
-        opened &= applicationOpenFile(qApp, file);
+    // Several files at once cascade instead of lying exactly on one another.
+    int shown = 0;
+    for (const QString &file : request.files) {
+        const bool ok = openSnapOf(file, SnapOrigin::File, shown);
+        shown += ok ? 1 : 0;
+        opened &= ok;
+    }
     if (request.clipboard)
         opened &= snapFromClipboard();
     if (request.capture)
@@ -365,7 +371,7 @@ bool MyController::handleLaunch(const InstanceRequest &request)
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 {
-    return capture(fileName);
+    return openSnapOf(fileName, SnapOrigin::File);
 }
 
 void MyController::excuteSnap(QObject *)
@@ -427,8 +433,13 @@ void MyController::clearHistory(QObject *)
 
 bool MyController::capture(const QString &path)
 {
+    return openSnapOf(path, SnapOrigin::Capture);
+}
+
+bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade)
+{
     Settings::setCapturePath(path);
-    const Snaps snaps = init(path, _capture->snapHasShadow());
+    const Snaps snaps = openSnap(_capture->snapHasShadow(), origin, cascade);
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -452,7 +463,7 @@ void MyController::onSelectOpen(QObject *)
     dialog.setFileMode(QFileDialog::ExistingFile);
     floatAboveWhileActive(&dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        capture(dialog.selectedFiles().constFirst());
+        openSnapOf(dialog.selectedFiles().constFirst(), SnapOrigin::File);
 }
 
 void MyController::setStatusBar()
@@ -568,7 +579,37 @@ void MyController::openSupportPage(QObject *)
     const QString setting = Settings::text(Settings::Key::SupportUrl);
     const QUrl url = setting.isEmpty() ? defaultSupportUrl() : QUrl(setting);
     qCInfo(lcApp).noquote() << "opening" << url.toString();
-    QDesktopServices::openUrl(url);
+    const QString cannot =
+        tr("The help page could not be opened: no web browser was found to show it.");
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        qCWarning(lcApp).noquote() << "the help page is missing:" << url.toLocalFile();
+        notify(tr("The help page could not be opened: it is missing from this installation."));
+        return;
+    }
+    // xdg-open says when nothing can show the page, which Qt's own opener does not; the URL
+    // goes to it as one argument, no shell between.
+    auto *opener = new QProcess(this);
+    opener->setProcessChannelMode(QProcess::MergedChannels);
+    connect(opener, &QProcess::finished, this,
+            [this, opener, cannot](int code, QProcess::ExitStatus status) {
+                opener->deleteLater();
+                if (status == QProcess::NormalExit && code == 0)
+                    return;
+                qCWarning(lcApp).noquote() << "xdg-open failed with status" << code << ":"
+                                           << QString::fromLocal8Bit(opener->readAll()).trimmed();
+                notify(cannot);
+            });
+    connect(opener, &QProcess::errorOccurred, this,
+            [this, opener, url, cannot](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                opener->deleteLater();
+                if (!QDesktopServices::openUrl(url)) {
+                    qCWarning(lcApp).noquote() << "no program opens" << url.toString();
+                    notify(cannot);
+                }
+            });
+    opener->start(QStringLiteral("xdg-open"), {url.toString()});
 }
 
 void MyController::check(QObject *sender)

@@ -43,9 +43,17 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         const char16_t *characters;
         Command command;
     } table[] = {
-        {u"w", Command::Close},    {u"s", Command::Save},    {u"c", Command::Copy},
-        {u"C", Command::CopyText}, {u"x", Command::Cut},     {u"a", Command::Afloat},
-        {u"+", Command::ZoomIn},   {u"-", Command::ZoomOut}, {u"*", Command::Shadow},
+        {u"w", Command::Close},
+        {u"s", Command::Save},
+        {u"c", Command::Copy},
+        {u"C", Command::CopyText},
+        {u"x", Command::Cut},
+        {u"a", Command::Afloat},
+        {u"+", Command::ZoomIn},
+        {u"-", Command::ZoomOut},
+        {u"*", Command::Shadow},
+        // + is Shift and = on most layouts: Control and = alone zoom in as well.
+        {u"=", Command::ZoomIn},
         {u"0", Command::Origin},
     };
     for (const auto &entry : table)

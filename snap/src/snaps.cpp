@@ -21,7 +21,14 @@ struct MenuItem
     const char *keys;
     void (SnapWindow::*action)();
     const char *submenu = nullptr;
+    // Checked while this holds of the snap; nullptr: no check mark.
+    bool (*checked)(const SnapWindow &) = nullptr;
 };
+
+template <int percent> bool opacityIs(const SnapWindow &w)
+{
+    return qAbs(w.chosenOpacity() - percent / 100.0) < 0.005;
+}
 
 const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Copy"), "Ctrl+C", &SnapWindow::execCopy},
@@ -33,19 +40,21 @@ const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Zoom Out"), "Ctrl+-", &SnapWindow::execSmall},
     {QT_TRANSLATE_NOOP("SnapMenu", "Original Size"), "Ctrl+0", &SnapWindow::execOrigin},
     {nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("SnapMenu", "Afloat"), "Ctrl+A", &SnapWindow::execAfloat},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Afloat"), "Ctrl+A", &SnapWindow::execAfloat, nullptr,
+     [](const SnapWindow &w) { return w.isFloatingPanel(); }},
     {QT_TRANSLATE_NOOP("SnapMenu", "Not Afloat"), nullptr, &SnapWindow::execNAfloat},
-    {QT_TRANSLATE_NOOP("SnapMenu", "Shadow"), "Ctrl+*", &SnapWindow::execShadow},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Shadow"), "Ctrl+*", &SnapWindow::execShadow, nullptr,
+     [](const SnapWindow &w) { return w.isWindowShadow(); }},
     {QT_TRANSLATE_NOOP("SnapMenu", "100%"), nullptr, &SnapWindow::execOpaq100,
-     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<100>},
     {QT_TRANSLATE_NOOP("SnapMenu", "90%"), nullptr, &SnapWindow::execOpaq90,
-     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<90>},
     {QT_TRANSLATE_NOOP("SnapMenu", "80%"), nullptr, &SnapWindow::execOpaq80,
-     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<80>},
     {QT_TRANSLATE_NOOP("SnapMenu", "50%"), nullptr, &SnapWindow::execOpaq50,
-     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<50>},
     {QT_TRANSLATE_NOOP("SnapMenu", "30%"), nullptr, &SnapWindow::execOpaq30,
-     QT_TRANSLATE_NOOP("SnapMenu", "Opacity")},
+     QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<30>},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close"), "Ctrl+W", &SnapWindow::execClose},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close Other Snaps"), nullptr, &SnapWindow::execCloseOthers},
@@ -78,6 +87,13 @@ QMenu *buildMenu(SnapWindow *window)
                 QCoreApplication::translate("SnapMenu", "Reading text needs the package %1.")
                     .arg(ocr::requiredPackage()));
             menu->setToolTipsVisible(true);
+        }
+        if (item.checked) {
+            action->setCheckable(true);
+            // The marks show the snap's state as the menu opens.
+            QObject::connect(into, &QMenu::aboutToShow, action, [action, window, &item] {
+                action->setChecked(item.checked(*window));
+            });
         }
     }
     return menu;
@@ -115,17 +131,23 @@ void show(const Snaps &snaps)
 
 } // namespace
 
-Snaps loadSnaps()
+Snaps loadSnaps(SnapOrigin origin)
 {
-    return withMenu(std::make_unique<SnapWindow>());
+    return withMenu(std::make_unique<SnapWindow>(nullptr, origin));
 }
 
-Snaps openSnap(bool hasShadow)
+Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade)
 {
-    const Snaps snaps = loadSnaps();
+    const Snaps snaps = loadSnaps(origin);
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
+    if (cascade > 0) {
+        // Desktop coordinates: y grows upward.
+        const QRectF frame = snaps.window->frame();
+        snaps.window->setFrameOrigin(frame.topLeft() +
+                                     QPointF(cascade * kCascadeStep, -cascade * kCascadeStep));
+    }
     show(snaps);
     return snaps;
 }
@@ -136,7 +158,7 @@ Snaps openSnap(const QImage &picture, bool hasShadow)
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
-    show(snaps, double(snap_alpha));
+    show(snaps);
     return snaps;
 }
 

@@ -169,7 +169,9 @@ int windowLevelForKey(WindowLevelKey key)
     return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
-SnapWindow::SnapWindow(QWidget *parent) : SnapWindow(Settings::capturePath(), Opening::New, parent)
+SnapWindow::SnapWindow(QWidget *parent, SnapOrigin origin)
+    : SnapWindow(Settings::capturePath(),
+                 origin == SnapOrigin::File ? Opening::Opened : Opening::New, parent)
 {}
 
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
@@ -243,13 +245,14 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setImageSize(originalSize_);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
+    const bool opened = opening == Opening::Opened;
     if (opening == Opening::Reopened) {
         // Back as it was: nothing to announce.
     } else if (Settings::intValue(Settings::Key::IsSendClipboard) != 0) {
         doCopy();
-        showMessage(tr("Capture & Copy"));
+        showMessage(opened ? tr("Open & Copy") : tr("Capture & Copy"));
     } else {
-        showMessage(tr("Capture"));
+        showMessage(opened ? tr("Open", "a snap's message: opened from a file") : tr("Capture"));
     }
     isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace testsupport;
@@ -93,7 +94,8 @@ class TestWindowsX11 : public QObject
     QString picturePath_;
     QImage picture_;
 
-    // The tray menu's item `index` (1 is Capture), chosen with the keyboard.
+    // The tray menu's item `index` counted from the top (1 is Capture) or, negative, from the
+    // bottom (-1 is Quit), chosen with the keyboard.
     static bool chooseTrayItem(int index)
     {
         quint64 icon = 0;
@@ -114,8 +116,8 @@ class TestWindowsX11 : public QObject
         }
         if (!shown)
             return false;
-        for (int i = 0; i < index; ++i)
-            if (!key(QStringLiteral("Down")))
+        for (int i = 0; i < std::abs(index); ++i)
+            if (!key(index > 0 ? QStringLiteral("Down") : QStringLiteral("Up")))
                 return false;
         return key(QStringLiteral("Return")) && waitUntil([] { return !popupMenuShown(); }, 10000);
     }
@@ -135,27 +137,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("title"); // of the window that must come up
-        // Tray items: 1 Capture, 2 Open..., 3 Recent Captures, 4 Show Floatcap,
-        // 5 Preferences..., 6 Help, 7 About Floatcap.
-        QTest::newRow("main window from the tray") << QStringList{"tray 4"} << "^Floatcap$";
-        QTest::newRow("Preferences from the tray") << QStringList{"tray 5"} << "^Preferences$";
-        QTest::newRow("About from the tray") << QStringList{"tray 7"} << "^About Floatcap$";
+        // Tray items: 2 Open... from the top; from the bottom -1 Quit, -2 About Floatcap,
+        // -3 Help, -4 Preferences..., -5 Show Floatcap.
+        QTest::newRow("main window from the tray") << QStringList{"tray -5"} << "^Floatcap$";
+        QTest::newRow("Preferences from the tray") << QStringList{"tray -4"} << "^Preferences$";
+        QTest::newRow("About from the tray") << QStringList{"tray -2"} << "^About Floatcap$";
         QTest::newRow("Open from the tray") << QStringList{"tray 2"} << "^Open Image$";
         QTest::newRow("Preferences from the main window")
-            << QStringList{"tray 4", "key alt+p"} << "^Preferences$";
+            << QStringList{"tray -5", "key alt+p"} << "^Preferences$";
         QTest::newRow("About from the main window")
-            << QStringList{"tray 4", "key alt+a"} << "^About Floatcap$";
+            << QStringList{"tray -5", "key alt+a"} << "^About Floatcap$";
         QTest::newRow("Open from the main window")
-            << QStringList{"tray 4", "key alt+o"} << "^Open Image$";
+            << QStringList{"tray -5", "key alt+o"} << "^Open Image$";
         QTest::newRow("Save from the snap") << QStringList{"snap", "key ctrl+s"} << "^Save$";
         QTest::newRow("minimised main window from the tray")
-            << QStringList{"tray 4", "minimise", "tray 4"} << "^Floatcap$";
+            << QStringList{"tray -5", "minimise", "tray -5"} << "^Floatcap$";
         QTest::newRow("minimised Preferences from the tray")
-            << QStringList{"tray 5", "minimise", "tray 5"} << "^Preferences$";
+            << QStringList{"tray -4", "minimise", "tray -4"} << "^Preferences$";
         QTest::newRow("main window from a second floatcap")
             << QStringList{"launch"} << "^Floatcap$";
         QTest::newRow("minimised main window from a second floatcap")
-            << QStringList{"tray 4", "minimise", "launch"} << "^Floatcap$";
+            << QStringList{"tray -5", "minimise", "launch"} << "^Floatcap$";
     }
     void ownWindowsComeUpOverSnaps()
     {
@@ -229,6 +231,52 @@ private Q_SLOTS:
             return true;
         };
         QVERIFY(waitUntil(seen, 10000));
+    }
+
+    // What fails is said in plain words: by the second floatcap on its standard error and
+    // status, by the running one in a notification naming the file.
+    void failuresAreSaid_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // of a second floatcap; empty: Help
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a missing file") << QStringList{"missing.png"} << 1 << "missing.png";
+        QTest::newRow("a file that is no picture") << QStringList{"words.png"} << 1 << "words.png";
+        // As the manual page says.
+        QTest::newRow("an unknown option") << QStringList{"--no-such-option"} << 2 << "";
+        QTest::newRow("Help with no browser to show it")
+            << QStringList{} << 0 << "The help page could not be opened";
+    }
+    void failuresAreSaid()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, notice);
+        QFile words(dir_.filePath(QStringLiteral("words.png")));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("these are words, not a picture\n");
+        words.close();
+        Program app(builtProgram(QStringLiteral("floatcap")), {});
+        QVERIFY2(app.waitForLog(QStringLiteral("started"), 10000), qPrintable(app.log()));
+        if (arguments.isEmpty()) {
+            QVERIFY(chooseTrayItem(-3));
+        } else {
+            for (QString &argument : arguments)
+                if (!argument.startsWith(QLatin1Char('-')))
+                    argument = dir_.filePath(argument);
+            Program second(builtProgram(QStringLiteral("floatcap")), arguments);
+            QCOMPARE(second.waitForExit(10000), status);
+            // One plain line, not a raw system error.
+            const QString said = second.log().trimmed();
+            QVERIFY2(said.startsWith(QLatin1String("floatcap: ")) &&
+                         !said.contains(QLatin1Char('\n')),
+                     qPrintable(said));
+        }
+        if (!notice.isEmpty())
+            QVERIFY2(app.waitForLog(QStringLiteral("notice: "), 10000) &&
+                         app.log().section(QStringLiteral("notice: "), 1).contains(notice),
+                     qPrintable(app.log()));
+        QVERIFY(app.isRunning());
     }
 };
 

@@ -102,6 +102,8 @@ private Q_SLOTS:
             << "ctrl+plus" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
         QTest::newRow("ctrl+keypad plus zooms in")
             << "ctrl+KP_Add" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
+        QTest::newRow("ctrl+equal zooms in, plus being shift+equal")
+            << "ctrl+equal" << true << QRect(-10, -5, 20, 10) << false << "Zoom in";
         QTest::newRow("ctrl+minus zooms out")
             << "ctrl+minus" << true << QRect(10, 5, -20, -10) << false << "Zoom out";
         QTest::newRow("ctrl+asterisk switches the shadow off")

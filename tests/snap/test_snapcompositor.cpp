@@ -36,11 +36,6 @@ protected:
     }
 };
 
-bool key(const QString &keys)
-{
-    return xdotool({QStringLiteral("key"), keys});
-}
-
 } // namespace
 
 class TestSnapCompositor : public QObject
@@ -120,9 +115,8 @@ private Q_SLOTS:
         QVERIFY(opacityIs(chosen * 0.9));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QVERIFY(waitUntil(keyboardGrabbed, 10000));
-        // Opacity >, then its fourth item, 50%.
-        for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                              "Down", "Down", "Right"})
+        // From the bottom: Close, then Opacity >; in there its fourth item, 50%.
+        for (const char *k : {"Up", "Up", "Right"})
             QVERIFY(key(QLatin1String(k)));
         for (const char *k : {"Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));

@@ -304,8 +304,8 @@ private Q_SLOTS:
         QTest::newRow("ctrl+asterisk from the keypad")
             << int(Qt::Key_Asterisk) << (ctrl | keypad) << "*" << true << int(Command::Shadow);
         QTest::newRow("ctrl+0") << int(Qt::Key_0) << ctrl << "0" << true << int(Command::Origin);
-        QTest::newRow("ctrl+equal is no plus")
-            << int(Qt::Key_Equal) << ctrl << "=" << true << int(Command::None);
+        QTest::newRow("ctrl+equal zooms in as well: + is shift and = on most layouts")
+            << int(Qt::Key_Equal) << ctrl << "=" << true << int(Command::ZoomIn);
         QTest::newRow("escape closes when set")
             << int(Qt::Key_Escape) << 0 << "\x1b" << true << int(Command::Close);
         QTest::newRow("escape does nothing when not set")

@@ -1,10 +1,12 @@
 #include <settings/settings.h>
+#include <snap/snaps.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +50,42 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("p.png"));
         QVERIFY(testsupport::writePng(picture_, path));
         Settings::setCapturePath(path);
+    }
+
+    void menuMarksTheSnapsState()
+    {
+        testsupport::writeFloatcapSettings({{"trans_value", 100}});
+        const Snaps snaps = loadSnaps();
+        std::unique_ptr<SnapWindow> window(snaps.window);
+        QVERIFY(window && snaps.cmenu);
+        QMenu *opacity = nullptr;
+        QMap<QString, QAction *> items;
+        for (QAction *action : snaps.cmenu->actions()) {
+            if (action->menu())
+                opacity = action->menu();
+            items.insert(action->text().section(QLatin1Char('\t'), 0, 0), action);
+        }
+        QVERIFY(opacity);
+        for (QAction *action : opacity->actions())
+            items.insert(action->text(), action);
+        const auto marked = [&] {
+            Q_EMIT snaps.cmenu->aboutToShow();
+            Q_EMIT opacity->aboutToShow();
+            QStringList names;
+            for (auto it = items.begin(); it != items.end(); ++it)
+                if (it.value()->isChecked())
+                    names << it.key();
+            return names;
+        };
+        QCOMPARE(marked(), (QStringList{"100%", "Afloat"}));
+        window->doAfloat(false, false);
+        window->doShadow(true, false);
+        window->execOpaq30();
+        QCOMPARE(marked(), (QStringList{"30%", "Shadow"}));
+        // Checkable items the user picks still follow the snap, not their own toggling.
+        items.value(QStringLiteral("50%"))->trigger();
+        items.value(QStringLiteral("Afloat"))->trigger();
+        QCOMPARE(marked(), (QStringList{"50%", "Afloat", "Shadow"}));
     }
 
     void pictureFillsTheView()

@@ -121,6 +121,25 @@ private Q_SLOTS:
         QTRY_COMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), capture);
     }
 
+    void filesOpenedAtOnceCascadeAndSayOpen()
+    {
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({picturePath_, picturePath_, picturePath_},
+                          {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")},
+                          SnapProgram::Kind::Floatcap);
+        const QList<quint64> ids = snaps.waitForSnaps(3);
+        QCOMPARE(ids.size(), 3);
+        QList<QPoint> origins;
+        for (quint64 id : ids)
+            origins << windowGeometry(id).topLeft();
+        std::sort(origins.begin(), origins.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        const QPoint first(700 - 200 + 1, 600 - 100);
+        QCOMPARE(origins, (QList<QPoint>{first, first + QPoint(24, 24), first + QPoint(48, 48)}));
+        // The picture came from a file, not a capture.
+        QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Open & Copy'")));
+        QVERIFY(!snaps.program().log().contains(QStringLiteral("message 'Capture")));
+    }
+
     void opensInsideTheScreen_data()
     {
         QTest::addColumn<QSize>("picture");

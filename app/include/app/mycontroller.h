@@ -6,6 +6,7 @@
 #include <memory>
 
 struct Snaps;
+enum class SnapOrigin;
 class QAction;
 class QCheckBox;
 class QImage;
@@ -89,6 +90,8 @@ private:
     bool openCaptured(const QString &path, const QString &name);
     void activateApplication();
     void notify(const QString &message);
+    // capture() of a picture from `origin`; `cascade` as for openSnap().
+    bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0);
 
     // Outlets of the main interface.
     std::unique_ptr<QMenu> _menu;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snap/snaporigin.h"
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -20,12 +22,14 @@ struct Snaps
 };
 
 // Builds a new snap from capture_path. The caller configures and shows it.
-Snaps loadSnaps();
+Snaps loadSnaps(SnapOrigin origin = SnapOrigin::Capture);
 
 // Builds a new snap from capture_path and opens it as every snap opens: in front with the
 // keyboard, afloat, on every desktop, movable by dragging the picture, with its context
-// menu, and casting a shadow when `hasShadow`.
-Snaps openSnap(bool hasShadow);
+// menu, and casting a shadow when `hasShadow`. The `cascade`th of several opened at once
+// lies that many steps of kCascadeStep pixels right of and below the first.
+Snaps openSnap(bool hasShadow, SnapOrigin origin = SnapOrigin::Capture, int cascade = 0);
+inline constexpr int kCascadeStep = 24;
 // The same from the capture's picture in memory, capture_path naming its file.
 Snaps openSnap(const QImage &picture, bool hasShadow);
 

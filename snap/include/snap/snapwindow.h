@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snap/snapgeometry.h"
+#include "snap/snaporigin.h"
 #include "snap/wheelsteps.h"
 
 #include <QColor>
@@ -37,13 +38,13 @@ class SnapWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // A new snap copies its picture when is_sendclipboard is on and shows its opening message;
-    // a reopened one does neither.
-    enum class Opening { New, Reopened };
+    // A new snap copies its picture when is_sendclipboard is on and shows its opening message,
+    // which says whether it was captured or opened from a file; a reopened one does neither.
+    enum class Opening { New, Opened, Reopened };
 
     // Loads the picture that capture_path names, places itself at the pointer, copies the
     // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
-    explicit SnapWindow(QWidget *parent = nullptr);
+    explicit SnapWindow(QWidget *parent = nullptr, SnapOrigin origin = SnapOrigin::Capture);
     // The same for the picture at `path`, opened as `opening` says.
     SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
     // A new snap of a capture's picture already in memory, capture_path naming its file.
@@ -86,6 +87,7 @@ public:
     void setSaveName(const QString &name) { capName_ = name; }
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
+    bool isFloatingPanel() const { return isFloatingPanel_; }
     // The picture as loaded; zooming never changes it.
     QImage originalImage() const { return originalImage_; }
     // The picture's TIFF encoding, made once: the data of every copy and cut.
