@@ -41,6 +41,7 @@ EscapeKey::EscapeKey(QObject *parent) : QObject(parent)
         return;
     }
     QCoreApplication::instance()->installNativeEventFilter(this);
+    qCInfo(lcGrab) << "countdown: Escape calls it off";
 }
 
 EscapeKey::~EscapeKey()

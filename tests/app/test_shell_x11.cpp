@@ -167,6 +167,47 @@ private Q_SLOTS:
         xcb_disconnect(c);
     }
 
+    // The hot key again calls a capture's countdown off, and the next press captures anew;
+    // a delay beyond what the tool counts still counts down.
+    void hotKeyCancelsTheCountdown_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("60 s") << 60;
+        QTest::newRow("99999 s") << 99999;
+    }
+    void hotKeyCancelsTheCountdown()
+    {
+        QFETCH(int, delay);
+        writeFloatcapSettings({{"is_delay", 1}, {"delay_value", delay}});
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
+        QWidget other;
+        other.setWindowTitle("another program");
+        other.resize(300, 200);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const QString pid = QString::number(app->pid());
+        const auto tool = [&] {
+            return QString(run("pgrep", {"-P", pid, "-x", "floatcap-grab"}).out).trimmed();
+        };
+        const auto countdownShown = [] {
+            return !visibleWindowsOfClass("floatcap-grab").isEmpty();
+        };
+
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(waitUntil(countdownShown, 10000));
+        const QString first = tool();
+        QVERIFY(!first.isEmpty());
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app->waitForLog("capture cancelled"));
+        QVERIFY(waitUntil([&] { return tool().isEmpty() && !countdownShown(); }, 10000));
+
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(waitUntil(countdownShown, 10000));
+        QVERIFY(waitUntil([&] { return !tool().isEmpty() && tool() != first; }));
+        QVERIFY(waitUntil([&] { return app->countLog("capture asked for") == 3; }));
+    }
+
     void trayCheckBoxToggledTwentyTimes()
     {
         auto app = startFloatcap();

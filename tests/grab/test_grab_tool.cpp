@@ -181,6 +181,22 @@ private Q_SLOTS:
         QCOMPARE(picture, grabRoot());
     }
 
+    // Escape calls a long countdown off at once, from whichever window has the keyboard.
+    void escapeCancelsTheCountdown()
+    {
+        PictureWindow other(solid(QSize(240, 160), qRgb(30, 30, 200)));
+        other.showAt(QPoint(1200, 200));
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Program tool(grabTool(),
+                     kQuiet + QStringList{"-T", "60", "-t", "png", "-i", file("never.png")});
+        QVERIFY(tool.waitForLog(QStringLiteral("countdown: Escape calls it off"), 10000));
+        QVERIFY(waitUntil([] { return !visibleWindowsOfClass("floatcap-grab").isEmpty(); }));
+        QVERIFY(xdotool({"key", "Escape"}));
+        QCOMPARE(tool.waitForExit(10000), 1);
+        QVERIFY(waitUntil([] { return visibleWindowsOfClass("floatcap-grab").isEmpty(); }));
+        QCOMPARE(filesLeft(), QStringList{});
+    }
+
     void waitsForTheKeyboardHeldByAnotherProgram()
     {
         Program holder(builtProgram(QStringLiteral("keyboard-holder")), {"1500"});
