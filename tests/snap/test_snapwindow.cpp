@@ -295,6 +295,25 @@ private Q_SLOTS:
         QVERIFY(near());
     }
 
+    // A snap taller than the screen shows its message in the part on the screen.
+    void messageOfATallSnapIsOnScreen()
+    {
+        QImage tall(300, 1600, QImage::Format_RGB32);
+        tall.fill(qRgb(220, 220, 220));
+        const QString path = dir_.filePath(QStringLiteral("tall.png"));
+        QVERIFY(writePng(tall, path));
+        QVERIFY(pointerTo(700, 600));
+        SnapProgram snaps({path}, {}, SnapProgram::Kind::Floatcap);
+        const QList<quint64> ids = snaps.waitForSnaps(1);
+        QCOMPARE(ids.size(), 1);
+        const QRect frame = windowGeometry(ids.first());
+        const QRect screen(0, 0, 1920, 1080);
+        QVERIFY2(frame.bottom() > screen.bottom(), "the snap fits on the screen");
+        // "Capture & Copy" on its dark background, just above the screen's lower edge.
+        const QPoint probe(frame.left() + 30, screen.bottom() - 24 - 12);
+        QVERIFY(waitUntil([&] { return qGray(grabRoot().pixel(probe)) < 120; }));
+    }
+
     void brokenFilesOpenNothing_data()
     {
         QTest::addColumn<QString>("name");
