@@ -102,8 +102,11 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
         }
         if (instance.listen(&why))
             return std::nullopt;
-        if (!SingleInstance::socketPath())
-            break;
+        // Without a folder of its own no instance can be found: this one runs by itself.
+        if (QString error; !SingleInstance::socketPath(&error)) {
+            qCWarning(lcApp).noquote() << "running without the single instance:" << error;
+            return std::nullopt;
+        }
         QThread::msleep(50);
     }
     qCWarning(lcApp).noquote() << "cannot reach the running floatcap nor become it:" << why;

@@ -208,6 +208,9 @@ bool SingleInstance::listen(QString *error)
     lock_ = ::open(QFile::encodeName(*path + QStringLiteral(".lock")).constData(),
                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (lock_ >= 0)
+            ::close(lock_);
+        lock_ = -1;
         if (error)
             *error = QStringLiteral("another floatcap holds %1.lock").arg(*path);
         return false;
@@ -220,6 +223,8 @@ bool SingleInstance::listen(QString *error)
             *error = server_->errorString();
         delete server_;
         server_ = nullptr;
+        ::close(lock_);
+        lock_ = -1;
         return false;
     }
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);

@@ -2,6 +2,7 @@
 
 #include "log.h"
 
+#include <platform/picturefile.h>
 #include <platform/picturereader.h>
 #include <platform/portalrequest.h>
 
@@ -112,7 +113,14 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    PictureReader reader(uri.toLocalFile(), Orientation::AsTagged);
+    // As every picture file: a regular one, read without blocking and within the limits.
+    const PictureFile file = readPictureFile(uri.toLocalFile());
+    if (file.error != PictureFile::Error::None) {
+        Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
+                          .arg(uri.toString(), file.detail));
+        return;
+    }
+    PictureReader reader(file.bytes, Orientation::AsTagged);
     QImage picture = reader.read();
     if (picture.isNull()) {
         Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
