@@ -189,7 +189,8 @@ bool CaptureCommand::excuteSnap()
     snapHasShadow_ = uint8_t(hasWindowShadow) != 0;
     // The tool refuses a delay it cannot count down; the setting is any whole number.
     if (s.is_delay != 0)
-        s.delay_value = std::clamp(Settings::intValue(Key::DelayValue), 0, kMaxCaptureDelaySeconds);
+        s.delay_value =
+            std::clamp(Settings::intValue(Key::DelayValue), 0, capturetool::kMaxDelaySeconds);
 
     QString error;
     const std::optional<QString> directory = privateTempDirectory(&error);

@@ -2,15 +2,14 @@
 
 #include "grabtexts.h"
 
+#include <platform/captureexit.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace grab {
 namespace {
-
-constexpr int kMaxDelaySeconds = 3600;
-
 ArgumentError error(const QString &message)
 {
     return ArgumentError{message};
@@ -85,10 +84,10 @@ ParsedArguments parseGrabArguments(const QStringList &arguments)
             if (!ok)
                 return error(
                     GrabTexts::tr("-T %1: the delay must be a whole number of seconds").arg(*v));
-            if (seconds > kMaxDelaySeconds)
+            if (seconds > capturetool::kMaxDelaySeconds)
                 return error(GrabTexts::tr("-T %1: the delay must be at most %2 seconds")
                                  .arg(*v)
-                                 .arg(kMaxDelaySeconds));
+                                 .arg(capturetool::kMaxDelaySeconds));
             parsed.delaySeconds = std::max(seconds, 0);
         } else if (arg == QLatin1String("-t")) {
             const std::optional<QString> v = value();

@@ -21,9 +21,6 @@ struct CaptureSettings
     int delay_value = 0;
 };
 
-// The longest delay the capture tool counts down (its -T).
-constexpr int kMaxCaptureDelaySeconds = 3600;
-
 // The capture file's extension for image_format; PNG outside 0 to 3.
 QString captureExtension(int imageFormat);
 // The capture tool's arguments: "-t" ext "-i" path, the options in front.

@@ -1,8 +1,11 @@
 #pragma once
 
 // The exit statuses of the capture tool, floatcap-grab: what it returns and what floatcap
-// reads from it.
+// reads from it; and the longest delay it counts down (-T), to which floatcap holds the
+// delay setting.
 namespace capturetool {
+
+constexpr int kMaxDelaySeconds = 3600;
 
 enum ExitStatus : int {
     ExitCaptured = 0,
