@@ -2,6 +2,10 @@
 
 #include "platform/picturelimits.h"
 
+#include <QtEndian>
+
+#include <climits>
+
 PictureReader::PictureReader(const QByteArray &bytes, Orientation orientation)
     : orientation_(orientation)
 {
@@ -17,6 +21,21 @@ PictureReader::PictureReader(const QString &path, Orientation orientation)
 {
     picturelimits::applyToImageReaders();
     reader_.setAutoTransform(orientation == Orientation::AsTagged);
+}
+
+QSize PictureReader::storedSize()
+{
+    if (const QSize size = reader_.size(); size.isValid())
+        return size;
+    // libpng does not even read a header beyond its own limits, which are not Floatcap's: the
+    // size is then read from the header itself, so that the picture is told too large.
+    const QByteArray &bytes = buffer_.data();
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR" || bytes.size() < 24)
+        return {};
+    const auto side = [&](qsizetype at) {
+        return qMin<quint32>(qFromBigEndian<quint32>(bytes.constData() + at), INT_MAX);
+    };
+    return QSize(int(side(16)), int(side(20)));
 }
 
 QSize PictureReader::announcedSize()

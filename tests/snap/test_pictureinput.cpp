@@ -58,9 +58,13 @@ int openOne(int argc, char **argv)
             }
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    printf("peak %ld\n", usage.ru_maxrss);
+    // The peak of this program's own memory: getrusage() would count the test's too, which
+    // it inherits across fork and exec.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                printf("peak %s\n", line.mid(6).trimmed().split(' ').value(0).constData());
     fflush(stdout);
     return 0;
 }
@@ -106,6 +110,7 @@ Outcome openInChild(const QByteArray &path, const QList<QPoint> &samples = {})
         else if (line.startsWith("peak "))
             outcome.peakBytes = line.mid(5).toLongLong() * 1024;
     }
+    qInfo().noquote() << outcome.verdict << "at" << outcome.peakBytes / kMiB << "MiB";
     return outcome;
 }
 
@@ -140,16 +145,20 @@ QByteArray pngChunk(const char *type, const QByteArray &data)
     return chunk + typed + crc;
 }
 
-// A PNG whose header says width x height, with a few compressed zero rows of data.
+// A PNG whose header says width x height, with all its rows of zeros when they take up to
+// 256 MiB (a few compressed rows beyond).
 QByteArray pngSaying(quint32 width, quint32 height, int bitDepth = 8, int colour = 2)
 {
+    const int channels = colour == 6 ? 4 : colour == 2 ? 3 : 1;
+    const qint64 raw = qint64(height) * (1 + qint64(width) * channels * bitDepth / 8);
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(width, header.data());
     qToBigEndian<quint32>(height, header.data() + 4);
     header[8] = char(bitDepth);
     header[9] = char(colour);
     // qCompress puts the length in front of a zlib stream.
-    const QByteArray rows = qCompress(QByteArray(64 * 1024, '\0')).mid(4);
+    const QByteArray rows =
+        qCompress(QByteArray(raw <= 256 * kMiB ? qsizetype(raw) : 64 * 1024, '\0')).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", rows) +
            pngChunk("IEND", {});
 }
@@ -288,7 +297,7 @@ class TestPictureInput : public QObject
     // What one refused file may cost beyond an opened small picture.
     static constexpr qint64 kRefusedAllowance = 96 * kMiB;
 
-    void verifyRefused(const QByteArray &path)
+    void verifyRefused(const QByteArray &path, const QString &told = {})
     {
         const Outcome outcome = openInChild(path);
         QVERIFY2(outcome.finished, "the file kept the reader waiting");
@@ -297,6 +306,7 @@ class TestPictureInput : public QObject
                  qPrintable(outcome.verdict));
         // The user is told in a sentence that names the file.
         QVERIFY(outcome.verdict.size() > QStringLiteral("refused ").size() + 10);
+        QVERIFY2(outcome.verdict.contains(told), qPrintable(outcome.verdict));
         QVERIFY2(outcome.peakBytes < baseline_ + kRefusedAllowance,
                  qPrintable(QStringLiteral("%1 MiB at the peak").arg(outcome.peakBytes / kMiB)));
     }
@@ -316,28 +326,32 @@ private Q_SLOTS:
     void headerBombsAndHugeWidthsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("png 67108864x1") << pngSaying(67108864, 1);
-        QTest::newRow("png 40000x1, rgba") << pngSaying(40000, 1, 8, 6);
-        QTest::newRow("png 67108864x1, 16 bits") << pngSaying(67108864, 1, 16, 6);
-        QTest::newRow("png 60000x60000") << pngSaying(60000, 60000);
-        QTest::newRow("png 20000x20000, palette") << pngSaying(20000, 20000, 8, 3);
-        QTest::newRow("jpeg 65000x65000") << jpegSaying(65000, 65000);
-        QTest::newRow("jpeg 65500x1") << jpegSaying(65500, 1);
-        QTest::newRow("gif 65000x65000") << gifSaying(65000, 65000);
-        QTest::newRow("tiff 65000x65000") << tiffSaying(65000, 65000);
-        QTest::newRow("tiff 200000x1") << tiffSaying(200000, 1);
-        QTest::newRow("bmp 60000x60000") << bmpSaying(60000, 60000);
-        QTest::newRow("webp 16383x16383") << webpSaying(16383, 16383);
-        QTest::newRow("tga 65000x65000") << tgaSaying(65000, 65000);
-        QTest::newRow("svg 60000x60000") << svgSaying(60000, 60000);
+        QTest::addColumn<bool>("toldTooLarge"); // else Qt's reader refuses the header itself
+        QTest::newRow("png 67108864x1") << pngSaying(67108864, 1) << true;
+        QTest::newRow("png 40000x1, rgba") << pngSaying(40000, 1, 8, 6) << true;
+        QTest::newRow("png 67108864x1, 16 bits") << pngSaying(67108864, 1, 16, 6) << true;
+        QTest::newRow("png 60000x60000") << pngSaying(60000, 60000) << true;
+        QTest::newRow("png 20000x20000, palette") << pngSaying(20000, 20000, 8, 3) << true;
+        QTest::newRow("jpeg 65000x65000") << jpegSaying(65000, 65000) << true;
+        QTest::newRow("jpeg 65500x1") << jpegSaying(65500, 1) << true;
+        QTest::newRow("gif 65000x65000") << gifSaying(65000, 65000) << true;
+        QTest::newRow("tiff 65000x65000") << tiffSaying(65000, 65000) << true;
+        QTest::newRow("tiff 200000x1") << tiffSaying(200000, 1) << true;
+        QTest::newRow("bmp 60000x60000") << bmpSaying(60000, 60000) << false;
+        QTest::newRow("webp 16383x16383") << webpSaying(16383, 16383) << true;
+        QTest::newRow("tga 65000x65000") << tgaSaying(65000, 65000) << false;
+        QTest::newRow("svg 60000x60000") << svgSaying(60000, 60000) << true;
         QTest::newRow("ppm 60000x60000")
-            << QByteArray("P6\n60000 60000\n255\n") + QByteArray(4096, 'x');
+            << QByteArray("P6\n60000 60000\n255\n") + QByteArray(4096, 'x') << false;
     }
     void headerBombsAndHugeWidthsAreRefused()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, toldTooLarge);
         QVERIFY2(!bytes.isEmpty(), "the case could not be made");
-        verifyRefused(write(QStringLiteral("bomb"), bytes));
+        verifyRefused(write(QStringLiteral("bomb"), bytes),
+                      toldTooLarge ? QStringLiteral("is too large for Floatcap to open")
+                                   : QStringLiteral("is not a picture Floatcap can open"));
     }
 
     void truncatedPicturesAreRefused_data()

@@ -28,7 +28,7 @@ public:
     QSize announcedSize();
     // The size the header gives for the pixels as stored, turned or not; invalid when it
     // cannot tell. What picturelimits::accepts() judges before anything is decoded.
-    QSize storedSize() { return reader_.size(); }
+    QSize storedSize();
     // Decodes, at `size` when one is given (formats that can decode smaller do so); null
     // with errorString() when it is no picture.
     QImage read(QSize size = {});
