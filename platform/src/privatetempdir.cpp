@@ -30,6 +30,9 @@ std::optional<QString> privateDirectoryAt(const QString &path, QString *error)
         return refuse(QStringLiteral("belongs to another user"));
     if ((info.st_mode & 077) != 0 && chmod(native.constData(), 0700) != 0)
         return refuse(QString::fromLocal8Bit(strerror(errno)));
+    // A folder that takes no file (read-only or immutable) is of no use either.
+    if (access(native.constData(), W_OK | X_OK) != 0)
+        return refuse(QString::fromLocal8Bit(strerror(errno)));
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 

@@ -2,9 +2,11 @@
 #include <testsupport/desktop.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -70,6 +72,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }, 10000));
         QTest::qWait(300);
         QCOMPARE(capturePathSetting(), before);
+        QCOMPARE(int(snapWindows().size()), snapsBefore);
+    }
+
+    // A capture folder that takes no file: the user is told, and no snap opens.
+    void captureThatCannotBeWrittenIsTold()
+    {
+        const QString folder = QDir::tempPath() + QStringLiteral("/floatcap-%1").arg(getuid());
+        QVERIFY(QDir().mkpath(folder));
+        // Tests run as root, for whom permissions are no obstacle; an immutable folder is.
+        if (run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}).exitCode != 0)
+            QSKIP("chattr +i does not work on this file system");
+        auto unlock = qScopeGuard([&] {
+            run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+        });
+        const int snapsBefore = int(snapWindows().size());
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(app_->waitForLog(
+            QStringLiteral("notice: The capture folder cannot be used, so nothing was captured."),
+            10000));
         QCOMPARE(int(snapWindows().size()), snapsBefore);
     }
 
