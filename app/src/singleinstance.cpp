@@ -38,18 +38,18 @@ QByteArray encode(const InstanceRequest &request)
 QList<QByteArray> encodeFrames(const InstanceRequest &request)
 {
     QList<QByteArray> frames;
-    InstanceRequest part{request.capture, {}, request.clipboard};
+    InstanceRequest current{request.capture, {}, request.clipboard};
     for (const QString &file : request.files) {
-        InstanceRequest bigger = part;
+        InstanceRequest bigger = current;
         bigger.files << file;
-        if (!part.files.isEmpty() && encode(bigger).size() - 4 > kMaxMessage) {
-            frames << encode(part);
-            part = InstanceRequest{false, {file}};
+        if (!current.files.isEmpty() && encode(bigger).size() - 4 > kMaxMessage) {
+            frames << encode(current);
+            current = InstanceRequest{false, {file}};
         } else {
-            part = bigger;
+            current = bigger;
         }
     }
-    frames << encode(part);
+    frames << encode(current);
     return frames;
 }
 

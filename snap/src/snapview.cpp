@@ -179,7 +179,7 @@ void SnapView::paintEvent(QPaintEvent *)
         return;
     const QFontMetricsF metrics(messageFont_);
     const QSizeF textSize(metrics.horizontalAdvance(message_), metrics.height());
-    // A snap larger than its screen keeps the message in its part on the screen.
+    // A snap larger than its screen keeps the message where it shows on the screen.
     painter.translate(messageShift());
     const QRectF background =
         geometry::viewRectToQt(snapgeometry::messageBackground(textSize), height());
@@ -197,7 +197,7 @@ void SnapView::paintEvent(QPaintEvent *)
 
 QPointF SnapView::messageShift() const
 {
-    // Only a snap on screen has a part that shows; one drawn elsewhere keeps its corner.
+    // Only a snap shown on a screen moves its message; one drawn elsewhere keeps its corner.
     const QWidget *top = window();
     const QScreen *screen = top && top->isVisible() ? top->screen() : nullptr;
     if (!screen)

@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(near());
     }
 
-    // A snap taller than the screen shows its message in the part on the screen.
+    // A snap taller than the screen shows its message where the screen shows the snap.
     void messageOfATallSnapIsOnScreen()
     {
         QImage tall(300, 1600, QImage::Format_RGB32);
