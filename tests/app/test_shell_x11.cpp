@@ -61,6 +61,16 @@ bool mainWindowShown()
     return mainWindow() != 0;
 }
 
+// A window of another program, shown, to hold the keyboard.
+std::unique_ptr<QWidget> anotherProgramsWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle("another program");
+    window->resize(300, 200);
+    window->show();
+    return window;
+}
+
 std::unique_ptr<Program> startFloatcap(const QStringList &args = {})
 {
     auto app = std::make_unique<Program>(builtProgram("floatcap"), args);
@@ -119,11 +129,8 @@ private Q_SLOTS:
     {
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
-        QWidget other;
-        other.setWindowTitle("another program");
-        other.resize(300, 200);
-        other.show();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const auto other = anotherProgramsWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
 
         xdotool({"key", "ctrl+5"});
         xdotool({"key", "shift+5"});
@@ -181,11 +188,8 @@ private Q_SLOTS:
         writeFloatcapSettings({{"is_delay", 1}, {"delay_value", delay}});
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
-        QWidget other;
-        other.setWindowTitle("another program");
-        other.resize(300, 200);
-        other.show();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const auto other = anotherProgramsWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other.get()));
         const QString pid = QString::number(app->pid());
         const auto tool = [&] {
             return QString(run("pgrep", {"-P", pid, "-x", "floatcap-grab"}).out).trimmed();
