@@ -195,6 +195,9 @@ SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &re
         const QByteArray answered = socket.readAll();
         answers += answered.count('k') + answered.count('n');
         refused |= answered.contains('n');
+        // Each frame answered shows the instance at work: the patience starts again.
+        if (!answered.isEmpty())
+            clock.restart();
     }
     return refused ? HandOver::Refused : HandOver::Taken;
 }

@@ -58,7 +58,8 @@ public:
         Stranger, // the socket is held by another user
     };
     // Hands the request to a running instance. One that is there but busy gets `patienceMs`
-    // to answer; `slow` is called once when it has not answered within two seconds.
+    // for each frame's answer; `slow` is called once when it has not answered within two
+    // seconds.
     static HandOver sendToRunning(const InstanceRequest &request,
                                   const std::function<void()> &slow = {}, int patienceMs = 60000);
     // Takes the lock and listens; false (with the reason) when another instance holds it.
