@@ -153,7 +153,7 @@ HistoryMenu::HistoryMenu(QMenu *menu, QString captureDirectory, QObject *parent)
 
 HistoryMenu::HistoryMenu(QMenu *menu, std::function<std::optional<QString>()> captureDirectory,
                          QObject *parent)
-    : QObject(parent), menu_(menu), captureDirectory_(std::move(captureDirectory)),
+    : QObject(parent), menu_(menu), watched_(menu), captureDirectory_(std::move(captureDirectory)),
       style_(new MenuIconStyle(this)), decoders_(new QThreadPool(this))
 {
     // Two decodes at a time at most: a 4K capture takes 33 MB while it decodes.
@@ -280,7 +280,7 @@ bool HistoryMenu::eventFilter(QObject *watched, QEvent *event)
     // A menu item with a submenu only opens the submenu when clicked or when Return is
     // pressed on it; an entry opens its capture instead. The submenu still opens on hover
     // and with the Right key.
-    if (watched != menu_)
+    if (watched != watched_)
         return false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -102,6 +102,8 @@ private:
     void dropFullSizePictures(const QAction *hovered = nullptr);
 
     QPointer<QMenu> menu_;
+    // The same menu, compared as an object: while it is destroyed it is no QMenu any more.
+    QPointer<QObject> watched_;
     std::function<std::optional<QString>()> captureDirectory_;
     QStyle *style_ = nullptr;
     QThreadPool *decoders_ = nullptr;
