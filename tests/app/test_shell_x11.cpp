@@ -468,6 +468,11 @@ private Q_SLOTS:
                 close(peer);
             }
         }
+        close(ready[1]);
+        const auto stop = qScopeGuard([&] {
+            kill(squatter, SIGKILL);
+            waitpid(squatter, nullptr, 0);
+        });
         char byte = 0;
         QCOMPARE(read(ready[0], &byte, 1), 1);
         const QString picture = QDir::tempPath() + "/squatted.png";
@@ -476,8 +481,6 @@ private Q_SLOTS:
         auto app = startFloatcap({picture});
         QVERIFY(app->isRunning());
         QVERIFY(waitUntil([] { return !snapWindows().isEmpty(); }));
-        kill(squatter, SIGKILL);
-        waitpid(squatter, nullptr, 0);
     }
 
     void displayScreenNamesTheSameInstance()
