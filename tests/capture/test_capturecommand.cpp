@@ -1,9 +1,11 @@
+#include <capture/capturecommand.h>
+#include <platform/privatetempdir.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <capture/capturecommand.h>
-#include <platform/privatetempdir.h>
+
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(CaptureSettings)
