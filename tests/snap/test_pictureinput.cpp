@@ -87,11 +87,13 @@ Outcome openInChild(const QByteArray &path, const QList<QPoint> &samples = {})
         args << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // In the sanitizer build an allocation beyond reason fails as malloc does, instead of
-    // swapping the machine to death.
+    // swapping the machine to death, and freed memory is not held back for long: the peak
+    // is Floatcap's, not the sanitizer's.
     environment.insert(
         QStringLiteral("ASAN_OPTIONS"),
         environment.value(QStringLiteral("ASAN_OPTIONS")) +
-            QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=4096"));
+            QStringLiteral(
+                ":allocator_may_return_null=1:max_allocation_size_mb=4096:quarantine_size_mb=16"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), args);
     Outcome outcome;
@@ -452,9 +454,10 @@ private Q_SLOTS:
                                     .arg(samples[i].x())
                                     .arg(samples[i].y())));
         }
-        // The deep pixels, the eight-bit copy shown, and room for the decoder's own buffers.
+        // The deep pixels (8 bytes each), the eight-bit copy shown (4), the window's buffer
+        // (4), and room for the decoder's own: a second deep copy would not fit.
         const qint64 pixels = qint64(size.width()) * size.height();
-        QVERIFY2(outcome.peakBytes < baseline_ + pixels * 16 + kRefusedAllowance,
+        QVERIFY2(outcome.peakBytes < baseline_ + pixels * 20 + kRefusedAllowance,
                  qPrintable(QStringLiteral("%1 MiB at the peak").arg(outcome.peakBytes / kMiB)));
     }
 };
