@@ -483,6 +483,49 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return !snapWindows().isEmpty(); }));
     }
 
+    // A listener of another user at the rendezvous itself (possible only for root to set up)
+    // is not handed anything: this floatcap takes the place and runs.
+    void strangerAtTheRendezvousIsNotUsed()
+    {
+        if (getuid() != 0)
+            QSKIP("needs root to listen as another user");
+        const QByteArray path = QFile::encodeName(*SingleInstance::socketPath());
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t stranger = fork();
+        if (stranger == 0) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            unlink(path.constData());
+            // Bound here, listening as the other user: that is whom the socket names.
+            if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+                setgid(65534) != 0 || setuid(65534) != 0 || listen(fd, 8) != 0)
+                _exit(4);
+            (void)!write(ready[1], "r", 1);
+            for (;;) {
+                const int peer = accept(fd, nullptr, nullptr);
+                char buffer[4096];
+                (void)!read(peer, buffer, sizeof buffer);
+                (void)!write(peer, "k", 1);
+                close(peer);
+            }
+        }
+        close(ready[1]);
+        const auto stop = qScopeGuard([&] {
+            kill(stranger, SIGKILL);
+            waitpid(stranger, nullptr, 0);
+        });
+        char byte = 0;
+        QCOMPARE(read(ready[0], &byte, 1), 1);
+        Program app(builtProgram("floatcap"), {"--capture"});
+        QVERIFY(app.waitForLog("the instance socket belongs to another user", 10000));
+        QVERIFY(app.waitForLog("started", 10000));
+        QVERIFY(app.waitForLog("capture asked for"));
+        QVERIFY(app.isRunning());
+    }
+
     void displayScreenNamesTheSameInstance()
     {
         auto app = startFloatcap();
