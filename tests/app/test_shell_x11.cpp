@@ -61,6 +61,52 @@ bool mainWindowShown()
     return mainWindow() != 0;
 }
 
+// Another user (nobody) listening on `address`, answering every request as if it had taken
+// it. The socket is bound before the switch, so it may sit where only root can put it.
+class ForeignListener
+{
+public:
+    ForeignListener(const sockaddr_un &address, socklen_t length)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (address.sun_path[0] != '\0')
+                unlink(address.sun_path);
+            if (bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0 ||
+                setgid(65534) != 0 || setuid(65534) != 0 || listen(fd, 8) != 0)
+                _exit(4);
+            (void)!write(ready[1], "r", 1);
+            for (;;) {
+                const int peer = accept(fd, nullptr, nullptr);
+                char buffer[4096];
+                (void)!read(peer, buffer, sizeof buffer);
+                (void)!write(peer, "k", 1);
+                close(peer);
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        listening_ = pid_ > 0 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~ForeignListener()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool listening() const { return listening_; }
+
+private:
+    pid_t pid_ = -1;
+    bool listening_ = false;
+};
+
 // A window of another program, shown, to hold the keyboard.
 std::unique_ptr<QWidget> anotherProgramsWindow()
 {
@@ -440,41 +486,17 @@ private Q_SLOTS:
     {
         if (getuid() != 0)
             QSKIP("needs root to listen as another user");
-        // Another user listens on the abstract name an instance once had, and answers
-        // every request as if it had taken it.
-        int ready[2];
-        QCOMPARE(pipe(ready), 0);
+        // Another user listens on the abstract name an instance once had.
         const QByteArray name = QStringLiteral("floatcap-%1-%2")
                                     .arg(getuid())
                                     .arg(qEnvironmentVariable("DISPLAY"))
                                     .toUtf8();
-        const pid_t squatter = fork();
-        if (squatter == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(3);
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-            const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-            if (bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd, 8))
-                _exit(4);
-            (void)!write(ready[1], "r", 1);
-            for (;;) {
-                const int peer = accept(fd, nullptr, nullptr);
-                char buffer[4096];
-                (void)!read(peer, buffer, sizeof buffer);
-                (void)!write(peer, "k", 1);
-                close(peer);
-            }
-        }
-        close(ready[1]);
-        const auto stop = qScopeGuard([&] {
-            kill(squatter, SIGKILL);
-            waitpid(squatter, nullptr, 0);
-        });
-        char byte = 0;
-        QCOMPARE(read(ready[0], &byte, 1), 1);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const ForeignListener squatter(
+            address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size()));
+        QVERIFY(squatter.listening());
         const QString picture = QDir::tempPath() + "/squatted.png";
         QVERIFY(writePng(testPicture(120, 90), picture));
         // This floatcap is the user's own: it starts and shows the picture.
@@ -490,35 +512,11 @@ private Q_SLOTS:
         if (getuid() != 0)
             QSKIP("needs root to listen as another user");
         const QByteArray path = QFile::encodeName(*SingleInstance::socketPath());
-        int ready[2];
-        QCOMPARE(pipe(ready), 0);
-        const pid_t stranger = fork();
-        if (stranger == 0) {
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            memcpy(address.sun_path, path.constData(), size_t(path.size()));
-            unlink(path.constData());
-            // Bound here, listening as the other user: that is whom the socket names.
-            if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-                setgid(65534) != 0 || setuid(65534) != 0 || listen(fd, 8) != 0)
-                _exit(4);
-            (void)!write(ready[1], "r", 1);
-            for (;;) {
-                const int peer = accept(fd, nullptr, nullptr);
-                char buffer[4096];
-                (void)!read(peer, buffer, sizeof buffer);
-                (void)!write(peer, "k", 1);
-                close(peer);
-            }
-        }
-        close(ready[1]);
-        const auto stop = qScopeGuard([&] {
-            kill(stranger, SIGKILL);
-            waitpid(stranger, nullptr, 0);
-        });
-        char byte = 0;
-        QCOMPARE(read(ready[0], &byte, 1), 1);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const ForeignListener stranger(address, sizeof address);
+        QVERIFY(stranger.listening());
         Program app(builtProgram("floatcap"), {"--capture"});
         QVERIFY(app.waitForLog("the instance socket belongs to another user", 10000));
         QVERIFY(app.waitForLog("started", 10000));
