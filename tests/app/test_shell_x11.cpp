@@ -236,25 +236,29 @@ private Q_SLOTS:
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
         const auto other = anotherProgramsWindow();
         QVERIFY(QTest::qWaitForWindowActive(other.get()));
-        const QString pid = QString::number(app->pid());
-        const auto tool = [&] {
-            return QString(run("pgrep", {"-P", pid, "-x", "floatcap-grab"}).out).trimmed();
-        };
-        const auto countdownShown = [] {
-            return !visibleWindowsOfClass("floatcap-grab").isEmpty();
+        // The tool that counts down: the one whose badge is on screen (a spare one may wait
+        // hidden beside it).
+        const auto countingTool = [] {
+            for (quint64 id : visibleWindowsOfClass("floatcap-grab"))
+                return xprop(id, "_NET_WM_PID").section('=', 1).trimmed();
+            return QString();
         };
 
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(waitUntil(countdownShown, 10000));
-        const QString first = tool();
-        QVERIFY(!first.isEmpty());
+        QString first;
+        QVERIFY(waitUntil([&] { return !(first = countingTool()).isEmpty(); }, 10000));
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app->waitForLog("capture cancelled"));
-        QVERIFY(waitUntil([&] { return tool().isEmpty() && !countdownShown(); }, 10000));
+        QVERIFY(waitUntil(
+            [&] {
+                return countingTool().isEmpty() && run("kill", {"-0", first}).exitCode != 0;
+            },
+            10000));
 
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(waitUntil(countdownShown, 10000));
-        QVERIFY(waitUntil([&] { return !tool().isEmpty() && tool() != first; }));
+        QString next;
+        QVERIFY(waitUntil([&] { return !(next = countingTool()).isEmpty(); }, 10000));
+        QVERIFY(next != first);
         QVERIFY(waitUntil([&] { return app->countLog("capture asked for") == 3; }));
     }
 
