@@ -422,6 +422,30 @@ Usage usageOf(int pid)
     return u;
 }
 
+// With BENCH_MAPS set: the largest resident mappings of a process, to tell what holds its memory.
+void printLargestMappings(int pid, const char *when)
+{
+    if (qEnvironmentVariableIsEmpty("BENCH_MAPS"))
+        return;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    std::vector<std::pair<double, QByteArray>> maps;
+    QByteArray name;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() >= 5 && f[0].contains('-') && !line.endsWith(':'))
+            name = f.size() >= 6 ? f.mid(5).join(' ') : QByteArray("[anonymous]");
+        else if (f.size() >= 2 && f[0] == "Rss:")
+            maps.emplace_back(f[1].toDouble() / 1024, name);
+    }
+    std::sort(maps.begin(), maps.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    printf("  largest mappings %s:\n", when);
+    for (size_t i = 0; i < std::min<size_t>(12, maps.size()); ++i)
+        printf("    %7.1f MB  %s\n", maps[i].first, maps[i].second.constData());
+}
+
 // The figures of one desktop (without or with a compositor).
 struct Figures
 {
@@ -592,6 +616,7 @@ private:
         const Usage a = usageOf(int(p.pid()));
         settle(kIdleMs);
         const Usage b = usageOf(int(p.pid()));
+        printLargestMappings(int(p.pid()), "of floatcap");
         return Usage{b.rssMb, b.childRssMb, b.cpuTicks - a.cpuTicks, b.switches - a.switches};
     }
 
