@@ -23,6 +23,7 @@
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
+#include <snap/snapwindow.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +46,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
+
+#include <malloc.h>
 
 namespace {
 
@@ -122,6 +125,16 @@ void MyController::loadMainInterface()
         *opened = QFileInfo::exists(path) && capture(path);
     });
     _keeper = new Keeper(QString(), this);
+    // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
+    // arenas) until told: without this an idle floatcap stays at its busiest size.
+    _trim = new QTimer(this);
+    _trim->setSingleShot(true);
+    _trim->setInterval(1000);
+    connect(_trim, &QTimer::timeout, this, [] {
+        malloc_trim(0);
+        qCDebug(lcApp) << "freed memory given back";
+    });
+    connect(_history, &HistoryMenu::entriesChanged, this, &MyController::trimSoon);
     _capture = new CaptureCommand(this);
     connect(_capture, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
     connect(_capture, &CaptureCommand::captured, this, &MyController::captureWritten);
@@ -396,6 +409,7 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
         return;
     }
     _keeper->watch(snaps.window);
+    connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
 }
 
@@ -426,6 +440,11 @@ void MyController::addHistory(const QByteArray &encodedPicture, const QString &c
     _history->addHistory(encodedPicture, captureName);
 }
 
+void MyController::trimSoon()
+{
+    _trim->start();
+}
+
 void MyController::clearHistory(QObject *)
 {
     _history->clearHistory();
@@ -446,6 +465,7 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
         return false;
     }
     _keeper->watch(snaps.window);
+    connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 struct Snaps;
 enum class SnapOrigin;
+class QTimer;
 class QAction;
 class QCheckBox;
 class QImage;
@@ -92,6 +93,8 @@ private:
     void notify(const QString &message);
     // capture() of a picture from `origin`; `cascade` as for openSnap().
     bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0);
+    // After a snap closed or a capture was filed: freed memory goes back to the system soon.
+    void trimSoon();
 
     // Outlets of the main interface.
     std::unique_ptr<QMenu> _menu;
@@ -115,4 +118,5 @@ private:
     Keeper *_keeper = nullptr;
     SnapsCommands *_snapsCommands = nullptr;
     std::unique_ptr<LoginItems> _loginItems;
+    QTimer *_trim = nullptr;
 };
