@@ -1,5 +1,6 @@
 // Input for a headless compositor, which has no devices of its own: a virtual pointer and a
-// virtual keyboard with the standard US keymap.
+// virtual keyboard with the standard US keymap, or KWin's fake input (which KWin offers only
+// to a program whose desktop entry asks for org_kde_kwin_fake_input).
 //
 //   wayland-input drag X1 Y1 X2 Y2     press the left button at one point, release at the other
 //   wayland-input click X Y
@@ -7,6 +8,7 @@
 //
 // Coordinates are in the layout of a WIDTHxHEIGHT output (FLOATCAP_OUTPUT_SIZE, 1920x1080).
 #define _GNU_SOURCE
+#include "fake-input-client-protocol.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -29,6 +31,7 @@ struct input
     struct zwp_virtual_keyboard_manager_v1 *keyboards;
     struct zwlr_virtual_pointer_v1 *pointer;
     struct zwp_virtual_keyboard_v1 *keyboard;
+    struct org_kde_kwin_fake_input *fake;
     struct xkb_keymap *keymap;
     struct xkb_state *state;
     unsigned width, height;
@@ -37,7 +40,6 @@ struct input
 static void global(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
                    uint32_t version)
 {
-    (void)version;
     struct input *in = data;
     if (strcmp(interface, wl_seat_interface.name) == 0 && !in->seat)
         in->seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
@@ -47,6 +49,8 @@ static void global(void *data, struct wl_registry *registry, uint32_t name, cons
     else if (strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
         in->keyboards =
             wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
+    else if (strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4)
+        in->fake = wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4);
 }
 
 static void global_remove(void *data, struct wl_registry *registry, uint32_t name)
@@ -72,6 +76,12 @@ static void settle(struct input *in)
 
 static void move_to(struct input *in, unsigned x, unsigned y)
 {
+    if (in->fake) {
+        org_kde_kwin_fake_input_pointer_motion_absolute(in->fake, wl_fixed_from_int((int)x),
+                                                        wl_fixed_from_int((int)y));
+        settle(in);
+        return;
+    }
     zwlr_virtual_pointer_v1_motion_absolute(in->pointer, now_ms(), x, y, in->width, in->height);
     zwlr_virtual_pointer_v1_frame(in->pointer);
     settle(in);
@@ -79,6 +89,11 @@ static void move_to(struct input *in, unsigned x, unsigned y)
 
 static void button(struct input *in, int pressed)
 {
+    if (in->fake) {
+        org_kde_kwin_fake_input_button(in->fake, BTN_LEFT, pressed ? 1 : 0);
+        settle(in);
+        return;
+    }
     zwlr_virtual_pointer_v1_button(in->pointer, now_ms(), BTN_LEFT, pressed ? 1 : 0);
     zwlr_virtual_pointer_v1_frame(in->pointer);
     settle(in);
@@ -101,6 +116,10 @@ static int setup_keyboard(struct input *in)
         return -1;
     }
     free(text);
+    if (in->fake) {
+        close(fd);
+        return 0;
+    }
     in->keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(in->keyboards, in->seat);
     zwp_virtual_keyboard_v1_keymap(in->keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, size);
     close(fd);
@@ -128,6 +147,11 @@ static xkb_keycode_t find_key(struct input *in, xkb_keysym_t sym, int *shifted)
 
 static void send_key(struct input *in, xkb_keycode_t code, int pressed)
 {
+    if (in->fake) {
+        org_kde_kwin_fake_input_keyboard_key(in->fake, code - 8, pressed ? 1 : 0);
+        settle(in);
+        return;
+    }
     zwp_virtual_keyboard_v1_key(in->keyboard, now_ms(), code - 8, pressed ? 1 : 0);
     xkb_state_update_key(in->state, code, pressed ? XKB_KEY_DOWN : XKB_KEY_UP);
     zwp_virtual_keyboard_v1_modifiers(
@@ -193,9 +217,13 @@ int main(int argc, char **argv)
     struct wl_registry *registry = wl_display_get_registry(in.display);
     wl_registry_add_listener(registry, &registry_listener, &in);
     wl_display_roundtrip(in.display);
-    if (!in.seat || !in.pointers || !in.keyboards) {
+    if (in.fake && !(in.pointers && in.keyboards)) {
+        org_kde_kwin_fake_input_authenticate(in.fake, "Floatcap tests", "test input");
+    } else if (!in.seat || !in.pointers || !in.keyboards) {
         fprintf(stderr, "wayland-input: the compositor offers no virtual input\n");
         return 1;
+    } else {
+        in.fake = NULL;
     }
 
     int status = 0;
@@ -208,7 +236,9 @@ int main(int argc, char **argv)
             status = press_combo(&in, argv[i]);
     } else if (strcmp(argv[1], "drag") == 0 && argc == 6) {
         const int x1 = atoi(argv[2]), y1 = atoi(argv[3]), x2 = atoi(argv[4]), y2 = atoi(argv[5]);
-        in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
+        if (!in.fake)
+            in.pointer =
+                zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, x1, y1);
         button(&in, 1);
         // At a hand's pace: a compositor's own move starts from where the pointer is then.
@@ -218,7 +248,9 @@ int main(int argc, char **argv)
         }
         button(&in, 0);
     } else if (strcmp(argv[1], "click") == 0 && argc == 4) {
-        in.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
+        if (!in.fake)
+            in.pointer =
+                zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, atoi(argv[2]), atoi(argv[3]));
         button(&in, 1);
         button(&in, 0);

@@ -1,0 +1,110 @@
+// Input for the headless desktops: GNOME through mutter's RemoteDesktop D-Bus interface, KWin
+// through its fake input (tests/wayland/wayland-input).
+#pragma once
+
+#include "compositor.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QPoint>
+#include <QThread>
+#include <testsupport/desktop.h>
+
+namespace desktoptest {
+
+// Without a screen cast, mutter moves its virtual pointer only relative to where it is; the
+// pointer is first pushed into the lower-right corner (the upper-left one opens the overview).
+class GnomeInput
+{
+public:
+    bool start()
+    {
+        const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+        QDBusMessage create = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), service,
+            QStringLiteral("CreateSession"));
+        const QDBusReply<QDBusObjectPath> session = QDBusConnection::sessionBus().call(create);
+        if (!session.isValid())
+            return false;
+        session_ = session.value().path();
+        if (!call(QStringLiteral("Start"), {}))
+            return false;
+        at_ = QPoint(1919, 1079);
+        return call(QStringLiteral("NotifyPointerMotionRelative"), {10000.0, 10000.0});
+    }
+    bool moveTo(const QPoint &to)
+    {
+        const QPoint by = to - at_;
+        at_ = to;
+        return call(QStringLiteral("NotifyPointerMotionRelative"), {double(by.x()), double(by.y())});
+    }
+    bool button(bool down)
+    {
+        return call(QStringLiteral("NotifyPointerButton"), {272, down}); // BTN_LEFT
+    }
+    bool key(uint keysym, bool down)
+    {
+        return call(QStringLiteral("NotifyKeyboardKeysym"), {keysym, down});
+    }
+
+private:
+    bool call(const QString &method, const QList<QVariant> &args)
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), session_,
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), method);
+        m.setArguments(args);
+        return QDBusConnection::sessionBus().call(m).type() == QDBusMessage::ReplyMessage;
+    }
+    QString session_;
+    QPoint at_;
+};
+
+inline GnomeInput &gnomeInput()
+{
+    static GnomeInput input;
+    static bool started = input.start();
+    (void)started;
+    return input;
+}
+
+// At a hand's pace, in eight steps.
+inline bool drag(const QPoint &from, const QPoint &to)
+{
+    if (!isGnome())
+        return testsupport::run(testsupport::builtProgram(QStringLiteral("wayland-input")),
+                                {QStringLiteral("drag"), QString::number(from.x()),
+                                 QString::number(from.y()), QString::number(to.x()),
+                                 QString::number(to.y())})
+                   .exitCode == 0;
+    GnomeInput &in = gnomeInput();
+    if (!in.moveTo(from) || !in.button(true))
+        return false;
+    for (int step = 1; step <= 8; ++step) {
+        QThread::msleep(15);
+        if (!in.moveTo(from + (to - from) * step / 8))
+            return false;
+    }
+    return in.button(false);
+}
+
+// Keys by name as wayland-input takes them ("ctrl+shift+5", "Escape"); GNOME by keysym.
+inline bool pressKeys(const QString &combo, const QList<uint> &keysyms)
+{
+    if (!isGnome())
+        return testsupport::run(testsupport::builtProgram(QStringLiteral("wayland-input")),
+                                {QStringLiteral("key"), combo})
+                   .exitCode == 0;
+    GnomeInput &in = gnomeInput();
+    for (uint sym : keysyms)
+        if (!in.key(sym, true))
+            return false;
+    for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it)
+        if (!in.key(*it, false))
+            return false;
+    return true;
+}
+
+} // namespace desktoptest
