@@ -51,6 +51,15 @@ Q_DECLARE_METATYPE(PortalShortcut)
 
 namespace {
 
+// The one shortcut Floatcap asks for.
+QList<PortalShortcut> captureShortcuts(const QString &preferredTrigger)
+{
+    const QVariantMap properties{
+        {QStringLiteral("description"), GlobalShortcutsPortal::tr("Capture a part of the screen")},
+        {QStringLiteral("preferred_trigger"), preferredTrigger}};
+    return {{kShortcutId, properties}};
+}
+
 // The trigger_description of the capture shortcut in a list the portal sent.
 QString captureTrigger(const QVariant &value)
 {
@@ -94,8 +103,10 @@ void GlobalShortcutsPortal::createSession()
     // Tokens of their own for each session, so that a new one never meets the old one's paths.
     ++generation_;
     const QString suffix = generation_ > 1 ? QString::number(generation_) : QString();
+    // KDE's portal (5.27) takes the shortcuts at CreateSession already, as a(sa{sv}).
     const QVariantMap options{
-        {QStringLiteral("session_handle_token"), QStringLiteral("floatcap") + suffix}};
+        {QStringLiteral("session_handle_token"), QStringLiteral("floatcap") + suffix},
+        {QStringLiteral("shortcuts"), QVariant::fromValue(captureShortcuts(preferredTrigger_))}};
     request(QStringLiteral("CreateSession"), {}, options,
             QStringLiteral("floatcap_session") + suffix, &GlobalShortcutsPortal::sessionCreated);
 }
@@ -128,14 +139,10 @@ void GlobalShortcutsPortal::sessionCreated(uint code, const QVariantMap &results
 
 void GlobalShortcutsPortal::bindShortcuts()
 {
-    const QVariantMap properties{
-        {QStringLiteral("description"), tr("Capture a part of the screen")},
-        {QStringLiteral("preferred_trigger"), preferredTrigger_}};
-    const QList<PortalShortcut> shortcuts{{kShortcutId, properties}};
     const QString suffix = generation_ > 1 ? QString::number(generation_) : QString();
     request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(sessionHandle_)), QVariant::fromValue(shortcuts),
-             QString()},
+            {QVariant::fromValue(QDBusObjectPath(sessionHandle_)),
+             QVariant::fromValue(captureShortcuts(preferredTrigger_)), QString()},
             {}, QStringLiteral("floatcap_bind") + suffix, &GlobalShortcutsPortal::shortcutsBound);
 }
 
@@ -192,6 +199,11 @@ void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results
     }
     const QString trigger = captureTrigger(results.value(QStringLiteral("shortcuts")));
     Q_EMIT triggerChanged(trigger);
+    // An answer without a key bound nothing the user could press.
+    if (trigger.trimmed().isEmpty()) {
+        fail(QStringLiteral("the global shortcut was not bound: the portal names no key for it"));
+        return;
+    }
     if (finished_)
         return;
     finished_ = true;

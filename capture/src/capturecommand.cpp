@@ -91,8 +91,12 @@ struct CaptureCommand::Run
         if (process) {
             process->disconnect();
             if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(1000);
+                // Asked to stop, the tool takes back a dialog the desktop shows for it.
+                process->terminate();
+                if (!process->waitForFinished(3000)) {
+                    process->kill();
+                    process->waitForFinished(1000);
+                }
             }
             process->deleteLater();
         }
@@ -173,7 +177,11 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
 bool CaptureCommand::excuteSnap()
 {
     if (active_) {
-        qCInfo(lcCapture) << "a capture is already running; ignored";
+        // A dialog left open must not make the hot key look broken.
+        qCInfo(lcCapture) << "a capture is already running";
+        Q_EMIT failed(isWaylandSession()
+                          ? tr("A capture is already waiting for the desktop's screenshot dialog.")
+                          : tr("A capture is already in progress."));
         return false;
     }
     using Settings::Key;
@@ -274,6 +282,8 @@ void CaptureCommand::finish(Run *run)
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(run->path, output);
     const int status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    if (status == capturetool::ExitCancelled)
+        qCInfo(lcCapture) << "the capture was cancelled";
     if (status == capturetool::ExitNoScreen || status == capturetool::ExitBadArguments ||
         status == capturetool::ExitNotWritten) {
         // The tool's own words stay in the log; the user gets a sentence.

@@ -84,6 +84,14 @@ void CaptureSession::start()
     }
 }
 
+void CaptureSession::stop()
+{
+    if (ended_)
+        return;
+    grabber_->abandon();
+    end(ExitCancelled, QStringLiteral("stopped"));
+}
+
 void CaptureSession::grabNow()
 {
     grabber_->requestGrab(GrabRequest{arguments_.interactive});
@@ -188,6 +196,7 @@ void CaptureSession::end(int status, const QString &message)
     ended_ = true;
     if (selection_)
         selection_->hide();
+    grabber_->finish(status == ExitCaptured || status == ExitCancelled);
     if (!message.isEmpty())
         std::fprintf(stderr, "floatcap-grab: %s\n", qPrintable(message));
     Q_EMIT finished(status);

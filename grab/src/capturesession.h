@@ -24,6 +24,8 @@ public:
     CaptureSession(GrabArguments arguments, Grabber *grabber, QObject *parent = nullptr);
     ~CaptureSession() override;
     void start();
+    // The tool is told to stop (SIGTERM): the desktop's waiting dialog is taken back.
+    void stop();
 
 Q_SIGNALS:
     void finished(int exitStatus);

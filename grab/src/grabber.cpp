@@ -9,6 +9,10 @@ std::optional<QImage> Grabber::windowPicture(const WindowInfo &)
     return std::nullopt;
 }
 
+void Grabber::finish(bool) {}
+
+void Grabber::abandon() {}
+
 QImage cropPicture(const QImage &picture, const QRect &rect)
 {
     QImage part = picture.copy(rect);

@@ -16,9 +16,11 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
@@ -84,12 +86,40 @@ int answerArguments(int argc, char **argv, const QStringList &args)
     return grab::ExitCaptured;
 }
 
+int stopSignalPipe[2] = {-1, -1};
+
+void stopSignalled(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(stopSignalPipe[1], &byte, 1);
+}
+
+// SIGTERM (floatcap quits, or dies: its death signal) and SIGINT end the capture through the
+// event loop, so that a dialog the desktop shows for it is taken back first.
+void stopOnSignals(grab::CaptureSession &session)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, stopSignalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(stopSignalPipe[0], QSocketNotifier::Read, &session);
+    QObject::connect(notifier, &QSocketNotifier::activated, &session, [&session, notifier] {
+        notifier->setEnabled(false);
+        session.stop();
+    });
+    struct sigaction action = {};
+    action.sa_handler = stopSignalled;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 // Runs one capture with these arguments under the application made for it.
 int run(const grab::GrabArguments &arguments, grab::Grabber *grabber, QCoreApplication &app)
 {
     grab::CaptureSession session(arguments, grabber);
     QObject::connect(&session, &grab::CaptureSession::finished, &app,
                      [](int status) { QCoreApplication::exit(status); });
+    stopOnSignals(session);
     session.start();
     return app.exec();
 }
@@ -173,6 +203,7 @@ int waitThenRun(int argc, char **argv, const QStringList &atStart)
         session = std::make_unique<grab::CaptureSession>(*arguments, grabber.get());
         QObject::connect(session.get(), &grab::CaptureSession::finished, &app,
                          [](int status) { QCoreApplication::exit(status); });
+        stopOnSignals(*session);
         session->start();
     });
     return app.exec();

@@ -1,5 +1,6 @@
 #include "portalgrabber.h"
 
+#include "grab/portalfile.h"
 #include "log.h"
 
 #include <platform/picturefile.h>
@@ -11,8 +12,12 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -34,6 +39,15 @@ bool canShowOverlay()
         return false;
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// KDE's portal asks nothing before a plain screenshot: an answer without a picture there is a
+// failure, not the user's no.
+bool desktopAsksBeforePlainScreenshot()
+{
+    return !qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                .split(QLatin1Char(':'))
+                .contains(QLatin1String("KDE"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -88,7 +102,15 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
 
 void PortalGrabber::callScreenshot(bool interactive)
 {
+    interactive_ = interactive;
+    requestStart_ = QDateTime::currentDateTime();
+    // KDE's portal saves into the Pictures folder and answers "cancelled" where there is none;
+    // one made for it goes again once empty.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && !QFileInfo::exists(pictures) && QDir().mkdir(pictures))
+        createdPictures_ = pictures;
     auto *request = new PortalRequest(this);
+    request_ = request;
     connect(request, &PortalRequest::responded, this, &PortalGrabber::response);
     connect(request, &PortalRequest::callFailed, this, [this](const QString &message) {
         failLater(QStringLiteral("the desktop portal does not answer: %1").arg(message));
@@ -103,6 +125,11 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     if (answered_)
         return;
     answered_ = true;
+    if (code == 1 && !interactive_ && !desktopAsksBeforePlainScreenshot()) {
+        Q_EMIT failed(QStringLiteral("the desktop portal answered a screenshot it asks nobody "
+                                     "about with \"cancelled\""));
+        return;
+    }
     // 2 is "ended in some other way": the wlr picker answers Escape with it.
     if (code == 1 || code == 2) {
         Q_EMIT cancelled();
@@ -113,6 +140,8 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    if (isPortalsOwnFile(uri.toLocalFile(), requestStart_, portalFolders()))
+        portalFile_ = uri.toLocalFile();
     // As every picture file: a regular one, read without blocking and within the limits.
     const PictureFile file = readPictureFile(uri.toLocalFile());
     if (file.error != PictureFile::Error::None) {
@@ -139,6 +168,35 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     }
     shot.desktop = std::move(picture);
     Q_EMIT taken(shot);
+}
+
+} // namespace grab
+
+namespace grab {
+
+void PortalGrabber::finish(bool pictureUsed)
+{
+    if (pictureUsed && !portalFile_.isEmpty()) {
+        if (QFile::remove(portalFile_))
+            qCInfo(lcGrab, "removed the portal's copy %s", qPrintable(portalFile_));
+        else
+            qCWarning(lcGrab, "cannot remove the portal's copy %s", qPrintable(portalFile_));
+    }
+    portalFile_.clear();
+    // Only an empty folder goes.
+    if (!createdPictures_.isEmpty())
+        QDir().rmdir(createdPictures_);
+    createdPictures_.clear();
+}
+
+void PortalGrabber::abandon()
+{
+    if (request_ && !answered_) {
+        answered_ = true;
+        request_->close();
+        qCInfo(lcGrab, "portal request taken back");
+    }
+    finish(false);
 }
 
 } // namespace grab

@@ -2,7 +2,11 @@
 
 #include "grab/grabber.h"
 
+#include <QDateTime>
+#include <QPointer>
 #include <QVariantMap>
+
+class PortalRequest;
 
 namespace grab {
 
@@ -17,6 +21,8 @@ public:
     QString name() const override { return QStringLiteral("portal"); }
     Capabilities capabilities() const override;
     void requestGrab(const GrabRequest &request) override;
+    void finish(bool pictureUsed) override;
+    void abandon() override;
 
 private:
     void callScreenshot(bool interactive);
@@ -25,6 +31,11 @@ private:
 
     Picker picker_ = Picker::Portal;
     bool answered_ = false;
+    bool interactive_ = false;
+    QPointer<PortalRequest> request_;
+    QDateTime requestStart_;
+    QString portalFile_;      // the portal's own copy of the picture, removed once used
+    QString createdPictures_; // the Pictures folder, when made for the portal
 };
 
 } // namespace grab

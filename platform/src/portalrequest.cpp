@@ -59,6 +59,17 @@ void PortalRequest::call(const QString &interface, const QString &method,
     });
 }
 
+void PortalRequest::close()
+{
+    if (path_.isEmpty())
+        return;
+    const QString path = path_;
+    listenOn(QString());
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close"));
+    QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
+}
+
 void PortalRequest::response(uint code, const QVariantMap &results)
 {
     listenOn(QString());

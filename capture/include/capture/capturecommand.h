@@ -62,8 +62,8 @@ Q_SIGNALS:
     // The tool left a complete file: its full path and its capture name; `shown` when its
     // picture arrived before.
     void captured(const QString &path, const QString &name, bool shown);
-    // Something the user should hear about, in a plain sentence: the tool could not run, or
-    // the screen could not be grabbed. The details go to the log.
+    // Something the user should hear about, in a plain sentence: the tool could not run, the
+    // screen could not be grabbed, or a capture is still running. The details go to the log.
     void failed(const QString &message);
 
 private:

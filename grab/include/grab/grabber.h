@@ -66,6 +66,11 @@ public:
     virtual void prepare() {}
     // Whether what prepare() readied still fits the screen (whose size may have changed).
     virtual bool stillPrepared() const { return true; }
+    // The capture is over; `pictureUsed` says its picture was written to the capture file or
+    // dropped by the user, so that any copy the source made of it may go.
+    virtual void finish(bool pictureUsed);
+    // The tool is asked to stop: a request the desktop still shows is taken back.
+    virtual void abandon();
 
 Q_SIGNALS:
     void taken(const grab::Snapshot &snapshot);

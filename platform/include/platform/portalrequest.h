@@ -21,6 +21,9 @@ public:
     // gets handle_token set to `token`.
     void call(const QString &interface, const QString &method, const QList<QVariant> &arguments,
               QVariantMap options, const QString &token);
+    // Takes the request back while the portal still waits (its dialog closes); waits for the
+    // portal to have it, as the caller may be about to exit.
+    void close();
 
 Q_SIGNALS:
     // The portal's answer; the request listens no more.
