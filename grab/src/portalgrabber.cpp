@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -193,7 +195,19 @@ void PortalGrabber::abandon()
 {
     if (request_ && !answered_) {
         answered_ = true;
+        const QString path = request_->path();
         request_->close();
+        // The portal asks some questions (GNOME's "Allow Applications to Take Screenshots?")
+        // through its backend before the request has a backend request the Close above could
+        // reach; the backend's dialog for it has the request's own path.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QStringList names = bus.interface()->registeredServiceNames().value();
+        for (const QString &name : names)
+            if (name.startsWith(QLatin1String("org.freedesktop.impl.portal.desktop.")))
+                bus.call(QDBusMessage::createMethodCall(
+                             name, path, QStringLiteral("org.freedesktop.impl.portal.Request"),
+                             QStringLiteral("Close")),
+                         QDBus::Block, 2000);
         qCInfo(lcGrab, "portal request taken back");
     }
     finish(false);

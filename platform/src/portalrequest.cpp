@@ -64,10 +64,10 @@ void PortalRequest::close()
     if (path_.isEmpty())
         return;
     const QString path = path_;
-    listenOn(QString());
     QDBusMessage message =
         QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close"));
     QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
+    listenOn(QString());
 }
 
 void PortalRequest::response(uint code, const QVariantMap &results)

@@ -390,7 +390,12 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
         applyUnmappedState();
         updateInputShape();
     }
+    const bool mapping = !isMapped();
     show();
+    // KWin takes the desktop from the property only as the window manager it is on X11
+    // itself; under Xwayland it heeds the request sent once the window is mapped.
+    if (mapping && allDesktops_)
+        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), true);
     // sway maps a floating X11 window centred; elsewhere this does nothing.
     swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
     raise();

@@ -3,6 +3,8 @@
 // KWin through a script that reports back over D-Bus.
 #pragma once
 
+#include <testsupport/desktop.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -14,7 +16,6 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 namespace desktoptest {
 
@@ -111,12 +112,11 @@ inline QList<ShownWindow> parseWindows(const QString &json)
     int position = 0;
     for (const QJsonValue &v : QJsonDocument::fromJson(json.toUtf8()).array()) {
         const QJsonObject o = v.toObject();
-        windows.append(ShownWindow{o[QStringLiteral("cls")].toString(),
-                                   o[QStringLiteral("title")].toString(),
-                                   QRect(o[QStringLiteral("x")].toInt(), o[QStringLiteral("y")].toInt(),
-                                         o[QStringLiteral("w")].toInt(), o[QStringLiteral("h")].toInt()),
-                                   o[QStringLiteral("above")].toBool(),
-                                   o[QStringLiteral("all")].toBool(), position++});
+        windows.append(ShownWindow{
+            o[QStringLiteral("cls")].toString(), o[QStringLiteral("title")].toString(),
+            QRect(o[QStringLiteral("x")].toInt(), o[QStringLiteral("y")].toInt(),
+                  o[QStringLiteral("w")].toInt(), o[QStringLiteral("h")].toInt()),
+            o[QStringLiteral("above")].toBool(), o[QStringLiteral("all")].toBool(), position++});
     }
     return windows;
 }
@@ -133,7 +133,8 @@ inline QList<ShownWindow> shownWindows()
             "w.is_above(), all: w.is_on_all_workspaces()}; }))")));
     return parseWindows(kwinScript(QStringLiteral(
         "report(JSON.stringify(workspace.clientList().filter(c => !c.minimized).sort((a, b) => "
-        "a.stackingOrder - b.stackingOrder).map(c => ({cls: String(c.resourceClass), title: c.caption, x: "
+        "a.stackingOrder - b.stackingOrder).map(c => ({cls: String(c.resourceClass), title: "
+        "c.caption, x: "
         "c.frameGeometry.x, y: c.frameGeometry.y, w: c.frameGeometry.width, h: "
         "c.frameGeometry.height, above: c.keepAbove, all: c.onAllDesktops}))));")));
 }

@@ -4,18 +4,20 @@
 
 #include "compositor.h"
 
+#include <testsupport/desktop.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QPoint>
 #include <QThread>
-#include <testsupport/desktop.h>
 
 namespace desktoptest {
 
-// Without a screen cast, mutter moves its virtual pointer only relative to where it is; the
-// pointer is first pushed into the lower-right corner (the upper-left one opens the overview).
+// Without a screen cast, mutter moves its virtual pointer only relative to where it is. Where
+// the pointer is comes from the Shell itself; mutter makes the virtual devices after Start
+// has answered, so the first motion is repeated until the pointer moves.
 class GnomeInput
 {
 public:
@@ -31,14 +33,31 @@ public:
         session_ = session.value().path();
         if (!call(QStringLiteral("Start"), {}))
             return false;
-        at_ = QPoint(1919, 1079);
-        return call(QStringLiteral("NotifyPointerMotionRelative"), {10000.0, 10000.0});
+        const QPoint before = pointer();
+        return testsupport::waitUntil(
+            [&] {
+                const QPoint by(before.x() < 960 ? 1 : -1, before.y() < 540 ? 1 : -1);
+                return call(QStringLiteral("NotifyPointerMotionRelative"),
+                            {double(by.x()), double(by.y())}) &&
+                       pointer() != before;
+            },
+            20000);
     }
+    static QPoint pointer()
+    {
+        const QStringList xy =
+            gnomeEval(QStringLiteral("(([x, y]) => `${x} ${y}`)(global.get_pointer())"))
+                .split(QLatin1Char(' '));
+        return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint(-1, -1);
+    }
+    // Waits until the Shell has the pointer there.
     bool moveTo(const QPoint &to)
     {
-        const QPoint by = to - at_;
-        at_ = to;
-        return call(QStringLiteral("NotifyPointerMotionRelative"), {double(by.x()), double(by.y())});
+        const QPoint by = to - pointer();
+        if (!by.isNull() &&
+            !call(QStringLiteral("NotifyPointerMotionRelative"), {double(by.x()), double(by.y())}))
+            return false;
+        return testsupport::waitUntil([&] { return pointer() == to; }, 10000);
     }
     bool button(bool down)
     {
@@ -59,7 +78,6 @@ private:
         return QDBusConnection::sessionBus().call(m).type() == QDBusMessage::ReplyMessage;
     }
     QString session_;
-    QPoint at_;
 };
 
 inline GnomeInput &gnomeInput()
@@ -68,6 +86,17 @@ inline GnomeInput &gnomeInput()
     static bool started = input.start();
     (void)started;
     return input;
+}
+
+// The pointer to `to`, no button held.
+inline bool movePointer(const QPoint &to)
+{
+    if (!isGnome())
+        return testsupport::run(
+                   testsupport::builtProgram(QStringLiteral("wayland-input")),
+                   {QStringLiteral("move"), QString::number(to.x()), QString::number(to.y())})
+                   .exitCode == 0;
+    return gnomeInput().moveTo(to);
 }
 
 // At a hand's pace, in eight steps.

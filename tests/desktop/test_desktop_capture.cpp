@@ -5,6 +5,8 @@
 #include "compositor.h"
 #include "desktopinput.h"
 
+#include <testsupport/desktop.h>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,8 +18,9 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QTest>
+
+#include <cstdlib>
 #include <memory>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 using namespace desktoptest;
@@ -27,6 +30,33 @@ namespace {
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when the two pictures are the same; else where they first differ. KWin's own
+// screenshot rounds some colours by a step, so KDE's picture may be a step off.
+QString difference(const QImage &actual, const QImage &expected)
+{
+    const int tolerance = isGnome() ? 0 : 2;
+    const auto near = [tolerance](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+               std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+    };
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1x%2, not %3x%4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (!near(actual.pixel(x, y), expected.pixel(x, y)))
+                return QStringLiteral("at %1,%2: %3, not %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
 }
 
 // Every file and folder under HOME, with its size and time, so that any new or changed one
@@ -105,6 +135,9 @@ class TestDesktopCapture : public QObject
 
     bool askCapture()
     {
+        // The desktop's picture may show the pointer: it stays off the backdrop.
+        if (!movePointer(QPoint(1800, 1000)))
+            return false;
         return run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--capture")})
                    .exitCode == 0;
     }
@@ -127,22 +160,25 @@ private Q_SLOTS:
         backdrop_->setFixedSize(picture_.size());
         backdrop_->show();
         QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
-        QVERIFY(waitUntil([&] {
-            const QList<ShownWindow> windows = shownWindows();
-            for (const ShownWindow &w : windows)
-                if (w.title == backdrop_->windowTitle() && w.frame.size() == picture_.size()) {
-                    backdropRect_ = w.frame;
-                    return true;
-                }
-            return false;
-        }, 20000));
+        QVERIFY(waitUntil(
+            [&] {
+                const QList<ShownWindow> windows = shownWindows();
+                for (const ShownWindow &w : windows)
+                    if (w.title == backdrop_->windowTitle() && w.frame.size() == picture_.size()) {
+                        backdropRect_ = w.frame;
+                        return true;
+                    }
+                return false;
+            },
+            20000));
 
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
         settings.setValue("is_autohide", 1);
         settings.setValue("floatcap_picker", 1);
         settings.sync();
-        startFloatcap({QStringLiteral("QT_LOGGING_RULES=floatcap.info=true;qt.qpa.wayland.input=true")});
+        startFloatcap(
+            {QStringLiteral("QT_LOGGING_RULES=floatcap.info=true;qt.qpa.wayland.input=true")});
     }
 
     void cleanupTestCase()
@@ -180,19 +216,22 @@ private Q_SLOTS:
 
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
-        app_->waitForLog(QStringLiteral("captured "), 5000);
-        fprintf(stderr, "APPLOG %s\n", qPrintable(app_->log()));
         QVERIFY2(app_->waitForLog(QStringLiteral("captured "), 20000), qPrintable(app_->log()));
         QVERIFY2(waitUntil([] { return snapWindows().size() == 1; }, 20000),
                  qPrintable(app_->log()));
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
-        QCOMPARE(rgb(magickDecode(capturePathSetting())), expected);
+        const QString written = difference(rgb(magickDecode(capturePathSetting())), expected);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
         QImage pasted;
-        QVERIFY(waitUntil([&] {
-            return !(pasted = magickDecodeData(clipboardData(QStringLiteral("image/png")))).isNull();
-        }, 10000));
-        QCOMPARE(rgb(pasted), expected);
+        QVERIFY(waitUntil(
+            [&] {
+                return !(pasted = magickDecodeData(clipboardData(QStringLiteral("image/png"))))
+                            .isNull();
+            },
+            10000));
+        const QString onClipboard = difference(rgb(pasted), expected);
+        QVERIFY2(onClipboard.isEmpty(), qPrintable(onClipboard));
 
         // Neither the portal nor Floatcap leaves anything in HOME.
         QCOMPARE(homeContents(), homeBefore);
@@ -216,9 +255,9 @@ private Q_SLOTS:
             return w.windowClass.compare(QStringLiteral("floatcap"), Qt::CaseInsensitive) == 0 &&
                    w.title != backdrop_->windowTitle();
         });
-        const auto backdrop = std::find_if(windows.begin(), windows.end(), [&](const ShownWindow &w) {
-            return w.title == backdrop_->windowTitle();
-        });
+        const auto backdrop =
+            std::find_if(windows.begin(), windows.end(),
+                         [&](const ShownWindow &w) { return w.title == backdrop_->windowTitle(); });
         QVERIFY(backdrop != windows.end());
         QVERIFY2(snap->stackPosition > backdrop->stackPosition, qPrintable(describe(windows)));
         QVERIFY2(QRect(0, 0, 1920, 1080).contains(snap->frame), qPrintable(describe(windows)));
@@ -257,8 +296,9 @@ private Q_SLOTS:
     {
         if (isGnome())
             QSKIP("GNOME 43 has no global shortcuts portal");
-        QVERIFY2(app_->waitForLog(QStringLiteral("hot key bound through the desktop portal"), 20000),
-                 qPrintable(app_->log()));
+        QVERIFY2(
+            app_->waitForLog(QStringLiteral("hot key bound through the desktop portal"), 20000),
+            qPrintable(app_->log()));
         const int asked = app_->countLog(QStringLiteral("capture asked for"));
         const int painted = app_->countLog(QStringLiteral("overlay painted"));
         QElapsedTimer clock;

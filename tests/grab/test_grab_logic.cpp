@@ -1,11 +1,15 @@
 // The plain rules of floatcap-grab: its command line, the window list, the selection
-// geometry, the backend choice and the shadow.
+// geometry, the backend choice, the portal's own files and the shadow.
 #include <grab/arguments.h>
 #include <grab/grabber.h>
+#include <grab/portalfile.h>
 #include <grab/selection.h>
 #include <grab/shadow.h>
 #include <grab/windowlist.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace grab;
@@ -358,6 +362,49 @@ private Q_SLOTS:
             QCOMPARE(laid[i].scale, scale);
             QVERIFY(QRect(QPoint(0, 0), picture).contains(laid[i].rect));
         }
+    }
+
+    // Only the file the portal made for this request, in a folder it writes to by itself.
+    void portalsOwnFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("madeBefore");
+        QTest::addColumn<bool>("symlink");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("made for the request in a portal folder")
+            << "portal" << false << false << true;
+        QTest::newRow("there before the request") << "portal" << true << false << false;
+        QTest::newRow("a link to another file") << "portal" << false << true << false;
+        QTest::newRow("in a folder of the user's choosing") << "other" << false << false << false;
+        QTest::newRow("in a folder below a portal folder")
+            << "portal/below" << false << false << false;
+        QTest::newRow("no file at all") << "" << false << false << false;
+    }
+    void portalsOwnFile()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, madeBefore);
+        QFETCH(bool, symlink);
+        QFETCH(bool, own);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("portal/below")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("other")));
+        const QString portal = root.filePath(QStringLiteral("portal"));
+        const QString path =
+            where.isEmpty() ? QString() : root.filePath(where + QStringLiteral("/Screenshot.png"));
+        const QDateTime requestStart = QDateTime::currentDateTime().addSecs(madeBefore ? 60 : -1);
+        if (!path.isEmpty()) {
+            const QString target = symlink ? root.filePath(QStringLiteral("other/a.png")) : path;
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("png");
+            file.close();
+            if (symlink)
+                QVERIFY(QFile::link(target, path));
+        }
+        QCOMPARE(
+            isPortalsOwnFile(path, requestStart, {root.filePath(QStringLiteral("none")), portal}),
+            own);
     }
 
     void shadowSurroundsTheWindow_data()

@@ -201,7 +201,7 @@ static int press_combo(struct input *in, const char *combo)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | key COMBO...\n");
+        fprintf(stderr, "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | move X Y | key COMBO...\n");
         return 2;
     }
     struct input in = {0};
@@ -254,6 +254,11 @@ int main(int argc, char **argv)
         move_to(&in, atoi(argv[2]), atoi(argv[3]));
         button(&in, 1);
         button(&in, 0);
+    } else if (strcmp(argv[1], "move") == 0 && argc == 4) {
+        if (!in.fake)
+            in.pointer =
+                zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
+        move_to(&in, atoi(argv[2]), atoi(argv[3]));
     } else {
         fprintf(stderr, "wayland-input: unknown command %s\n", argv[1]);
         status = 2;

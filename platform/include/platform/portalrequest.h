@@ -24,6 +24,8 @@ public:
     // Takes the request back while the portal still waits (its dialog closes); waits for the
     // portal to have it, as the caller may be about to exit.
     void close();
+    // The request's object path, once called; empty after the answer.
+    QString path() const { return path_; }
 
 Q_SIGNALS:
     // The portal's answer; the request listens no more.
