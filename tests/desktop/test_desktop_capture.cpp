@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace testsupport;
@@ -32,16 +31,9 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Empty when the two pictures are the same; else where they first differ. KWin's own
-// screenshot rounds some colours by a step, so KDE's picture may be a step off.
+// Empty when the two pictures are the same; else where they first differ.
 QString difference(const QImage &actual, const QImage &expected)
 {
-    const int tolerance = isGnome() ? 0 : 2;
-    const auto near = [tolerance](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= tolerance &&
-               std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-               std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-    };
     if (actual.size() != expected.size())
         return QStringLiteral("%1x%2, not %3x%4")
             .arg(actual.width())
@@ -50,7 +42,7 @@ QString difference(const QImage &actual, const QImage &expected)
             .arg(expected.height());
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
-            if (!near(actual.pixel(x, y), expected.pixel(x, y)))
+            if (actual.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("at %1,%2: %3, not %4")
                     .arg(x)
                     .arg(y)
@@ -175,6 +167,8 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
         settings.setValue("is_autohide", 1);
+        // No main window (and no shadow of it) over the backdrop.
+        settings.setValue("is_menubar", 0);
         settings.setValue("floatcap_picker", 1);
         settings.sync();
         startFloatcap(
