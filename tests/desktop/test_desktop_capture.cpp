@@ -189,6 +189,11 @@ private Q_SLOTS:
             QVERIFY2(app_->waitForLog(QStringLiteral("notice:"), 20000), qPrintable(app_->log()));
             QVERIFY2(app_->log().contains(QStringLiteral("floatcap --capture")),
                      qPrintable(app_->log()));
+            // ... and what GNOME will ask, with the answer that keeps it to one step.
+            QVERIFY2(app_->log().contains(
+                         QStringLiteral("\"Allow Applications to Take Screenshots?\"")) &&
+                         app_->log().contains(QStringLiteral("choose Allow")),
+                     qPrintable(app_->log()));
         } else {
             QVERIFY2(app_->waitForLog(QStringLiteral("hot key bound through the desktop portal: "
                                                      "Ctrl+Shift+5"),

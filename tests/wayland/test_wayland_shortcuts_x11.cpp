@@ -20,7 +20,12 @@ class TestWaylandShortcuts : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(portal_.serve()); }
+    void initTestCase()
+    {
+        // The key a portal says it bound.
+        portal_.triggerDescription = QStringLiteral("Ctrl+Shift+5");
+        QVERIFY(portal_.serve());
+    }
 
     void boundShortcutStartsCaptures()
     {
@@ -63,9 +68,20 @@ private Q_SLOTS:
         QCOMPARE(portal_.preferredTrigger, preferred);
     }
 
-    void refusedShortcutLeavesTheHint()
+    // Refused, or bound to no key at all: nothing to press, so the hint shows.
+    void unboundShortcutLeavesTheHint_data()
     {
-        portal_.bindAnswer = 1;
+        QTest::addColumn<uint>("answer");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("refused") << 1u << QStringLiteral("Ctrl+Shift+5");
+        QTest::newRow("bound without a key") << 0u << QString();
+    }
+    void unboundShortcutLeavesTheHint()
+    {
+        QFETCH(uint, answer);
+        QFETCH(QString, trigger);
+        portal_.bindAnswer = answer;
+        portal_.triggerDescription = trigger;
         portal_.boundIds.clear();
         writeFloatcapSettings({}, SettingsWrite::Replace);
         auto app = startFloatcap();
