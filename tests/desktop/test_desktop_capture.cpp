@@ -93,6 +93,15 @@ bool portalDialogShown()
     return std::any_of(windows.begin(), windows.end(), isPortalDialog);
 }
 
+// Floatcap's overlay over the whole screen, as the compositor shows it.
+bool overlayShown()
+{
+    const QList<ShownWindow> windows = shownWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const ShownWindow &w) {
+        return w.title == QLatin1String("floatcap-grab") && w.frame == QRect(0, 0, 1920, 1080);
+    });
+}
+
 // GNOME keeps a host program's screenshot permission under the app id "".
 bool setGnomeScreenshotPermission(bool granted)
 {
@@ -212,6 +221,8 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }, 30000),
                  qPrintable(app_->log()));
         qInfo("floatcap --capture to Floatcap's overlay: %lld ms", clock.elapsed());
+        // Painted is not yet shown: input reaches the overlay once the compositor shows it.
+        QVERIFY2(waitUntil(overlayShown, 20000), qPrintable(describe(shownWindows())));
 
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
