@@ -41,8 +41,9 @@ bool showOnce(const QString &key, const std::function<void(const QString &)> &sh
 {
     if (Settings::intValue(Settings::Key::WaylandHotkeyHintShown) != 0)
         return false;
-    show(message(key));
+    // Noted first: a Floatcap stopped right after showing it must not show it again.
     Settings::setIntValue(Settings::Key::WaylandHotkeyHintShown, 1);
+    show(message(key));
     return true;
 }
 
