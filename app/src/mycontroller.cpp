@@ -364,7 +364,7 @@ bool MyController::snapFromClipboard()
     if (!snaps.capturePath.isEmpty()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
-        opened = openCaptured(snaps.capturePath, snaps.captureName);
+        opened = openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
     }
     for (const QString &file : snaps.files)
         opened &= capture(file);
@@ -402,7 +402,9 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
 {
     // Shown while the tool writes the file; the history entry waits for the file.
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(picture, _capture->snapHasShadow());
+    const CapturePlacement &seen = _capture->lastPlacement();
+    const Snaps snaps =
+        openSnap(picture, _capture->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -416,7 +418,8 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
 void MyController::captureWritten(const QString &path, const QString &name, bool shown)
 {
     if (!shown) {
-        openCaptured(path, name);
+        const CapturePlacement &seen = _capture->lastPlacement();
+        openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
         return;
     }
     const PictureFile file = readPictureFile(path);
@@ -424,10 +427,11 @@ void MyController::captureWritten(const QString &path, const QString &name, bool
         addHistory(file.bytes, name);
 }
 
-bool MyController::openCaptured(const QString &path, const QString &name)
+bool MyController::openCaptured(const QString &path, const QString &name,
+                                const SnapPlacement &placement)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!capture(path))
+    if (!capture(path, placement))
         return false;
     const PictureFile file = readPictureFile(path);
     if (file.error == PictureFile::Error::None)
@@ -455,10 +459,17 @@ bool MyController::capture(const QString &path)
     return openSnapOf(path, SnapOrigin::Capture);
 }
 
-bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade)
+bool MyController::capture(const QString &path, const SnapPlacement &placement)
+{
+    return openSnapOf(path, SnapOrigin::Capture, 0, &placement);
+}
+
+bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
+                              const SnapPlacement *placement)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(_capture->snapHasShadow(), origin, cascade);
+    const Snaps snaps = openSnap(_capture->snapHasShadow(), origin, cascade,
+                                 placement ? *placement : SnapPlacement{});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);

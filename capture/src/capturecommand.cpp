@@ -11,6 +11,7 @@
 #include <settings/settings.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +74,26 @@ QString captureToolPath()
     return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
 }
 
+CapturePlacement parseCapturePlacement(const QString &toolOutput)
+{
+    CapturePlacement placement;
+    for (const QString &line : toolOutput.split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QList<int> numbers;
+        bool ok = true;
+        for (qsizetype i = 1; i < words.size() && ok; ++i)
+            numbers << words[i].toInt(&ok);
+        if (!ok || words.isEmpty())
+            continue;
+        if (words[0] == QLatin1String("region") && numbers.size() == 4 && numbers[2] > 0 &&
+            numbers[3] > 0)
+            placement.region = QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+        else if (words[0] == QLatin1String("pointer") && numbers.size() == 2)
+            placement.pointer = QPoint(numbers[0], numbers[1]);
+    }
+    return placement;
+}
+
 // One run of the tool, with the socket its picture comes through.
 struct CaptureCommand::Run
 {
@@ -82,6 +103,8 @@ struct CaptureCommand::Run
     QString path, name;
     QByteArray errors;
     bool shown = false;
+    int delaySeconds = 0;
+    QElapsedTimer started;
 
     ~Run()
     {
@@ -219,29 +242,27 @@ bool CaptureCommand::excuteSnap()
         const QByteArray line =
             QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) +
             '\n';
-        if (warm_->process->write(line) == line.size()) {
+        if (warm_->process->write(line) == line.size())
             active_ = std::move(warm_);
-            active_->path = path;
-            active_->name = name;
-            return true;
-        }
     }
-    warm_.reset();
-    active_ = startTool(arguments, false);
-    if (!active_)
-        return false;
+    if (!active_) {
+        warm_.reset();
+        active_ = startTool(arguments, false);
+    }
     active_->path = path;
     active_->name = name;
+    active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
+    active_->started.start();
     return true;
 }
 
 void CaptureCommand::received(Run *run)
 {
     QString error;
-    std::optional<QImage> picture = picturehandoff::receive(run->socket, &error);
+    std::optional<picturehandoff::Handed> handed = picturehandoff::receive(run->socket, &error);
     // One picture per run; whatever else comes is not read.
     run->notifier->setEnabled(false);
-    if (!picture) {
+    if (!handed) {
         if (error != QLatin1String("closed"))
             qCWarning(lcCapture).noquote() << "the capture's picture did not come:" << error;
         return;
@@ -250,7 +271,8 @@ void CaptureCommand::received(Run *run)
         return;
     run->shown = true;
     writing_.push_back(std::move(active_));
-    Q_EMIT pictureArrived(*picture, run->path, run->name);
+    placement_ = CapturePlacement{handed->placement.region, handed->placement.pointer};
+    Q_EMIT pictureArrived(handed->picture, run->path, run->name);
 }
 
 void CaptureCommand::finish(Run *run)
@@ -280,7 +302,11 @@ void CaptureCommand::finish(Run *run)
         return;
     QProcess *process = run->process;
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2").arg(run->path, output);
+    placement_ = parseCapturePlacement(output);
+    const QString said = output.simplified();
+    qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2")
+                                       .arg(run->path,
+                                            said.isEmpty() ? said : QLatin1Char(' ') + said);
     const int status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     if (status == capturetool::ExitCancelled)
         qCInfo(lcCapture) << "the capture was cancelled";
@@ -306,6 +332,12 @@ void CaptureCommand::finish(Run *run)
     else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();
+}
+
+bool CaptureCommand::isCountingDown() const
+{
+    return active_ && active_->delaySeconds > 0 && active_->started.isValid() &&
+           active_->started.elapsed() < qint64(active_->delaySeconds) * 1000;
 }
 
 void CaptureCommand::cancel()

@@ -116,6 +116,9 @@ void CaptureSession::taken(const Snapshot &snapshot)
         if (shutter_)
             shutter_->play();
         const ScreenInfo *screen = screenFor(snapshot, rect);
+        // A picture the portal's own picker cut out says nothing of where it lay.
+        if (!(arguments_.interactive && grabber_->capabilities().testFlag(Grabber::OwnSelection)))
+            remember(snapshot, rect, std::nullopt);
         write(rect == snapshot.desktop.rect() ? snapshot.desktop
                                               : cropPicture(snapshot.desktop, rect),
               screen ? screen->dotsPerInch : std::nullopt);
@@ -142,6 +145,7 @@ void CaptureSession::chosen(const Snapshot &snapshot, const Choice &choice)
 
     const QRect visible = choice.rect.intersected(snapshot.desktop.rect());
     const ScreenInfo *screen = screenFor(snapshot, visible);
+    remember(snapshot, visible, choice.pointer);
     QImage picture;
     if (choice.kind == Choice::Kind::Window && choice.window) {
         if (!arguments_.screenMode && isCovered(snapshot.windows, *choice.window)) {
@@ -175,7 +179,7 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
     timer.start();
     // Floatcap shows the picture while the file is written; the file's pixels are the same.
     if (arguments_.handOffSocket && keepsAlpha(arguments_.format)) {
-        if (picturehandoff::send(*arguments_.handOffSocket, out, &error))
+        if (picturehandoff::send(*arguments_.handOffSocket, out, placement_, &error))
             qCInfo(lcGrab, "picture handed over in %.1f ms", timer.nsecsElapsed() / 1e6);
         else
             qCWarning(lcGrab).noquote() << "the picture could not be handed over:" << error;
@@ -189,6 +193,20 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
     end(ExitCaptured);
 }
 
+void CaptureSession::remember(const Snapshot &snapshot, const QRect &rect,
+                              std::optional<QPoint> pointer)
+{
+    // In the screen's points, as windows are placed.
+    const ScreenInfo *screen = screenFor(snapshot, rect);
+    const qreal scale = screen && screen->scale > 0 ? screen->scale : 1;
+    const QRect region(
+        QRectF(QPointF(rect.topLeft()) / scale, QSizeF(rect.size()) / scale).toAlignedRect());
+    placement_.region = region;
+    placement_.pointer.reset();
+    if (pointer)
+        placement_.pointer = (QPointF(*pointer) / scale).toPoint();
+}
+
 void CaptureSession::end(int status, const QString &message)
 {
     if (ended_)
@@ -197,6 +215,13 @@ void CaptureSession::end(int status, const QString &message)
     if (selection_)
         selection_->hide();
     grabber_->finish(status == ExitCaptured || status == ExitCancelled);
+    if (status == ExitCaptured && placement_.region) {
+        const QRect &r = *placement_.region;
+        std::printf("region %d %d %d %d\n", r.x(), r.y(), r.width(), r.height());
+        if (const std::optional<QPoint> &at = placement_.pointer)
+            std::printf("pointer %d %d\n", at->x(), at->y());
+        std::fflush(stdout);
+    }
     if (!message.isEmpty())
         std::fprintf(stderr, "floatcap-grab: %s\n", qPrintable(message));
     Q_EMIT finished(status);

@@ -3,6 +3,8 @@
 #include "grab/arguments.h"
 #include "grab/grabber.h"
 
+#include <platform/picturehandoff.h>
+
 #include <QObject>
 
 #include <memory>
@@ -36,6 +38,10 @@ private:
     void chosen(const Snapshot &snapshot, const Choice &choice);
     void write(const QImage &picture, std::optional<double> dotsPerInch);
     void end(int status, const QString &message = {});
+    // Where the picture lay on the screen, and where the pointer was, for floatcap to place
+    // its snap: handed over with the picture, and said on standard output when the file is
+    // written.
+    void remember(const Snapshot &snapshot, const QRect &rect, std::optional<QPoint> pointer);
 
     GrabArguments arguments_;
     Grabber *grabber_;
@@ -45,6 +51,7 @@ private:
     std::unique_ptr<NotifiedWait> notifiedWait_;
     std::unique_ptr<InteractiveSelection> selection_;
     bool ended_ = false;
+    picturehandoff::Placement placement_;
 };
 
 } // namespace grab

@@ -156,14 +156,16 @@ void InteractiveSelection::released(Qt::MouseButton button, QPoint pixel)
         return;
     const QPoint press = *press_;
     press_.reset();
+    // The overlay knows where the pointer let go, where XWayland's pointer may be stale.
     auto screenChoice = [&](QPoint at) {
         return Choice{Choice::Kind::Screen,
-                      screenAt(screenRects(), at).value_or(snapshot_.desktop.rect()), std::nullopt};
+                      screenAt(screenRects(), at).value_or(snapshot_.desktop.rect()), std::nullopt,
+                      pixel};
     };
 
     if (view_.mode == SelectionView::Mode::Window) {
         if (const auto w = windowAt(snapshot_.windows, press))
-            finish(Choice{Choice::Kind::Window, w->frame, *w});
+            finish(Choice{Choice::Kind::Window, w->frame, *w, pixel});
         else
             finish(screenChoice(press));
         return;
@@ -175,7 +177,7 @@ void InteractiveSelection::released(Qt::MouseButton button, QPoint pixel)
     const QRect region =
         dragRect(press, pixel, screenRects()).intersected(snapshot_.desktop.rect());
     if (region.width() > 0 && region.height() > 0) {
-        finish(Choice{Choice::Kind::Region, region, std::nullopt});
+        finish(Choice{Choice::Kind::Region, region, std::nullopt, pixel});
         return;
     }
     // A drag along one line selects nothing: start again.

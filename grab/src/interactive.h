@@ -21,6 +21,7 @@ struct Choice
     Kind kind = Kind::Region;
     QRect rect; // screen pixels
     std::optional<WindowInfo> window;
+    std::optional<QPoint> pointer; // where the pointer let go, screen pixels
 };
 
 // What the overlays show, in screen pixels.

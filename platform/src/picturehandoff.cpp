@@ -13,14 +13,19 @@
 namespace picturehandoff {
 namespace {
 
-constexpr quint32 kMagic = 0x46435031; // "FCP1"
+constexpr quint32 kMagic = 0x46435032; // "FCP2"
 constexpr int kMaxSide = 1 << 15;
 constexpr unsigned kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+
+enum Placed : qint32 { HasRegion = 1, HasPointer = 2 };
 
 struct Header
 {
     quint32 magic;
     qint32 width, height, bytesPerLine, format;
+    qint32 placed; // Placed flags
+    qint32 region[4];
+    qint32 pointer[2];
 };
 
 bool fail(QString *error, const QString &what)
@@ -65,7 +70,7 @@ void copyRows(const QImage &from, uchar *to, qsizetype bytesPerLine)
 
 } // namespace
 
-bool send(int socket, const QImage &picture, QString *error)
+bool send(int socket, const QImage &picture, const Placement &placement, QString *error)
 {
     if (picture.isNull() || !accepted(picture.format())) {
         *error = QStringLiteral("no picture in a format that can be handed over");
@@ -92,7 +97,20 @@ bool send(int socket, const QImage &picture, QString *error)
     if (ok && fcntl(fd, F_ADD_SEALS, kSeals) != 0)
         ok = fail(error, QStringLiteral("sealing"));
     if (ok) {
-        Header header{kMagic, picture.width(), picture.height(), int(bpl), int(picture.format())};
+        Header header{
+            kMagic, picture.width(), picture.height(), int(bpl), int(picture.format()), 0, {}, {}};
+        if (const std::optional<QRect> &r = placement.region) {
+            header.placed |= HasRegion;
+            header.region[0] = r->x();
+            header.region[1] = r->y();
+            header.region[2] = r->width();
+            header.region[3] = r->height();
+        }
+        if (placement.pointer) {
+            header.placed |= HasPointer;
+            header.pointer[0] = placement.pointer->x();
+            header.pointer[1] = placement.pointer->y();
+        }
         iovec io{&header, sizeof header};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
         msghdr message{};
@@ -116,7 +134,7 @@ bool send(int socket, const QImage &picture, QString *error)
     return ok;
 }
 
-std::optional<QImage> receive(int socket, QString *error)
+std::optional<Handed> receive(int socket, QString *error)
 {
     Header header{};
     iovec io{&header, sizeof header};
@@ -149,7 +167,7 @@ std::optional<QImage> receive(int socket, QString *error)
                 close(received);
         }
     }
-    auto refuse = [&](const QString &why) -> std::optional<QImage> {
+    auto refuse = [&](const QString &why) -> std::optional<Handed> {
         if (fd >= 0)
             close(fd);
         *error = why;
@@ -184,8 +202,14 @@ std::optional<QImage> receive(int socket, QString *error)
         void *memory;
         size_t size;
     };
+    Handed handed;
+    if ((header.placed & HasRegion) && header.region[2] > 0 && header.region[3] > 0)
+        handed.placement.region =
+            QRect(header.region[0], header.region[1], header.region[2], header.region[3]);
+    if (header.placed & HasPointer)
+        handed.placement.pointer = QPoint(header.pointer[0], header.pointer[1]);
     auto *mapping = new Mapping{memory, size};
-    return QImage(
+    handed.picture = QImage(
         static_cast<const uchar *>(memory), header.width, header.height, header.bytesPerLine,
         QImage::Format(header.format),
         [](void *p) {
@@ -194,6 +218,7 @@ std::optional<QImage> receive(int socket, QString *error)
             delete m;
         },
         mapping);
+    return handed;
 }
 
 } // namespace picturehandoff

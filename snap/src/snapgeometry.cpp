@@ -32,6 +32,20 @@ QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen)
     return QPointF(x, y);
 }
 
+QRectF keptWithin(const QRectF &frame, const QRectF &area)
+{
+    QRectF kept = frame;
+    if (kept.right() > area.right())
+        kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom())
+        kept.moveBottom(area.bottom());
+    if (kept.left() < area.left())
+        kept.moveLeft(area.left());
+    if (kept.top() < area.top())
+        kept.moveTop(area.top());
+    return kept;
+}
+
 QSizeF windowSize(QSizeF imageSize)
 {
     return QSizeF(trunc32(imageSize.width()), trunc32(imageSize.height()));

@@ -3,6 +3,7 @@
 #include "snap/snapwindow.h"
 
 #include <ocr/textreader.h>
+#include <platform/session.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -136,12 +137,14 @@ Snaps loadSnaps(SnapOrigin origin)
     return withMenu(std::make_unique<SnapWindow>(nullptr, origin));
 }
 
-Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade)
+Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade, const SnapPlacement &placement)
 {
     const Snaps snaps = loadSnaps(origin);
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
+    if (isWaylandSession())
+        snaps.window->placeWithoutX11Pointer(placement);
     if (cascade > 0) {
         // Desktop coordinates: y grows upward.
         const QRectF frame = snaps.window->frame();
@@ -152,12 +155,14 @@ Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade)
     return snaps;
 }
 
-Snaps openSnap(const QImage &picture, bool hasShadow)
+Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement)
 {
     const Snaps snaps = withMenu(std::make_unique<SnapWindow>(picture));
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
+    if (isWaylandSession())
+        snaps.window->placeWithoutX11Pointer(placement);
     show(snaps);
     return snaps;
 }

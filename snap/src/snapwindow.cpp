@@ -5,6 +5,7 @@
 #include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
+#include "snap/snaps.h"
 #include "snap/snapview.h"
 #include "softshadow.h"
 #include "textcopy.h"
@@ -435,6 +436,39 @@ void SnapWindow::setMenu(QMenu *menu)
 {
     if (view_)
         view_->setMenu(menu);
+}
+
+void SnapWindow::placeWithoutX11Pointer(const SnapPlacement &placement)
+{
+    if (!view_)
+        return;
+    const QRectF primary = geometry::primaryScreenGeometry();
+    const QSizeF size = snapgeometry::windowSize(originalSize_);
+    // In Qt's coordinates, y down.
+    QRectF wanted;
+    if (placement.pointer) {
+        const QPointF pointer = geometry::pointFromQt(QPointF(*placement.pointer), primary);
+        wanted = geometry::rectToQt(
+            placedFrame(originalSize_, pointer, geometry::mainScreenFrame()), primary);
+    } else if (placement.region) {
+        wanted = QRectF(QPointF(placement.region->topLeft()), size);
+    }
+    const QScreen *screen =
+        wanted.isNull() ? nullptr : QGuiApplication::screenAt(wanted.center().toPoint());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Clear of the panels where it fits between them, on the screen in any case.
+    const QRectF available(screen->availableGeometry());
+    const QRectF usable = available.width() >= size.width() && available.height() >= size.height()
+                              ? available
+                              : QRectF(screen->geometry());
+    if (wanted.isNull()) {
+        wanted = QRectF(QPointF(), size);
+        wanted.moveCenter(QRectF(screen->geometry()).center());
+    }
+    setPictureGeometry(geometry::rectFromQt(snapgeometry::keptWithin(wanted, usable), primary));
 }
 
 QRectF SnapWindow::frame() const

@@ -74,6 +74,41 @@ private Q_SLOTS:
                  expected);
     }
 
+    // What floatcap-grab says of where the picture lay; anything else is no placement.
+    void placement_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("region and pointer") << "region 10 20 200 150\npointer 209 169\n"
+                                            << "region 10,20 200x150 pointer 209,169";
+        QTest::newRow("region only") << "region -1920 0 1920 1080\n"
+                                     << "region -1920,0 1920x1080";
+        QTest::newRow("nothing said") << ""
+                                      << "";
+        QTest::newRow("an empty region") << "region 10 20 0 150\n"
+                                         << "";
+        QTest::newRow("not numbers") << "region a b c d\npointer 1\n"
+                                     << "";
+    }
+    void placement()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, placement);
+        const CapturePlacement parsed = parseCapturePlacement(output);
+        QStringList said;
+        if (parsed.region)
+            said << QStringLiteral("region %1,%2 %3x%4")
+                        .arg(parsed.region->x())
+                        .arg(parsed.region->y())
+                        .arg(parsed.region->width())
+                        .arg(parsed.region->height());
+        if (parsed.pointer)
+            said << QStringLiteral("pointer %1,%2")
+                        .arg(parsed.pointer->x())
+                        .arg(parsed.pointer->y());
+        QCOMPARE(said.join(QLatin1Char(' ')), placement);
+    }
+
     void extensions_data()
     {
         QTest::addColumn<int>("format");

@@ -125,6 +125,7 @@ class TestDesktopCapture : public QObject
     QImage picture_;
     std::unique_ptr<QLabel> backdrop_;
     QRect backdropRect_;
+    QRect chosen_; // the part of the screen the capture took
     std::unique_ptr<Program> app_;
 
     void startFloatcap(const QStringList &environment = {})
@@ -225,6 +226,7 @@ private Q_SLOTS:
         QVERIFY2(waitUntil(overlayShown, 20000), qPrintable(describe(shownWindows())));
 
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
+        chosen_ = chosen;
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
         QVERIFY2(app_->waitForLog(QStringLiteral("captured "), 20000), qPrintable(app_->log()));
         QVERIFY2(waitUntil([] { return snapWindows().size() == 1; }, 20000),
@@ -272,6 +274,10 @@ private Q_SLOTS:
         QVERIFY2(snap->stackPosition > backdrop->stackPosition, qPrintable(describe(windows)));
         QVERIFY2(QRect(0, 0, 1920, 1080).contains(snap->frame), qPrintable(describe(windows)));
         QVERIFY2(workArea().contains(snap->frame), qPrintable(describe(windows)));
+        // Over the part it shows, where Floatcap's overlay saw the pointer let go (XWayland's
+        // pointer is stale over a Wayland window): its shadow lies evenly round it.
+        const QPoint off = snap->frame.center() - chosen_.center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(describe(windows)));
     }
 
     // While the desktop's dialog waits, a second request tells the user so; a request whose

@@ -91,6 +91,25 @@ private Q_SLOTS:
         const QPointF origin = snapgeometry::placement(image, pointer, QRectF(0, 0, 1440, 900));
         QCOMPARE(QRectF(origin, snapgeometry::windowSize(image)), frame);
     }
+    void keptWithinTheScreen_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("kept");
+        const QRectF size(0, 0, 200, 100);
+        QTest::newRow("inside stays") << size.translated(50, 50) << size.translated(50, 50);
+        QTest::newRow("past the right and bottom")
+            << size.translated(1400, 850) << size.translated(1240, 800);
+        QTest::newRow("past the left and top") << size.translated(-30, -40) << size;
+        QTest::newRow("larger than the screen: from the top left")
+            << QRectF(-10, -10, 2000, 1000) << QRectF(0, 0, 2000, 1000);
+    }
+    void keptWithinTheScreen()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QRectF, kept);
+        QCOMPARE(snapgeometry::keptWithin(frame, QRectF(0, 0, 1440, 900)), kept);
+    }
+
     void placementWithoutScreenComparesWithZero()
     {
         QCOMPARE(snapgeometry::placement({200, 100}, {500, 300}, QRectF()), QPointF(301, -100));

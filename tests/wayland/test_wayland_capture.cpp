@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -29,19 +28,6 @@ bool pickerIsUp()
 QImage waylandClipboardPng()
 {
     return magickDecodeData(run(QStringLiteral("wl-paste"), {"-t", "image/png"}).out);
-}
-
-// The pointer as XWayland has it, which is where floatcap places a snap.
-QPoint x11Pointer()
-{
-    const QString shell =
-        QString::fromUtf8(run(QStringLiteral("xdotool"), {"getmouselocation", "--shell"}).out);
-    auto field = [&](const char *name) {
-        const QRegularExpression re(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
-                                    QRegularExpression::MultilineOption);
-        return re.match(shell).captured(1).toInt();
-    };
-    return {field("X"), field("Y")};
 }
 
 QString text(const QRect &r)
@@ -106,17 +92,12 @@ private Q_SLOTS:
         const QSize window = windowGeometry(snap).size();
         QVERIFY(window.width() - 200 == window.height() - 150 && window.width() >= 200);
 
-        // Where floatcap puts it on X11, not where sway centres a floating window: the
-        // picture's lower-right corner at the pointer.
-        const int margin = (window.width() - 200) / 2;
-        const QPoint pointer = x11Pointer();
-        const QRect placed(pointer.x() - 199 - margin, pointer.y() - 150 - margin, window.width(),
-                           window.height());
+        // The portal's picker tells nothing of where the picture lay, and XWayland's pointer
+        // stayed where it was while slurp had it: the snap opens centred on the output.
         const QRect centred((1920 - window.width()) / 2, (1080 - window.height()) / 2,
                             window.width(), window.height());
-        QVERIFY2(placed != centred, qPrintable(text(placed)));
-        QVERIFY2(waitUntil([&] { return windowGeometry(snap) == placed; }),
-                 qPrintable(text(windowGeometry(snap)) + " instead of " + text(placed)));
+        QVERIFY2(waitUntil([&] { return windowGeometry(snap) == centred; }),
+                 qPrintable(text(windowGeometry(snap)) + " instead of " + text(centred)));
     }
 
     // sway moves the window itself once floatcap hands the drag over, and must not centre it

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct SnapPlacement;
 struct Snaps;
 enum class SnapOrigin;
 class QTimer;
@@ -40,6 +41,8 @@ public:
 
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
+    // ... where the capture tool saw the picture lie (a Wayland session's snaps open there).
+    bool capture(const QString &path, const SnapPlacement &placement);
 
 public Q_SLOTS:
     void applicationDidFinishLaunching();
@@ -88,11 +91,12 @@ private:
     // A capture's snap from its picture in memory, then its file for the history.
     void openPicture(const QImage &picture, const QString &path, const QString &name);
     void captureWritten(const QString &path, const QString &name, bool shown);
-    bool openCaptured(const QString &path, const QString &name);
+    bool openCaptured(const QString &path, const QString &name, const SnapPlacement &placement);
     void activateApplication();
     void notify(const QString &message);
-    // capture() of a picture from `origin`; `cascade` as for openSnap().
-    bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0);
+    // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap().
+    bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
+                    const SnapPlacement *placement = nullptr);
     // After a snap closed or a capture was filed: freed memory goes back to the system soon.
     void trimSoon();
 

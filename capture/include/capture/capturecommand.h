@@ -3,11 +3,24 @@
 #include <QDateTime>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+// Where the picture of a capture lay on the screen and where the pointer let go, in logical
+// points, as floatcap-grab says on its standard output ("region X Y W H", "pointer X Y") and
+// with the picture it hands over.
+struct CapturePlacement
+{
+    std::optional<QRect> region;
+    std::optional<QPoint> pointer;
+};
+CapturePlacement parseCapturePlacement(const QString &toolOutput);
 
 // The settings a capture reads, as whole numbers.
 struct CaptureSettings
@@ -52,8 +65,13 @@ public:
     bool snapHasShadow() const { return snapHasShadow_; }
     // Whether a capture is choosing or counting down; one writing its file is not.
     bool isRunning() const { return active_ != nullptr; }
+    // Whether the running capture still counts down its delay.
+    bool isCountingDown() const;
     // Ends a running capture without a picture.
     void cancel();
+    // What the tool said of the capture whose picture or file came last, for the slots of
+    // pictureArrived() and captured().
+    const CapturePlacement &lastPlacement() const { return placement_; }
 
 Q_SIGNALS:
     // The picture of a capture, before its file is complete (PNG and TIFF captures on a
@@ -77,4 +95,5 @@ private:
     std::unique_ptr<Run> active_; // choosing: its overlay is up or its grab on the way
     std::vector<std::unique_ptr<Run>> writing_; // picture handed over, file on the way
     bool snapHasShadow_ = true;
+    CapturePlacement placement_;
 };

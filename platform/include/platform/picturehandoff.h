@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -10,12 +12,26 @@
 // read-only; the seals keep the sender from shrinking it under that mapping or changing it.
 namespace picturehandoff {
 
+// Where the picture lay on the screen and where the pointer let go, in logical points, when
+// the tool knows: a snap opens by them before the tool's output is read.
+struct Placement
+{
+    std::optional<QRect> region;
+    std::optional<QPoint> pointer;
+};
+
+struct Handed
+{
+    QImage picture;
+    Placement placement;
+};
+
 // Sends one picture (RGB32, ARGB32 or ARGB32_Premultiplied; RGB32 goes opaque, as Qt takes
-// it). False with the reason when it could not.
-bool send(int socket, const QImage &picture, QString *error);
+// it) with its placement. False with the reason when it could not.
+bool send(int socket, const QImage &picture, const Placement &placement, QString *error);
 
 // Receives one picture; nothing with the reason when the socket was closed or what came was
-// not a well-formed, sealed picture.
-std::optional<QImage> receive(int socket, QString *error);
+// not a well-formed, sealed picture. A placement with an empty region is dropped.
+std::optional<Handed> receive(int socket, QString *error);
 
 } // namespace picturehandoff

@@ -16,6 +16,10 @@ QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen);
 // The window size for a picture: trunc(w) x trunc(h).
 QSizeF windowSize(QSizeF imageSize);
 
+// `frame` moved as little as it takes to lie within `area`, or from its top left where it
+// is the larger.
+QRectF keptWithin(const QRectF &frame, const QRectF &area);
+
 // The close button's lower-left corner in a view of that height: (5, trunc(h) - 25).
 QPointF closeButtonPosition(double viewHeight);
 inline constexpr double kCloseButtonSize = 15;

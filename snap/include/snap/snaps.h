@@ -2,9 +2,13 @@
 
 #include "snap/snaporigin.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QImage;
 class QMenu;
@@ -21,17 +25,28 @@ struct Snaps
     QString refusal;
 };
 
+// Where a capture's picture came from, as the capture tool saw it (logical screen points). In a
+// Wayland session XWayland's pointer may be stale, so a snap opens at the pointer the tool saw,
+// else over the region, else centred on the screen; wholly on screen in each case.
+struct SnapPlacement
+{
+    std::optional<QPoint> pointer;
+    std::optional<QRect> region;
+};
+
 // Builds a new snap from capture_path. The caller configures and shows it.
 Snaps loadSnaps(SnapOrigin origin = SnapOrigin::Capture);
 
 // Builds a new snap from capture_path and opens it as every snap opens: in front with the
 // keyboard, afloat, on every desktop, movable by dragging the picture, with its context
-// menu, and casting a shadow when `hasShadow`. The `cascade`th of several opened at once
-// lies that many steps of kCascadeStep pixels right of and below the first.
-Snaps openSnap(bool hasShadow, SnapOrigin origin = SnapOrigin::Capture, int cascade = 0);
+// menu, and casting a shadow when `hasShadow`; in a Wayland session where `placement` says. The
+// `cascade`th of several opened at once lies that many steps of kCascadeStep pixels right of and
+// below the first.
+Snaps openSnap(bool hasShadow, SnapOrigin origin = SnapOrigin::Capture, int cascade = 0,
+               const SnapPlacement &placement = {});
 inline constexpr int kCascadeStep = 24;
 // The same from the capture's picture in memory, capture_path naming its file.
-Snaps openSnap(const QImage &picture, bool hasShadow);
+Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement = {});
 
 // What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
 // opacity, whether it floats above the others and casts a shadow.

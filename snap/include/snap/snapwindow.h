@@ -12,6 +12,8 @@
 
 #include <memory>
 
+struct SnapPlacement;
+
 class ClipboardPicture;
 class QMenu;
 class SnapView;
@@ -132,6 +134,10 @@ public Q_SLOTS:
     void execOpaq80();
     void execOpaq50();
     void execOpaq30();
+
+    // Places the picture by what the capture tool saw instead of the X11 pointer; see
+    // SnapPlacement.
+    void placeWithoutX11Pointer(const SnapPlacement &placement);
 
 protected:
     bool event(QEvent *event) override;
