@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>تعذّرت كتابة الالتقاط في مجلد الالتقاطات.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>هناك التقاط ينتظر بالفعل نافذة لقطة الشاشة الخاصة بسطح المكتب.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>هناك التقاط جارٍ بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ an X11 session.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>في جلسة Wayland لا يعمل %1 إلا عندما تكون نافذة Floatcap في التركيز. للالتقاط من أي مكان، اربط الأمر «floatcap --capture» بمفتاح في إعدادات لوحة المفاتيح في سطح مكتبك.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>تعرض أداة الاختيار الخاصة بـ GNOME نافذة لقطة الشاشة ثم تطلب مشاركة الصورة، في كل التقاط. مع floatcap_picker=1 في floatcap.conf يختار Floatcap بدلًا منها: يسأل GNOME مرة واحدة إن كان يُسمح للتطبيقات بالتقاط لقطات الشاشة، والرفض محدد مسبقًا؛ اختر السماح وسيصبح كل التقاط خطوة واحدة.</translation>
     </message>
 </context>
 <context>

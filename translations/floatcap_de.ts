@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Die Aufnahme konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Eine Aufnahme wartet bereits auf den Bildschirmfoto-Dialog der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Es läuft bereits eine Aufnahme.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -724,6 +732,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In einer Wayland-Sitzung funktioniert %1 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>GNOMEs eigene Auswahl zeigt bei jeder Aufnahme ihren Bildschirmfoto-Dialog und fragt dann, ob das Bild geteilt werden soll. Mit floatcap_picker=1 in floatcap.conf wählt stattdessen Floatcap: GNOME fragt einmal, ob Anwendungen Bildschirmfotos aufnehmen dürfen, mit vorausgewähltem „Ablehnen“; wählen Sie „Erlauben“, dann ist jede Aufnahme ein Schritt.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>No se pudo escribir la captura en la carpeta de capturas.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Ya hay una captura esperando al diálogo de captura de pantalla del escritorio.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Ya hay una captura en curso.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -723,6 +731,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>En una sesión Wayland, %1 solo funciona mientras una ventana de Floatcap tiene el foco. Para capturar desde cualquier lugar, asigne la orden «floatcap --capture» a una tecla en la configuración del teclado de su escritorio.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>El selector propio de GNOME muestra su diálogo de captura de pantalla y luego pide compartir la imagen, en cada captura. Con floatcap_picker=1 en floatcap.conf elige Floatcap: GNOME pregunta una vez si las aplicaciones pueden tomar capturas de pantalla, con «Denegar» preseleccionado; elija «Permitir» y cada captura será un solo paso.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>La capture n’a pas pu être écrite dans le dossier de capture.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Une capture attend déjà la boîte de dialogue de capture d’écran du bureau.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Une capture est déjà en cours.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Dans une session Wayland, %1 ne fonctionne que lorsqu’une fenêtre de Floatcap a le focus. Pour capturer de partout, associez la commande « floatcap --capture » à une touche dans les paramètres du clavier de votre bureau.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>Le sélecteur de GNOME affiche sa boîte de dialogue de capture d’écran puis demande de partager l’image, à chaque capture. Avec floatcap_picker=1 dans floatcap.conf, c’est Floatcap qui sélectionne : GNOME demande une seule fois si les applications peuvent faire des captures d’écran, « Refuser » présélectionné ; choisissez « Autoriser » et chaque capture se fait en une étape.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Impossibile scrivere la cattura nella cartella delle catture.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Una cattura è già in attesa della finestra di dialogo per le schermate del desktop.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>È già in corso una cattura.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -723,6 +731,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In una sessione Wayland %1 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>Il selettore di GNOME mostra la sua finestra per le schermate e poi chiede di condividere l’immagine, a ogni cattura. Con floatcap_picker=1 in floatcap.conf sceglie invece Floatcap: GNOME chiede una volta se le applicazioni possono catturare schermate, con «Nega» preselezionato; scegli «Consenti» e ogni cattura richiede un solo passo.</translation>
     </message>
 </context>
 <context>

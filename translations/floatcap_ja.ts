@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>キャプチャをキャプチャ用フォルダーに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>すでにデスクトップのスクリーンショットダイアログを待っているキャプチャがあります。</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>すでにキャプチャ中です。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -723,6 +731,10 @@ an X11 session.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland セッションでは、%1 は Floatcap のウィンドウにフォーカスがあるときだけ働きます。どこからでもキャプチャするには、デスクトップのキーボード設定でコマンド「floatcap --capture」をキーに割り当ててください。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>GNOME 自身の選択ツールは、キャプチャのたびにスクリーンショットダイアログを表示し、その後画像の共有を確認します。floatcap.conf に floatcap_picker=1 を指定すると Floatcap が選択します。GNOME はアプリケーションにスクリーンショットの撮影を許可するかを一度だけ尋ね、「拒否」が選択済みです。「許可」を選ぶと、以後のキャプチャは 1 ステップになります。</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>캡처를 캡처 폴더에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>데스크톱의 스크린샷 대화 상자를 기다리는 캡처가 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>이미 캡처가 진행 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 %1가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 &quot;floatcap --capture&quot; 명령을 키에 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>GNOME 자체 선택 도구는 캡처할 때마다 스크린샷 대화 상자를 보여 준 다음 그림을 공유할지 묻습니다. floatcap.conf에 floatcap_picker=1을 넣으면 Floatcap이 대신 선택합니다. GNOME은 응용 프로그램이 스크린샷을 찍도록 허용할지 한 번 묻고, 거부가 미리 선택되어 있습니다. 허용을 고르면 캡처가 한 단계로 끝납니다.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>De opname kon niet naar de opnamemap worden geschreven.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Er wacht al een opname op het schermafdrukvenster van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Er loopt al een opname.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -723,6 +731,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In een Wayland-sessie werkt %1 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>De eigen kiezer van GNOME toont bij elke opname zijn schermafdrukvenster en vraagt daarna om de afbeelding te delen. Met floatcap_picker=1 in floatcap.conf kiest Floatcap: GNOME vraagt één keer of toepassingen schermafdrukken mogen maken, met Weigeren voorgeselecteerd; kies Toestaan en elke opname is één stap.</translation>
     </message>
 </context>
 <context>

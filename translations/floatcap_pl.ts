@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Nie można zapisać zrzutu w katalogu zrzutów.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Jedno przechwytywanie już czeka na okno zrzutu ekranu środowiska.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Przechwytywanie już trwa.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -723,6 +731,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>W sesji Wayland %1 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>Własny wybierak GNOME przy każdym przechwytywaniu pokazuje okno zrzutu ekranu, a potem pyta o udostępnienie obrazu. Z floatcap_picker=1 w floatcap.conf wybiera Floatcap: GNOME pyta raz, czy programy mogą wykonywać zrzuty ekranu, z domyślnie zaznaczonym „Odmów”; wybierz „Zezwól”, a każde przechwytywanie zajmie jeden krok.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Não foi possível gravar a captura na pasta de capturas.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Uma captura já está aguardando a janela de captura de tela da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Já há uma captura em andamento.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Numa sessão Wayland, %1 só funciona enquanto uma janela do Floatcap tem o foco. Para capturar de qualquer lugar, associe o comando “floatcap --capture” a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>O seletor do próprio GNOME mostra sua janela de captura de tela e depois pede para compartilhar a imagem, a cada captura. Com floatcap_picker=1 no floatcap.conf, o Floatcap escolhe: o GNOME pergunta uma vez se os aplicativos podem fazer capturas de tela, com “Negar” pré-selecionado; escolha “Permitir” e cada captura terá um só passo.</translation>
     </message>
 </context>
 <context>

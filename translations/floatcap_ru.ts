@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Не удалось записать снимок в папку для снимков.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Снимок уже ожидает окна снимка экрана рабочего стола.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Снимок уже выполняется.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ an X11 session.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>В сеансе Wayland сочетание %1 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>Собственный выбор GNOME при каждом снимке показывает окно снимка экрана, а затем просит поделиться изображением. С floatcap_picker=1 в floatcap.conf выбирает Floatcap: GNOME один раз спрашивает, можно ли приложениям делать снимки экрана, с предвыбранным «Запретить»; выберите «Разрешить», и каждый снимок займёт один шаг.</translation>
     </message>
 </context>
 <context>

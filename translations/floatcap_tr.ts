@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Yakalama, yakalama klasörüne yazılamadı.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Bir yakalama zaten masaüstünün ekran görüntüsü penceresini bekliyor.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Zaten bir yakalama sürüyor.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland oturumunda %1 yalnızca bir Floatcap penceresi odaktayken çalışır. Her yerden yakalamak için “floatcap --capture” komutunu masaüstünüzün klavye ayarlarında bir tuşa atayın.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>GNOME’un kendi seçicisi her yakalamada ekran görüntüsü penceresini gösterir ve ardından resmi paylaşmayı sorar. floatcap.conf içinde floatcap_picker=1 ile seçimi Floatcap yapar: GNOME uygulamaların ekran görüntüsü almasına izin verilip verilmeyeceğini bir kez sorar, Reddet önceden seçilidir; İzin Ver’i seçin, her yakalama tek adım olur.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>Не вдалося записати знімок до теки для знімків.</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>Знімок уже очікує на вікно знімка екрана стільниці.</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>Знімок уже виконується.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -722,6 +730,10 @@ an X11 session.
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>У сеансі Wayland поєднання %1 працює, лише поки вікно Floatcap у фокусі. Щоб робити знімки будь-звідки, призначте команду «floatcap --capture» клавіші в налаштуваннях клавіатури стільниці.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>Власний вибір GNOME під час кожного знімка показує вікно знімка екрана, а потім просить поділитися зображенням. З floatcap_picker=1 у floatcap.conf вибирає Floatcap: GNOME один раз питає, чи можна програмам робити знімки екрана, із попередньо вибраним «Заборонити»; виберіть «Дозволити», і кожен знімок займатиме один крок.</translation>
     </message>
 </context>
 <context>

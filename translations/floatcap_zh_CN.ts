@@ -27,6 +27,14 @@
         <source>The capture could not be written to the capture folder.</source>
         <translation>无法将截图写入截图文件夹。</translation>
     </message>
+    <message>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <translation>已有一次截图正在等待桌面的截图对话框。</translation>
+    </message>
+    <message>
+        <source>A capture is already in progress.</source>
+        <translation>已有一次截图正在进行。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureHotKey</name>
@@ -720,6 +728,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 %1 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <translation>GNOME 自带的选择器每次截图都会显示其截图对话框，然后询问是否分享图片。在 floatcap.conf 中设置 floatcap_picker=1 后改由 Floatcap 选择：GNOME 只询问一次是否允许应用程序截图，默认选中“拒绝”；选择“允许”后，每次截图只需一步。</translation>
     </message>
 </context>
 <context>

@@ -390,8 +390,9 @@ bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 void MyController::excuteSnap(QObject *)
 {
     qCInfo(lcApp) << "capture asked for";
-    // The hot key again, while a capture waits out its delay, calls it off.
-    if (_capture->isRunning()) {
+    // The hot key again, while a capture waits out its delay, calls it off; while it waits for
+    // the desktop's dialog or the overlay, the user is told so.
+    if (_capture->isCountingDown()) {
         _capture->cancel();
         return;
     }
