@@ -139,6 +139,21 @@ inline QList<ShownWindow> shownWindows()
         "c.frameGeometry.height, above: c.keepAbove, all: c.onAllDesktops}))));")));
 }
 
+// Closes the windows of that title as their close button does.
+inline void closeWindows(const QString &title)
+{
+    const QString quoted =
+        QString::fromUtf8(QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact));
+    if (isGnome())
+        gnomeEval(QStringLiteral("global.display.list_all_windows().filter(w => w.get_title() === "
+                                 "%1[0]).forEach(w => w.delete(global.get_current_time())); ''")
+                      .arg(quoted));
+    else
+        kwinScript(QStringLiteral("workspace.clientList().filter(c => c.caption === %1[0])"
+                                  ".forEach(c => c.closeWindow()); report('');")
+                       .arg(quoted));
+}
+
 // The area windows may use, without the top bar or panels.
 inline QRect workArea()
 {

@@ -93,6 +93,13 @@ bool portalDialogShown()
     return std::any_of(windows.begin(), windows.end(), isPortalDialog);
 }
 
+bool isShown(const QString &title)
+{
+    const QList<ShownWindow> windows = shownWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const ShownWindow &w) { return w.title == title; });
+}
+
 // Floatcap's overlay over the whole screen, as the compositor shows it.
 bool overlayShown()
 {
@@ -204,6 +211,13 @@ private Q_SLOTS:
                          QStringLiteral("\"Allow Applications to Take Screenshots?\"")) &&
                          app_->log().contains(QStringLiteral("choose Allow")),
                      qPrintable(app_->log()));
+            // Without a tray the notice shows in Floatcap's window; the user closes it, as its
+            // going would otherwise hand the focus back to the window under a later overlay.
+            QVERIFY2(waitUntil([] { return isShown(QStringLiteral("Floatcap")); }, 20000),
+                     qPrintable(describe(shownWindows())));
+            closeWindows(QStringLiteral("Floatcap"));
+            QVERIFY2(waitUntil([] { return !isShown(QStringLiteral("Floatcap")); }, 20000),
+                     qPrintable(describe(shownWindows())));
         } else {
             QVERIFY2(app_->waitForLog(QStringLiteral("hot key bound through the desktop portal: "
                                                      "Ctrl+Shift+5"),
@@ -222,15 +236,26 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }, 30000),
                  qPrintable(app_->log()));
         qInfo("floatcap --capture to Floatcap's overlay: %lld ms", clock.elapsed());
-        // Painted is not yet shown: input reaches the overlay once the compositor shows it.
+        // Painted is not yet shown, and shown is not yet under the pointer: the compositor
+        // hands the pointer to a new surface on the next motion. Qt's input log tells when
+        // the overlay has it.
         QVERIFY2(waitUntil(overlayShown, 20000), qPrintable(describe(shownWindows())));
-
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
         chosen_ = chosen;
+        int step = 0;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         movePointer(chosen.topLeft() + QPoint(++step % 2, 0));
+                         return app_->log().contains(QStringLiteral("QEvent::Enter"));
+                     },
+                     20000),
+                 qPrintable(app_->log()));
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
+        clock.restart();
         QVERIFY2(app_->waitForLog(QStringLiteral("captured "), 20000), qPrintable(app_->log()));
         QVERIFY2(waitUntil([] { return snapWindows().size() == 1; }, 20000),
                  qPrintable(app_->log()));
+        qInfo("the drag's end to the snap: %lld ms", clock.elapsed());
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
         const QString written = difference(rgb(magickDecode(capturePathSetting())), expected);
