@@ -1,8 +1,13 @@
 // Floatcap started in a Wayland session whose X display (here the test's Xvfb, standing in for
 // XWayland) is where its windows go: the platform it picks, the hot-key hint and capture
 // failures, each told once.
-#include <QTest>
 #include <testsupport/desktop.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace testsupport;
 
@@ -25,7 +30,23 @@ std::unique_ptr<Program> startInWaylandSession(const QStringList &args = {})
 class TestWaylandStart : public QObject
 {
     Q_OBJECT
+    QTemporaryDir noBackends_;
+
 private Q_SLOTS:
+    // The desktop portal, started on the test's bus, finds no backends (GNOME's or KDE's may
+    // be installed here, and would offer a Screenshot that no desktop serves).
+    void initTestCase()
+    {
+        QVERIFY(noBackends_.isValid());
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        QDBusMessage update = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+        update << QVariant::fromValue(
+            QMap<QString, QString>{{QStringLiteral("XDG_DESKTOP_PORTAL_DIR"), noBackends_.path()}});
+        QCOMPARE(QDBusConnection::sessionBus().call(update).type(), QDBusMessage::ReplyMessage);
+    }
+
     void hotKeyHintShowsOnFirstStartOnly()
     {
         auto first = startInWaylandSession();
