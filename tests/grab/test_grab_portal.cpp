@@ -1,10 +1,11 @@
 // The portal backend, as a Wayland session uses it, against a fake portal on the test's
 // private session bus. No display is involved.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 
@@ -64,6 +65,46 @@ private Q_SLOTS:
             QCOMPARE(picture, known);
     }
 
+    // A plain screenshot answered "cancelled": GNOME asked the user, who said no; KDE asks
+    // nobody, so there it is a failure and says so.
+    void plainScreenshotCancelled_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<int>("exitStatus");
+        QTest::newRow("GNOME: the user's no") << "GNOME" << 1;
+        QTest::newRow("KDE: a failure") << "KDE" << 3;
+    }
+    void plainScreenshotCancelled()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(int, exitStatus);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("portal-source.png"));
+        QVERIFY(writePng(testPicture(64, 48), source));
+        QProcess portal;
+        portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "1"});
+        QVERIFY(portal.waitForReadyRead(5000));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+        env.remove(QStringLiteral("DISPLAY"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", out});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), exitStatus);
+        const QString errors = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(exitStatus == 1 || errors.contains(QStringLiteral("answered a screenshot it asks "
+                                                                   "nobody about")),
+                 qPrintable(errors));
+        portal.terminate();
+        portal.waitForFinished(2000);
+        QVERIFY(!QFile::exists(out));
+    }
+
     // Where no window of the tool's can show the wait, a notification does, and is taken
     // back before the picture is asked for.
     void delayIsNotifiedAndTakenBack()
@@ -91,9 +132,8 @@ private Q_SLOTS:
                 calls << QString::fromUtf8(portal.readLine().trimmed());
         portal.terminate();
         portal.waitForFinished(2000);
-        QCOMPARE(calls,
-                 (QStringList{"notify 1400 " FLOATCAP_DESKTOP_ID " Capture in 2 seconds", "close 7",
-                              "interactive=0"}));
+        QCOMPARE(calls, (QStringList{"notify 1400 " FLOATCAP_DESKTOP_ID " Capture in 2 seconds",
+                                     "close 7", "interactive=0"}));
         QVERIFY(QFile::exists(out));
     }
 
