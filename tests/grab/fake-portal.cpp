@@ -1,7 +1,8 @@
 // A stand-in for the desktop portal's Screenshot interface on the test's session bus.
-//   fake-portal PICTURE RESPONSE
+//   fake-portal PICTURE RESPONSE [FOLDER]
 // Answers every Screenshot call with RESPONSE (0 success, 1 cancelled, 2 ended otherwise) and,
-// on success, a copy of PICTURE; prints the options of each call on standard output. Also
+// on success, a copy of PICTURE made then in FOLDER (the temporary folder by default), as
+// GNOME's portal makes ~/Screenshot.png; prints the options of each call on standard output. Also
 // the notification server, printing each notification and each one taken back.
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QUrl>
+
 #include <cstdio>
 
 class ScreenshotPortal : public QObject
@@ -18,8 +20,8 @@ class ScreenshotPortal : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 public:
-    ScreenshotPortal(QString picture, uint response)
-        : picture_(std::move(picture)), response_(response)
+    ScreenshotPortal(QString picture, uint response, QString folder)
+        : picture_(std::move(picture)), response_(response), folder_(std::move(folder))
     {}
 
 public Q_SLOTS:
@@ -38,7 +40,7 @@ public Q_SLOTS:
         QVariantMap results;
         if (response_ == 0) {
             // Like a real portal: a new file of its own, named by URI.
-            const QString copy = QDir::temp().filePath(QStringLiteral("portal-shot.png"));
+            const QString copy = QDir(folder_).filePath(QStringLiteral("portal-shot.png"));
             QFile::remove(copy);
             QFile::copy(picture_, copy);
             results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(copy).toString());
@@ -55,6 +57,7 @@ public Q_SLOTS:
 private:
     QString picture_;
     uint response_;
+    QString folder_;
 };
 
 // The desktop's notification server, for the visible wait of -T.
@@ -92,7 +95,8 @@ int main(int argc, char **argv)
     if (args.size() < 3)
         return 2;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    ScreenshotPortal portal(args[1], args[2].toUInt());
+    ScreenshotPortal portal(args[1], args[2].toUInt(),
+                            args.size() > 3 ? args[3] : QDir::tempPath());
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                             QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))

@@ -65,6 +65,43 @@ private Q_SLOTS:
             QCOMPARE(picture, known);
     }
 
+    // The portal's own copy goes once the capture file holds the picture, where the portal
+    // put it by itself (HOME); a copy elsewhere is left alone.
+    void portalsOwnCopy_data()
+    {
+        QTest::addColumn<bool>("inHome");
+        QTest::newRow("in HOME: removed") << true;
+        QTest::newRow("in the temporary folder: kept") << false;
+    }
+    void portalsOwnCopy()
+    {
+        QFETCH(bool, inHome);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("portal-source.png"));
+        QVERIFY(writePng(testPicture(64, 48), source));
+        const QString folder = inHome ? QDir::homePath() : QDir::tempPath();
+        const QString copy = QDir(folder).filePath(QStringLiteral("portal-shot.png"));
+        QProcess portal;
+        portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "0", folder});
+        QVERIFY(portal.waitForReadyRead(5000));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", out});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        portal.terminate();
+        portal.waitForFinished(2000);
+        QCOMPARE(magickDecode(out).size(), QSize(64, 48));
+        QCOMPARE(QFile::exists(copy), !inHome);
+        QFile::remove(copy);
+    }
+
     // A plain screenshot answered "cancelled": GNOME asked the user, who said no; KDE asks
     // nobody, so there it is a failure and says so.
     void plainScreenshotCancelled_data()
