@@ -201,7 +201,8 @@ static int press_combo(struct input *in, const char *combo)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | move X Y | key COMBO...\n");
+        fprintf(stderr,
+                "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | move X Y | key COMBO...\n");
         return 2;
     }
     struct input in = {0};
