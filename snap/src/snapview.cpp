@@ -42,6 +42,8 @@ SnapView::SnapView(QWidget *window) : QWidget(window), window_(window)
         if (!windowstate::primaryButtonHeld())
             released();
     });
+    // Before the close button, whose placing places the handle too.
+    setDragHandle();
     setCloseButton();
 }
 
@@ -57,6 +59,22 @@ void SnapView::setCloseButton()
     closeButton_->hide();
 }
 
+void SnapView::setDragHandle()
+{
+    dragHandle_ = new HoverButton(this);
+    dragHandle_->resize(int(snapgeometry::kCloseButtonSize), int(snapgeometry::kCloseButtonSize));
+    dragHandle_->setNormalImageName(QStringLiteral("Drag"));
+    dragHandle_->setHoverImageName(QStringLiteral("DragRollover"));
+    dragHandle_->setAlternateImageName(QStringLiteral("DragPressed"));
+    dragHandle_->setToolTip(tr("Drag the picture into another program"));
+    dragHandle_->hide();
+}
+
+QWidget *SnapView::dragHandle() const
+{
+    return dragHandle_;
+}
+
 void SnapView::setCloseButtonPos(QPointF position)
 {
     closeButtonPos_ = position;
@@ -69,6 +87,14 @@ void SnapView::placeCloseButton()
     // distance from the bottom edge whenever the view's height changes.
     const QPointF bottomLeft = geometry::viewPointToQt(closeButtonPos_, height());
     closeButton_->move(int(bottomLeft.x()), int(bottomLeft.y() - snapgeometry::kCloseButtonSize));
+    // The drag handle mirrors it at the right.
+    dragHandle_->move(width() - closeButton_->x() - dragHandle_->width(), closeButton_->y());
+}
+
+bool SnapView::showsDragHandle() const
+{
+    // Where the two would meet, the close button alone shows: Ctrl+drag still drags out.
+    return dragHandle_->x() >= closeButton_->geometry().right() + 1 + closeButton_->x();
 }
 
 void SnapView::clickCloseButton()
@@ -228,6 +254,7 @@ void SnapView::leaveEvent(QEvent *)
 void SnapView::setHovered(bool hovered)
 {
     closeButton_->setVisible(hovered);
+    dragHandle_->setVisible(hovered && showsDragHandle());
     pointerChanged(hovered ? snapopacity::Pointer::Entered : snapopacity::Pointer::Exited);
     if (!hovered)
         displayValid();
@@ -302,9 +329,14 @@ void SnapView::setMenu(QMenu *menu)
             menu_, &QMenu::aboutToHide, this,
             [this] {
                 if (!pressed_)
-                    setHovered(rect().contains(mapFromGlobal(QCursor::pos())));
+                    followHover();
             },
             Qt::QueuedConnection);
+}
+
+void SnapView::followHover()
+{
+    setHovered(rect().contains(mapFromGlobal(QCursor::pos())));
 }
 
 void SnapView::contextMenuEvent(QContextMenuEvent *event)

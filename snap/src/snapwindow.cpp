@@ -7,6 +7,7 @@
 #include "snap/snapkeys.h"
 #include "snap/snaps.h"
 #include "snap/snapview.h"
+#include "snapdrag.h"
 #include "softshadow.h"
 #include "textcopy.h"
 
@@ -229,6 +230,7 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     // A picture's size in points follows the screen it opens on.
     originalImage_ = std::move(picture);
     originalImage_.setDevicePixelRatio(ratio);
+    const bool fileIsPng = !png.isEmpty();
     // A reopened snap is seldom copied: its TIFF is not made before it is.
     thumbImage_ = std::make_shared<ClipboardPicture>(
         originalImage_, png,
@@ -244,6 +246,11 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->applyOpacity();
     view_->setImage(paintableImage(shown));
     view_->setImageSize(originalSize_);
+    // Ctrl+drag on the picture, or any drag from the handle, takes it into another program.
+    auto *drag = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
+    drag->watch(view_, SnapDrag::Start::WithCtrl);
+    drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
+    connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
     const bool opened = opening == Opening::Opened;

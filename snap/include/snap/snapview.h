@@ -53,6 +53,11 @@ public:
 
     void setCloseButtonPos(QPointF position);
     void setMenu(QMenu *menu);
+    // The handle at the top-right corner that drags the picture out, shown with the close
+    // button.
+    QWidget *dragHandle() const;
+    // Hovered or not as the pointer is now, after something else held it (a menu, a drag).
+    void followHover();
 
 Q_SIGNALS:
     void shadowAsked(bool shadow);
@@ -70,10 +75,12 @@ protected:
 
 private:
     void setCloseButton();
+    void setDragHandle();
     void clickCloseButton();
     void messageCallBack();
     void apply(const MessageClock::Effects &effects);
     void placeCloseButton();
+    bool showsDragHandle() const;
     QPointF messageShift() const;
     void followPointer(QPoint global);
     void released();
@@ -82,6 +89,7 @@ private:
 
     QWidget *window_;
     HoverButton *closeButton_ = nullptr;
+    HoverButton *dragHandle_ = nullptr;
     QPointer<QMenu> menu_;
     QImage contentImage_;
     QSizeF imageSize_;

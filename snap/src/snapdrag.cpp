@@ -1,0 +1,191 @@
+#include "snapdrag.h"
+
+#include "log.h"
+
+#include <platform/clipboard.h>
+#include <platform/picturefile.h>
+#include <platform/privatetempdir.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDrag>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const QString kPng = QStringLiteral("image/png");
+// The picture under the pointer while dragging: large enough to know, small enough to aim.
+constexpr int kPreviewSide = 160;
+
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    const PictureFile file = readPictureFile(path);
+    return file.error == PictureFile::Error::None && file.bytes == bytes;
+}
+
+// A name beside the others in `folder` that no file has yet: base.png, base-2.png, ...
+QString freeName(const QString &folder, const QString &base)
+{
+    QString name = folder + base + QStringLiteral(".png");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = folder + QStringLiteral("%1-%2.png").arg(base).arg(n);
+    return name;
+}
+
+} // namespace
+
+SnapDrag::SnapDrag(std::shared_ptr<ClipboardPicture> picture, QString path, bool fileIsPng,
+                   QImage preview, QObject *parent)
+    : QObject(parent), picture_(std::move(picture)), path_(std::move(path)), fileIsPng_(fileIsPng),
+      preview_(std::move(preview))
+{}
+
+SnapDrag::~SnapDrag() = default;
+
+void SnapDrag::watch(QWidget *widget, Start start)
+{
+    watched_.insert(widget, start);
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this](QObject *gone) { watched_.remove(gone); });
+}
+
+bool SnapDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return press(widget, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseMove:
+        return move(widget, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        if (armed_ != widget)
+            return false;
+        armed_.clear();
+        // A button had its press: it is let go without a click.
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            button->setDown(false);
+            return true;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SnapDrag::press(QWidget *widget, QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const Start start = watched_.value(widget, Start::WithCtrl);
+    if (start == Start::WithCtrl && !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    armed_ = widget;
+    pressAt_ = event->globalPosition().toPoint();
+    // A button shows itself held; the view never hears of this press, so it moves nothing.
+    return !qobject_cast<QAbstractButton *>(widget);
+}
+
+bool SnapDrag::move(QWidget *widget, QMouseEvent *event)
+{
+    if (armed_ != widget)
+        return false;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        armed_.clear();
+        return false;
+    }
+    if ((event->globalPosition().toPoint() - pressAt_).manhattanLength() >=
+        QApplication::startDragDistance())
+        run(widget);
+    return true;
+}
+
+void SnapDrag::run(QWidget *widget)
+{
+    armed_.clear();
+    const QPointer<SnapDrag> alive(this);
+    const QPointer<QWidget> source(widget);
+    // Not the widget's child: closing the snap during the drag must not delete it under exec().
+    auto *drag = new QDrag(qApp);
+    drag->setMimeData(mimeData());
+    if (!preview_.isNull()) {
+        const QImage shown = preview_.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+        drag->setPixmap(QPixmap::fromImage(shown));
+        // The pointer keeps its place on the picture, scaled with it.
+        const QPoint at = widget->window()->mapFromGlobal(pressAt_);
+        const QSize whole = widget->window()->size();
+        if (!whole.isEmpty())
+            drag->setHotSpot(QPoint(at.x() * shown.width() / whole.width(),
+                                    at.y() * shown.height() / whole.height()));
+    }
+    connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+        if (action != Qt::IgnoreAction)
+            qCDebug(lcSnap) << "a drop target takes the picture";
+    });
+    // Escape cancels even when another program has the keyboard focus, as it often has when
+    // the picture is dragged into it.
+    const QPointer<QWindow> window = widget->window()->windowHandle();
+    const bool keyboardGrabbed = window && window->setKeyboardGrabEnabled(true);
+    // Qt deletes the drag once the target has its data, which may be after exec() returns.
+    const Qt::DropAction done = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    if (keyboardGrabbed && window)
+        window->setKeyboardGrabEnabled(false);
+    if (auto *button = qobject_cast<QAbstractButton *>(source.data()))
+        button->setDown(false);
+    if (!alive)
+        return;
+    qCDebug(lcSnap).noquote() << (done == Qt::IgnoreAction ? QStringLiteral("drag cancelled")
+                                                           : QStringLiteral("picture dragged out"));
+    Q_EMIT finished();
+}
+
+QMimeData *SnapDrag::mimeData()
+{
+    auto *data = new QMimeData;
+    const QByteArray png = picture_ ? picture_->png() : QByteArray();
+    if (png.isEmpty())
+        return data;
+    data->setData(kPng, png);
+    const QString file = pngFile();
+    if (!file.isEmpty())
+        data->setUrls({QUrl::fromLocalFile(file)});
+    return data;
+}
+
+QString SnapDrag::pngFile()
+{
+    const QByteArray png = picture_->png();
+    // The picture's own file, unless it has changed since the snap read it.
+    if (fileIsPng_ && holds(path_, png))
+        return QFileInfo(path_).absoluteFilePath();
+    if (!written_.isEmpty() && holds(written_, png))
+        return written_;
+    QString error;
+    const std::optional<QString> folder = privateTempDirectory(&error);
+    if (!folder) {
+        qCWarning(lcSnap).noquote()
+            << QStringLiteral("no file for the dragged picture: %1").arg(error);
+        return {};
+    }
+    QString base = QFileInfo(path_).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("snap");
+    const QString name = freeName(*folder, base);
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        qCWarning(lcSnap).noquote()
+            << QStringLiteral("cannot write '%1': %2").arg(name, file.errorString());
+        return {};
+    }
+    written_ = name;
+    return written_;
+}

@@ -1,0 +1,238 @@
+// Dragging a snap's picture out into another program, from real input under openbox onto a
+// real program that takes drops: Ctrl+drag on the picture or a drag from the handle at its
+// top-right corner drops a PNG file and the PNG itself, the snap stays, and Escape cancels.
+#include "snapsession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace testsupport;
+using namespace snaptest;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
+
+bool xdo(const QString &command)
+{
+    return xdotool(command.split(QLatin1Char(' ')));
+}
+
+bool nearlyWhite(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program that takes drops, beside the snap; it keeps what it got in `folder`.
+struct Target
+{
+    explicit Target(const QString &folder)
+        : program(builtProgram(QStringLiteral("drop-target")),
+                  {folder, QStringLiteral("1100"), QStringLiteral("300")})
+    {
+        if (!program.waitForLog(QStringLiteral("drop target window "), kWait))
+            return;
+        static const QRegularExpression line(QStringLiteral("drop target window (\\d+)"));
+        const quint64 id = line.match(program.log()).captured(1).toULongLong();
+        waitUntil([&] { return !windowGeometry(id).isEmpty(); }, kWait);
+        frame = windowGeometry(id);
+    }
+    Program program;
+    QRect frame;
+};
+
+} // namespace
+
+class TestSnapDragOut : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QImage picture_;
+
+    struct Opened
+    {
+        std::unique_ptr<SnapProgram> snaps;
+        quint64 id = 0;
+        QRect geometry;
+    };
+
+    Opened open(const QString &path)
+    {
+        Opened o;
+        pointerTo(700, 600);
+        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages);
+        const QList<quint64> ids = o.snaps->waitForSnaps(1, kWait);
+        if (!ids.isEmpty()) {
+            o.id = ids.first();
+            o.geometry = windowGeometry(o.id);
+        }
+        return o;
+    }
+
+    // The close button: 15 x 15, its lower-left corner 5 from the left and 25 below the top.
+    static QPoint closeButtonCentre(const Opened &o)
+    {
+        return o.geometry.topLeft() + QPoint(5 + 7, 25 - 15 + 7);
+    }
+
+    // The picture file of each kind, and the picture a snap shows of it.
+    QString file(const QString &kind, QImage *shown)
+    {
+        const QString path = dir_.filePath(QStringLiteral("picture.") + kind);
+        if (!QFile::exists(path)) {
+            if (kind == QLatin1String("png"))
+                writePng(picture_, path);
+            else
+                picture_.save(path, "JPEG", 90);
+        }
+        *shown = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        return path;
+    }
+
+    // Presses where `start` says, takes the pointer to the target's middle in `steps` moves
+    // and waits until the target takes the drag.
+    bool dragOnto(const Opened &o, const Target &target, const QString &start, int steps,
+                  bool paced)
+    {
+        QPoint press = o.geometry.topLeft() + QPoint(100, 60);
+        if (start == QLatin1String("handle")) {
+            // The handle: 15 x 15, 5 from the right, 10 below the top; shown while hovered.
+            press = o.geometry.topLeft() + QPoint(o.geometry.width() - 20 + 7, 10 + 7);
+            pointerTo(o.geometry.center().x(), o.geometry.center().y());
+            pointerTo(press.x(), press.y());
+            if (!waitUntil([&] { return nearlyWhite(grabRoot().pixel(press)); }, kWait))
+                return false;
+        } else {
+            pointerTo(press.x(), press.y());
+            if (!xdo(QStringLiteral("keydown ctrl")))
+                return false;
+        }
+        if (!xdo(QStringLiteral("mousedown 1")))
+            return false;
+        const QPoint end = target.frame.center();
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = press + (end - press) * i / steps;
+            if (!pointerTo(at.x(), at.y()))
+                return false;
+            if (paced)
+                QTest::qWait(15);
+        }
+        // As a user does, the button goes up once the pointer shows the drop is taken.
+        return o.snaps->program().waitForLog(QStringLiteral("a drop target takes the picture"),
+                                             kWait);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        picture_ = testPicture(200, 100);
+        writeFloatcapSettings({{"is_sendclipboard", 0}});
+    }
+
+    void dropGivesTheFileAndThePicture_data()
+    {
+        QTest::addColumn<QString>("kind");  // of the picture file
+        QTest::addColumn<QString>("start"); // ctrl: Ctrl+drag on the picture; handle
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("paced");
+        QTest::newRow("png, Ctrl, at a hand's pace") << "png"
+                                                     << "ctrl" << 12 << true;
+        QTest::newRow("png, Ctrl, flick") << "png"
+                                          << "ctrl" << 2 << false;
+        QTest::newRow("jpeg, Ctrl, flick") << "jpeg"
+                                           << "ctrl" << 3 << false;
+        QTest::newRow("png, handle, flick") << "png"
+                                            << "handle" << 3 << false;
+        QTest::newRow("jpeg, handle, at a hand's pace") << "jpeg"
+                                                        << "handle" << 12 << true;
+    }
+    void dropGivesTheFileAndThePicture()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(int, steps);
+        QFETCH(bool, paced);
+        QImage shown;
+        const QString path = file(kind, &shown);
+        Opened o = open(path);
+        QVERIFY(o.id);
+        QStringList dropped; // the file of each drop
+        // Twice: a file written for the drag is written once.
+        for (int round = 0; round < 2; ++round) {
+            QTemporaryDir received;
+            Target target(received.path());
+            QVERIFY(target.frame.isValid());
+            QVERIFY(dragOnto(o, target, start, steps, paced));
+            QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+            QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kWait),
+                     qPrintable(target.program.log() + o.snaps->program().log()));
+            QVERIFY(o.snaps->program().waitForLog(QStringLiteral("picture dragged out"), kWait));
+
+            const QStringList uris =
+                QString::fromUtf8(contents(received.filePath(QStringLiteral("uri-list"))))
+                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+            QVERIFY2(uris.size() == 1, qPrintable(target.program.log()));
+            const QUrl url(uris.first());
+            QVERIFY2(url.isLocalFile(), qPrintable(uris.first()));
+            const QString local = url.toLocalFile();
+            QCOMPARE(magickFormat(local), QStringLiteral("PNG"));
+            QCOMPARE(magickDecode(local).convertToFormat(QImage::Format_ARGB32), shown);
+            // image/png is that file's very bytes; a PNG snap offers its own file.
+            const QByteArray png = contents(received.filePath(QStringLiteral("image.png")));
+            QCOMPARE(png, contents(local));
+            if (kind == QLatin1String("png")) {
+                QCOMPARE(local, QFileInfo(path).absoluteFilePath());
+                QCOMPARE(png, contents(path));
+            } else {
+                QVERIFY(local != path);
+            }
+            dropped << local;
+            // The pointer has left the snap: its buttons are hidden again.
+            QTRY_COMPARE_WITH_TIMEOUT(grabRoot().pixel(closeButtonCentre(o)), shown.pixel(12, 17),
+                                      kWait);
+        }
+        QCOMPARE(dropped.at(1), dropped.at(0));
+        // The snap stayed where it was, on screen.
+        QCOMPARE(windowGeometry(o.id), o.geometry);
+        QVERIFY(isMapped(o.id));
+    }
+
+    void escapeCancelsTheDrag()
+    {
+        QImage shown;
+        Opened o = open(file(QStringLiteral("png"), &shown));
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY(dragOnto(o, target, QStringLiteral("ctrl"), 8, true));
+        // Whichever window has the keyboard focus, the drag hears Escape.
+        QVERIFY(xdo(QStringLiteral("key Escape")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("drag cancelled"), kWait));
+        QVERIFY(target.program.waitForLog(QStringLiteral("drag left"), kWait));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        // The close button showing again proves that the snap had the release before.
+        QVERIFY(pointerTo(o.geometry.center().x(), o.geometry.center().y()));
+        QTRY_VERIFY_WITH_TIMEOUT(nearlyWhite(grabRoot().pixel(closeButtonCentre(o))), kWait);
+        QVERIFY(!target.program.log().contains(QLatin1String("dropped")));
+        QVERIFY(QDir(received.path()).isEmpty());
+        // Escape ended the drag alone: the snap is still there, where it was.
+        QVERIFY(isMapped(o.id));
+        QCOMPARE(windowGeometry(o.id), o.geometry);
+    }
+};
+
+QTEST_MAIN(TestSnapDragOut)
+#include "test_snapdragout.moc"
