@@ -16,6 +16,7 @@ using namespace snaptest;
 namespace {
 
 constexpr int kWait = 20000;
+const QString kTaken = QStringLiteral("a drop target takes the picture");
 const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
 
 bool xdo(const QString &command)
@@ -105,6 +106,7 @@ class TestSnapDragOut : public QObject
     bool dragOnto(const Opened &o, const Target &target, const QString &start, int steps,
                   bool paced)
     {
+        const int taken = o.snaps->program().countLog(kTaken);
         QPoint press = o.geometry.topLeft() + QPoint(100, 60);
         if (start == QLatin1String("handle")) {
             // The handle: 15 x 15, 5 from the right, 10 below the top; shown while hovered.
@@ -129,8 +131,7 @@ class TestSnapDragOut : public QObject
                 QTest::qWait(15);
         }
         // As a user does, the button goes up once the pointer shows the drop is taken.
-        return o.snaps->program().waitForLog(QStringLiteral("a drop target takes the picture"),
-                                             kWait);
+        return waitUntil([&] { return o.snaps->program().countLog(kTaken) > taken; }, kWait);
     }
 
 private Q_SLOTS:
@@ -178,7 +179,12 @@ private Q_SLOTS:
             QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
             QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kWait),
                      qPrintable(target.program.log() + o.snaps->program().log()));
-            QVERIFY(o.snaps->program().waitForLog(QStringLiteral("picture dragged out"), kWait));
+            QVERIFY(waitUntil(
+                [&] {
+                    return o.snaps->program().countLog(QStringLiteral("picture dragged out")) ==
+                           round + 1;
+                },
+                kWait));
 
             const QStringList uris =
                 QString::fromUtf8(contents(received.filePath(QStringLiteral("uri-list"))))
