@@ -580,6 +580,13 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Arrastrar la imagen a otro programa</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

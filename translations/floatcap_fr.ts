@@ -579,6 +579,13 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Faire glisser l’image vers un autre programme</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

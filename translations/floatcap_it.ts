@@ -580,6 +580,13 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Trascina l’immagine in un altro programma</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

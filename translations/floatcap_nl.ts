@@ -580,6 +580,13 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Sleep de afbeelding naar een ander programma</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

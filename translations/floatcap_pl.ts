@@ -580,6 +580,13 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Przeciągnij obraz do innego programu</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

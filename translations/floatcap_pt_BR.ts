@@ -579,6 +579,13 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Arraste a imagem para outro programa</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

@@ -579,6 +579,13 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Resmi başka bir programa sürükle</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

@@ -579,6 +579,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>Перетягнути зображення до іншої програми</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>

@@ -577,6 +577,13 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
 </context>
 <context>
+    <name>SnapView</name>
+    <message>
+        <source>Drag the picture into another program</source>
+        <translation>将图片拖到其他程序中</translation>
+    </message>
+</context>
+<context>
     <name>SnapWindow</name>
     <message>
         <source>Images (%1)</source>
