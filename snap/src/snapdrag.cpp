@@ -127,10 +127,6 @@ void SnapDrag::run(QWidget *widget)
             drag->setHotSpot(QPoint(at.x() * shown.width() / whole.width(),
                                     at.y() * shown.height() / whole.height()));
     }
-    connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
-        if (action != Qt::IgnoreAction)
-            qCDebug(lcSnap) << "a drop target takes the picture";
-    });
     // Escape cancels even when another program has the keyboard focus, as it often has when
     // the picture is dragged into it.
     const QPointer<QWindow> window = widget->window()->windowHandle();

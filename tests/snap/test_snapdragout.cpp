@@ -16,7 +16,6 @@ using namespace snaptest;
 namespace {
 
 constexpr int kWait = 20000;
-const QString kTaken = QStringLiteral("a drop target takes the picture");
 const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
 
 bool xdo(const QString &command)
@@ -103,10 +102,8 @@ class TestSnapDragOut : public QObject
 
     // Presses where `start` says, takes the pointer to the target's middle in `steps` moves
     // and waits until the target takes the drag.
-    bool dragOnto(const Opened &o, const Target &target, const QString &start, int steps,
-                  bool paced)
+    bool dragOnto(const Opened &o, Target &target, const QString &start, int steps, bool paced)
     {
-        const int taken = o.snaps->program().countLog(kTaken);
         QPoint press = o.geometry.topLeft() + QPoint(100, 60);
         if (start == QLatin1String("handle")) {
             // The handle: 15 x 15, 5 from the right, 10 below the top; shown while hovered.
@@ -120,18 +117,23 @@ class TestSnapDragOut : public QObject
             if (!xdo(QStringLiteral("keydown ctrl")))
                 return false;
         }
-        if (!xdo(QStringLiteral("mousedown 1")))
-            return false;
         const QPoint end = target.frame.center();
+        QStringList burst{QStringLiteral("mousedown"), QStringLiteral("1")};
         for (int i = 1; i <= steps; ++i) {
             const QPoint at = press + (end - press) * i / steps;
-            if (!pointerTo(at.x(), at.y()))
-                return false;
-            if (paced)
+            burst +=
+                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+            if (paced) {
+                if (!xdotool(burst))
+                    return false;
+                burst.clear();
                 QTest::qWait(15);
+            }
         }
-        // As a user does, the button goes up once the pointer shows the drop is taken.
-        return waitUntil([&] { return o.snaps->program().countLog(kTaken) > taken; }, kWait);
+        if (!burst.isEmpty() && !xdotool(burst))
+            return false;
+        // As a user does, the button goes up once the target shows it takes the drop.
+        return target.program.waitForLog(QStringLiteral("drag entered"), kWait);
     }
 
 private Q_SLOTS:
@@ -175,7 +177,8 @@ private Q_SLOTS:
             QTemporaryDir received;
             Target target(received.path());
             QVERIFY(target.frame.isValid());
-            QVERIFY(dragOnto(o, target, start, steps, paced));
+            QVERIFY2(dragOnto(o, target, start, steps, paced),
+                     qPrintable(target.program.log() + o.snaps->program().log()));
             QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
             QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kWait),
                      qPrintable(target.program.log() + o.snaps->program().log()));
@@ -223,7 +226,8 @@ private Q_SLOTS:
         QTemporaryDir received;
         Target target(received.path());
         QVERIFY(target.frame.isValid());
-        QVERIFY(dragOnto(o, target, QStringLiteral("ctrl"), 8, true));
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 8, true),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
         // Whichever window has the keyboard focus, the drag hears Escape.
         QVERIFY(xdo(QStringLiteral("key Escape")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("drag cancelled"), kWait));

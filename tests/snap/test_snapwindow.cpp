@@ -193,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 1);
         const quint64 id = ids.first();
         const QPoint origin = windowGeometry(id).topLeft();
-        const QPoint probe(180, 15);
+        // Clear of the buttons at the top corners.
+        const QPoint probe(160, 15);
         const QRgb original = picture_.pixel(probe);
         // Without a compositor nothing shows through: the picture is shown as it is, never
         // darkened, while the window asks for the opacity a compositor would give it.
