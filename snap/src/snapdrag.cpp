@@ -166,7 +166,10 @@ QString SnapDrag::pngFile()
     if (!written_.isEmpty() && holds(written_, png))
         return written_;
     QString error;
-    const std::optional<QString> folder = privateTempDirectory(&error);
+    // A folder of their own: a copy must never take the name a capture file is about to get.
+    std::optional<QString> folder = privateTempDirectory(&error);
+    if (folder)
+        folder = privateDirectoryAt(*folder + QStringLiteral("dragged"), &error);
     if (!folder) {
         qCWarning(lcSnap).noquote()
             << QStringLiteral("no file for the dragged picture: %1").arg(error);

@@ -205,7 +205,13 @@ private Q_SLOTS:
                 QCOMPARE(local, QFileInfo(path).absoluteFilePath());
                 QCOMPARE(png, contents(path));
             } else {
+                // A copy beside the captures, named as the picture: what a file manager keeps.
                 QVERIFY(local != path);
+                // An earlier snap's copy keeps its name; this one is numbered beside it.
+                QVERIFY2(QRegularExpression(QStringLiteral("^picture(-\\d+)?\\.png$"))
+                             .match(QFileInfo(local).fileName())
+                             .hasMatch(),
+                         qPrintable(local));
             }
             dropped << local;
             // The pointer has left the snap: its buttons are hidden again.
