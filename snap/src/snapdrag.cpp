@@ -71,10 +71,8 @@ bool SnapDrag::eventFilter(QObject *watched, QEvent *event)
             return false;
         armed_.clear();
         // A button had its press: it is let go without a click.
-        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
             button->setDown(false);
-            return true;
-        }
         return true;
     default:
         return false;
@@ -117,12 +115,18 @@ void SnapDrag::run(QWidget *widget)
     auto *drag = new QDrag(qApp);
     drag->setMimeData(mimeData());
     if (!preview_.isNull()) {
-        const QImage shown = preview_.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+        QImage shown = preview_;
+        shown.setDevicePixelRatio(1);
+        if (shown.width() > kPreviewSide || shown.height() > kPreviewSide)
+            shown = shown.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
         drag->setPixmap(QPixmap::fromImage(shown));
-        // The pointer keeps its place on the picture, scaled with it.
-        const QPoint at = widget->window()->mapFromGlobal(pressAt_);
-        const QSize whole = widget->window()->size();
+        // The pointer keeps its place on the picture, scaled with it; the handle's is the view.
+        QWidget *picture = qobject_cast<QAbstractButton *>(widget) && widget->parentWidget()
+                               ? widget->parentWidget()
+                               : widget;
+        const QPoint at = picture->mapFromGlobal(pressAt_);
+        const QSize whole = picture->size();
         if (!whole.isEmpty())
             drag->setHotSpot(QPoint(at.x() * shown.width() / whole.width(),
                                     at.y() * shown.height() / whole.height()));
