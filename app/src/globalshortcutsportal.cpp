@@ -17,7 +17,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kShortcutId = QStringLiteral("capture");
 
 // A portal that neither answers nor fails must not leave the hot key undecided for long;
 // binding may ask the user, though.
@@ -51,25 +50,35 @@ Q_DECLARE_METATYPE(PortalShortcut)
 
 namespace {
 
-// The one shortcut Floatcap asks for.
-QList<PortalShortcut> captureShortcuts(const QString &preferredTrigger)
-{
-    const QVariantMap properties{
-        {QStringLiteral("description"), GlobalShortcutsPortal::tr("Capture a part of the screen")},
-        {QStringLiteral("preferred_trigger"), preferredTrigger}};
-    return {{kShortcutId, properties}};
-}
-
-// The trigger_description of the capture shortcut in a list the portal sent.
-QString captureTrigger(const QVariant &value)
+// The trigger_description of each shortcut in a list the portal sent.
+QMap<QString, QString> triggers(const QVariant &value)
 {
     QList<PortalShortcut> shortcuts;
     if (value.canConvert<QDBusArgument>())
         value.value<QDBusArgument>() >> shortcuts;
+    QMap<QString, QString> found;
     for (const PortalShortcut &shortcut : shortcuts)
-        if (shortcut.id == kShortcutId)
-            return shortcut.properties.value(QStringLiteral("trigger_description")).toString();
-    return {};
+        found.insert(shortcut.id,
+                     shortcut.properties.value(QStringLiteral("trigger_description")).toString());
+    return found;
+}
+
+QString description(const QString &id)
+{
+    if (id == QLatin1String("clipboard"))
+        return GlobalShortcutsPortal::tr("Open a snap of the clipboard's picture");
+    return GlobalShortcutsPortal::tr("Capture a part of the screen");
+}
+
+// The shortcuts with their preferred triggers in the portal's a(sa{sv}).
+QList<PortalShortcut> offered(const QMap<QString, QString> &preferredTriggers)
+{
+    QList<PortalShortcut> shortcuts;
+    for (auto it = preferredTriggers.cbegin(); it != preferredTriggers.cend(); ++it)
+        shortcuts.append({it.key(),
+                          {{QStringLiteral("description"), description(it.key())},
+                           {QStringLiteral("preferred_trigger"), it.value()}}});
+    return shortcuts;
 }
 
 } // namespace
@@ -80,9 +89,24 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(QObject *parent) : QObject(parent)
     qDBusRegisterMetaType<QList<PortalShortcut>>();
 }
 
-void GlobalShortcutsPortal::bind(const QString &preferredTrigger)
+void GlobalShortcutsPortal::offer(const QString &id, const QString &preferredTrigger)
 {
-    preferredTrigger_ = preferredTrigger;
+    if (preferredTriggers_.value(id) == preferredTrigger)
+        return;
+    if (preferredTrigger.isEmpty())
+        preferredTriggers_.remove(id);
+    else
+        preferredTriggers_.insert(id, preferredTrigger);
+    if (binding_) {
+        rebind();
+        return;
+    }
+    binding_ = true;
+    QTimer::singleShot(0, this, &GlobalShortcutsPortal::bind);
+}
+
+void GlobalShortcutsPortal::bind()
+{
     if (!QDBusConnection::sessionBus().isConnected()) {
         fail(QStringLiteral("no D-Bus session bus"));
         return;
@@ -106,7 +130,7 @@ void GlobalShortcutsPortal::createSession()
     // KDE's portal (5.27) takes the shortcuts at CreateSession already, as a(sa{sv}).
     const QVariantMap options{
         {QStringLiteral("session_handle_token"), QStringLiteral("floatcap") + suffix},
-        {QStringLiteral("shortcuts"), QVariant::fromValue(captureShortcuts(preferredTrigger_))}};
+        {QStringLiteral("shortcuts"), QVariant::fromValue(offered(preferredTriggers_))}};
     request(QStringLiteral("CreateSession"), {}, options,
             QStringLiteral("floatcap_session") + suffix, &GlobalShortcutsPortal::sessionCreated);
 }
@@ -142,15 +166,12 @@ void GlobalShortcutsPortal::bindShortcuts()
     const QString suffix = generation_ > 1 ? QString::number(generation_) : QString();
     request(QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(sessionHandle_)),
-             QVariant::fromValue(captureShortcuts(preferredTrigger_)), QString()},
+             QVariant::fromValue(offered(preferredTriggers_)), QString()},
             {}, QStringLiteral("floatcap_bind") + suffix, &GlobalShortcutsPortal::shortcutsBound);
 }
 
-void GlobalShortcutsPortal::rebind(const QString &preferredTrigger)
+void GlobalShortcutsPortal::rebind()
 {
-    if (preferredTrigger == preferredTrigger_)
-        return;
-    preferredTrigger_ = preferredTrigger;
     // Still on its way, the session binds the new key when it comes.
     if (sessionHandle_.isEmpty())
         return;
@@ -197,17 +218,17 @@ void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results
         fail(QStringLiteral("the global shortcut was not bound"));
         return;
     }
-    const QString trigger = captureTrigger(results.value(QStringLiteral("shortcuts")));
-    Q_EMIT triggerChanged(trigger);
-    // An answer without a key bound nothing the user could press.
-    if (trigger.trimmed().isEmpty()) {
+    const QVariant shortcuts = results.value(QStringLiteral("shortcuts"));
+    tellTriggers(shortcuts);
+    // An answer without a key for the capture bound nothing the user could press.
+    if (triggers(shortcuts).value(QStringLiteral("capture")).trimmed().isEmpty()) {
         fail(QStringLiteral("the global shortcut was not bound: the portal names no key for it"));
         return;
     }
     if (finished_)
         return;
     finished_ = true;
-    Q_EMIT bound(trigger);
+    Q_EMIT bound();
 }
 
 void GlobalShortcutsPortal::shortcutsChanged(const QDBusMessage &signal)
@@ -216,7 +237,14 @@ void GlobalShortcutsPortal::shortcutsChanged(const QDBusMessage &signal)
     const QList<QVariant> args = signal.arguments();
     if (args.size() < 2 || qdbus_cast<QDBusObjectPath>(args[0]).path() != sessionHandle_)
         return;
-    Q_EMIT triggerChanged(captureTrigger(args[1]));
+    tellTriggers(args[1]);
+}
+
+void GlobalShortcutsPortal::tellTriggers(const QVariant &shortcuts)
+{
+    const QMap<QString, QString> told = triggers(shortcuts);
+    for (auto it = preferredTriggers_.cbegin(); it != preferredTriggers_.cend(); ++it)
+        Q_EMIT triggerChanged(it.key(), told.value(it.key()));
 }
 
 void GlobalShortcutsPortal::shortcutActivated(const QDBusMessage &signal)
@@ -226,8 +254,8 @@ void GlobalShortcutsPortal::shortcutActivated(const QDBusMessage &signal)
     if (args.size() < 2)
         return;
     if (qdbus_cast<QDBusObjectPath>(args[0]).path() == sessionHandle_ &&
-        args[1].toString() == kShortcutId)
-        Q_EMIT activated();
+        preferredTriggers_.contains(args[1].toString()))
+        Q_EMIT activated(args[1].toString());
 }
 
 void GlobalShortcutsPortal::fail(const QString &reason)

@@ -31,19 +31,22 @@ QString captureCommandLine()
 
 } // namespace
 
-HotKeyPreferences::HotKeyPreferences(const Widgets &widgets, QObject *parent)
-    : QObject(parent), w_(widgets), chord_(Shortcut::kDefaultCapture)
+HotKeyPreferences::HotKeyPreferences(HotKeyCommand command, const Widgets &widgets, QObject *parent)
+    : QObject(parent), command_(command), w_(widgets), chord_(defaultShortcut(command))
 {
     connect(w_.field, &ShortcutField::chosen, this, &HotKeyPreferences::recorded);
     connect(w_.reset, &QPushButton::clicked, this,
-            [this] { Q_EMIT chosen(Shortcut::kDefaultCapture); });
-    connect(w_.configure, &QPushButton::clicked, this, &HotKeyPreferences::configureAsked);
-    connect(w_.addGnome, &QPushButton::clicked, this, &HotKeyPreferences::askToAddToGnome);
-    connect(w_.removeGnome, &QPushButton::clicked, this, &HotKeyPreferences::removeFromGnome);
+            [this] { Q_EMIT chosen(defaultShortcut(command_)); });
+    if (w_.configure)
+        connect(w_.configure, &QPushButton::clicked, this, &HotKeyPreferences::configureAsked);
+    if (w_.addGnome)
+        connect(w_.addGnome, &QPushButton::clicked, this, &HotKeyPreferences::askToAddToGnome);
+    if (w_.removeGnome)
+        connect(w_.removeGnome, &QPushButton::clicked, this, &HotKeyPreferences::removeFromGnome);
     showGnomeState();
 }
 
-void HotKeyPreferences::showChord(QKeyCombination chord)
+void HotKeyPreferences::showChord(std::optional<QKeyCombination> chord)
 {
     chord_ = chord;
     w_.field->showChord(chord);
@@ -60,6 +63,8 @@ void HotKeyPreferences::showMessage(const QString &message)
 
 void HotKeyPreferences::showDesktopTrigger(const QString &trigger)
 {
+    if (!w_.desktopTrigger)
+        return;
     w_.desktopTrigger->setText(trigger.isEmpty()
                                    ? tr("The desktop has given the capture no key yet.")
                                    : tr("The desktop starts a capture with %1.").arg(trigger));
@@ -68,15 +73,16 @@ void HotKeyPreferences::showDesktopTrigger(const QString &trigger)
 
 void HotKeyPreferences::setConfigurable(bool configurable)
 {
-    w_.configure->setVisible(configurable);
+    if (w_.configure)
+        w_.configure->setVisible(configurable);
 }
 
 void HotKeyPreferences::followInGnome()
 {
-    if (!GnomeKeybinding::available())
+    if (!w_.addGnome || !chord_ || !GnomeKeybinding::available())
         return;
     const std::optional<GnomeKeybinding::Entry> entry = GnomeKeybinding::current();
-    if (entry && entry->binding != Shortcut::gtkAccelerator(chord_))
+    if (entry && entry->binding != Shortcut::gtkAccelerator(*chord_))
         addToGnome();
 }
 
@@ -97,9 +103,13 @@ void HotKeyPreferences::recorded(const QKeySequence &sequence)
         Q_EMIT chosen(*choice.chord);
         return;
     case Shortcut::Refusal::NeedsModifier:
-        showMessage(tr("%1 alone would start a capture while you type: hold Ctrl, Alt or Super "
-                       "with it.")
-                        .arg(text));
+        showMessage(command_ == HotKeyCommand::Capture
+                        ? tr("%1 alone would start a capture while you type: hold Ctrl, Alt or "
+                             "Super with it.")
+                              .arg(text)
+                        : tr("%1 alone would open a snap while you type: hold Ctrl, Alt or "
+                             "Super with it.")
+                              .arg(text));
         return;
     case Shortcut::Refusal::SeveralChords:
         showMessage(tr("A hot key is one press of keys held together."));
@@ -113,10 +123,12 @@ void HotKeyPreferences::recorded(const QKeySequence &sequence)
 
 void HotKeyPreferences::showGnomeState()
 {
+    if (!w_.addGnome || !w_.removeGnome)
+        return;
     const bool available = GnomeKeybinding::available();
     const std::optional<GnomeKeybinding::Entry> entry =
         available ? GnomeKeybinding::current() : std::nullopt;
-    const bool upToDate = entry && entry->binding == Shortcut::gtkAccelerator(chord_);
+    const bool upToDate = entry && chord_ && entry->binding == Shortcut::gtkAccelerator(*chord_);
     w_.addGnome->setVisible(available);
     w_.addGnome->setEnabled(!upToDate);
     w_.addGnome->setText(entry ? tr("Update the GNOME keyboard shortcut")
@@ -130,7 +142,8 @@ void HotKeyPreferences::askToAddToGnome()
         QMessageBox::Question, tr("GNOME keyboard shortcut"),
         tr("Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "
            "\"%2\". You can change or remove it there later, or here.")
-            .arg(Shortcut::displayText(chord_), captureCommandLine()),
+            .arg(Shortcut::displayText(chord_.value_or(Shortcut::kDefaultCapture)),
+                 captureCommandLine()),
         QMessageBox::Ok | QMessageBox::Cancel, w_.window);
     box->setObjectName(QStringLiteral("gnomeShortcutQuestion"));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -144,11 +157,12 @@ void HotKeyPreferences::askToAddToGnome()
 
 void HotKeyPreferences::addToGnome()
 {
+    const QKeyCombination chord = chord_.value_or(Shortcut::kDefaultCapture);
     const GnomeKeybinding::Entry entry{tr("Floatcap capture"), captureCommandLine(),
-                                       Shortcut::gtkAccelerator(chord_)};
+                                       Shortcut::gtkAccelerator(chord)};
     if (GnomeKeybinding::write(entry)) {
         qCInfo(lcApp).noquote() << "GNOME keybinding" << entry.binding << "runs" << entry.command;
-        showMessage(tr("GNOME now starts a capture with %1.").arg(Shortcut::displayText(chord_)));
+        showMessage(tr("GNOME now starts a capture with %1.").arg(Shortcut::displayText(chord)));
     } else {
         showMessage(tr("GNOME's keyboard settings could not be changed."));
     }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "hotkeysetting.h"
+
 #include <QKeyCombination>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
 class QWidget;
 class ShortcutField;
 
-// The hot key's rows of the Preferences window: the key field with its Reset button and the
-// message next to it, what the desktop's portal reports, and GNOME's keyboard shortcut.
+// A hot key's rows of the Preferences window: the key field with its Reset button and the
+// message next to it; for the capture also what the desktop's portal reports, and GNOME's
+// keyboard shortcut (the widgets a command lacks are null).
 class HotKeyPreferences : public QObject
 {
     Q_OBJECT
@@ -27,10 +32,10 @@ public:
         QPushButton *removeGnome = nullptr;
     };
 
-    HotKeyPreferences(const Widgets &widgets, QObject *parent = nullptr);
+    HotKeyPreferences(HotKeyCommand command, const Widgets &widgets, QObject *parent = nullptr);
 
-    // The chord in force; the message goes.
-    void showChord(QKeyCombination chord);
+    // The chord in force, none for a command without a key; the message goes.
+    void showChord(std::optional<QKeyCombination> chord);
     void showMessage(const QString &message);
     // What the desktop's portal says the capture's key is.
     void showDesktopTrigger(const QString &trigger);
@@ -42,8 +47,9 @@ public:
     static bool gnomeHas(QKeyCombination chord);
 
 Q_SIGNALS:
-    // A chord the user chose that passes the rules; the controller grabs it or says why not.
-    void chosen(QKeyCombination chord);
+    // A chord the user chose that passes the rules, or none after Reset of a key that may be
+    // absent; the controller grabs it or says why not.
+    void chosen(std::optional<QKeyCombination> chord);
     void configureAsked();
 
 private:
@@ -53,6 +59,7 @@ private:
     void removeFromGnome();
     void showGnomeState();
 
+    HotKeyCommand command_;
     Widgets w_;
-    QKeyCombination chord_;
+    std::optional<QKeyCombination> chord_;
 };

@@ -5,19 +5,56 @@
 
 #include <settings/settings.h>
 
-QKeyCombination captureShortcut()
+namespace {
+
+Settings::Key settingOf(HotKeyCommand command)
 {
-    const QString text = Settings::text(Settings::Key::CaptureShortcut);
-    const Shortcut::Choice choice = Shortcut::parse(text);
-    if (choice.chord)
-        return *choice.chord;
-    if (choice.refusal != Shortcut::Refusal::Empty)
-        qCWarning(lcApp).noquote()
-            << "capture_shortcut:" << text << "is no usable hot key; using Ctrl+Shift+5";
-    return Shortcut::kDefaultCapture;
+    return command == HotKeyCommand::Capture ? Settings::Key::CaptureShortcut
+                                             : Settings::Key::ClipboardShortcut;
 }
 
-void setCaptureShortcut(QKeyCombination chord)
+} // namespace
+
+std::optional<QKeyCombination> defaultShortcut(HotKeyCommand command)
 {
-    Settings::setText(Settings::Key::CaptureShortcut, Shortcut::portableText(chord));
+    if (command == HotKeyCommand::Capture)
+        return Shortcut::kDefaultCapture;
+    return std::nullopt;
+}
+
+HotKeyId hotKeyIdentity(HotKeyCommand command)
+{
+    return {kHotKeySignature, command == HotKeyCommand::Capture ? kHotKeyId : kClipboardHotKeyId};
+}
+
+QString portalShortcutId(HotKeyCommand command)
+{
+    return command == HotKeyCommand::Capture ? QStringLiteral("capture")
+                                             : QStringLiteral("clipboard");
+}
+
+QString hotKeyLogName(HotKeyCommand command)
+{
+    return command == HotKeyCommand::Capture ? QStringLiteral("hot key")
+                                             : QStringLiteral("clipboard key");
+}
+
+std::optional<QKeyCombination> storedShortcut(HotKeyCommand command)
+{
+    const Settings::Key key = settingOf(command);
+    const QString text = Settings::text(key);
+    const Shortcut::Choice choice = Shortcut::parse(text);
+    if (choice.chord)
+        return choice.chord;
+    const std::optional<QKeyCombination> fallback = defaultShortcut(command);
+    if (choice.refusal != Shortcut::Refusal::Empty)
+        qCWarning(lcApp).noquote()
+            << Settings::name(key) + QLatin1Char(':') << text << "is no usable hot key; using"
+            << (fallback ? Shortcut::portableText(*fallback) : QStringLiteral("none"));
+    return fallback;
+}
+
+void storeShortcut(HotKeyCommand command, std::optional<QKeyCombination> chord)
+{
+    Settings::setText(settingOf(command), chord ? Shortcut::portableText(*chord) : QString());
 }

@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "capturehotkey.h"
 #include "frontwindow.h"
+#include "globalshortcutsportal.h"
 #include "hotkeypreferences.h"
 #include "log.h"
 #include "snapfromclipboard.h"
@@ -251,11 +252,17 @@ void MyController::buildPreferencesWindow()
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
     connect(ui.closeButton, &QPushButton::clicked, _preferences_window.get(), &QWidget::close);
-    _hotKeyPreferences = new HotKeyPreferences({_preferences_window.get(), ui.captureShortcut,
+    _hotKeyPreferences = new HotKeyPreferences(HotKeyCommand::Capture,
+                                               {_preferences_window.get(), ui.captureShortcut,
                                                 ui.resetCaptureShortcut, ui.captureShortcutMessage,
                                                 ui.desktopShortcut, ui.configureDesktopShortcut,
                                                 ui.addGnomeShortcut, ui.removeGnomeShortcut},
                                                this);
+    _clipboardKeyPreferences =
+        new HotKeyPreferences(HotKeyCommand::SnapFromClipboard,
+                              {_preferences_window.get(), ui.clipboardShortcut,
+                               ui.resetClipboardShortcut, ui.clipboardShortcutMessage},
+                              this);
 }
 
 // Shows what the store holds now; blocked signals keep this from writing anything back.
@@ -288,17 +295,30 @@ void MyController::applicationDidFinishLaunching()
     _keeper->restore(_history);
     setAutohideMainWindow();
     _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    auto *hotKey = new CaptureHotKey(
-        _hotKeyRef.get(), _hotKeyPreferences, [this](const QString &message) { notify(message); },
-        this);
+    _clipboardHotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
+    const auto notice = [this](const QString &message) { notify(message); };
+    auto *hotKey = new CaptureHotKey(HotKeyCommand::Capture, _hotKeyRef.get(), _hotKeyPreferences,
+                                     notice, this);
+    auto *clipboardKey =
+        new CaptureHotKey(HotKeyCommand::SnapFromClipboard, _clipboardHotKeyRef.get(),
+                          _clipboardKeyPreferences, notice, this);
+    hotKey->setOther(clipboardKey);
+    clipboardKey->setOther(hotKey);
     connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
-    connect(hotKey, &CaptureHotKey::chordChanged, this, [this](QKeyCombination chord) {
-        _captureAction->setShortcut(QKeySequence(chord));
-        if (auto *line = _window->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
-            line->setText(tr("Press %1 anywhere to capture.")
-                              .arg(QKeySequence(chord).toString(QKeySequence::NativeText)));
-    });
-    hotKey->start(isWaylandSession());
+    connect(clipboardKey, &CaptureHotKey::activated, this, [this] { snapFromClipboard(); });
+    connect(hotKey, &CaptureHotKey::chordChanged, this,
+            [this](std::optional<QKeyCombination> chord) {
+                const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
+                _captureAction->setShortcut(keys);
+                if (auto *line = _window->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
+                    line->setText(tr("Press %1 anywhere to capture.")
+                                      .arg(keys.toString(QKeySequence::NativeText)));
+            });
+    connect(clipboardKey, &CaptureHotKey::chordChanged, _snapsCommands,
+            &SnapsCommands::showShortcut);
+    GlobalShortcutsPortal *portal = isWaylandSession() ? new GlobalShortcutsPortal(this) : nullptr;
+    hotKey->start(portal);
+    clipboardKey->start(portal);
     if (isWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
         new XWaylandClipboardRelay(this);
     // Without a tray host the main window is the only way in, whatever autohide says.
@@ -320,14 +340,21 @@ void MyController::applicationWillTerminate()
 {
     if (_hotKeyRef)
         _hotKeyRef->unregisterHotKey();
+    if (_clipboardHotKeyRef)
+        _clipboardHotKeyRef->unregisterHotKey();
 }
 
 int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
 {
     if (!event.identity)
         return 0;
-    if (event.identity->signature == kHotKeySignature && event.identity->id == kHotKeyId)
-        static_cast<MyController *>(userData)->excuteSnap(nullptr);
+    if (event.identity->signature != kHotKeySignature)
+        return 0;
+    auto *controller = static_cast<MyController *>(userData);
+    if (event.identity->id == kHotKeyId)
+        controller->excuteSnap(nullptr);
+    else if (event.identity->id == kClipboardHotKeyId)
+        controller->snapFromClipboard();
     return 0;
 }
 

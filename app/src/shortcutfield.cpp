@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-void ShortcutField::showChord(QKeyCombination chord)
+void ShortcutField::showChord(std::optional<QKeyCombination> chord)
 {
-    shown_ = QKeySequence(chord);
+    shown_ = chord ? QKeySequence(*chord) : QKeySequence();
     const QSignalBlocker blocker(this);
     setKeySequence(shown_);
 }

@@ -4,6 +4,8 @@
 #include <QKeySequence>
 #include <QKeySequenceEdit>
 
+#include <optional>
+
 // A key field that takes one chord: the first chord pressed ends the recording, Escape ends it
 // and keeps what was shown. While it records it holds the keyboard, so that a key another
 // program has grabbed reaches it too.
@@ -13,8 +15,8 @@ class ShortcutField : public QKeySequenceEdit
 public:
     using QKeySequenceEdit::QKeySequenceEdit;
 
-    // Shows the chord without telling anyone.
-    void showChord(QKeyCombination chord);
+    // Shows the chord, or an empty field for none, without telling anyone.
+    void showChord(std::optional<QKeyCombination> chord);
 
 Q_SIGNALS:
     void chosen(const QKeySequence &sequence);

@@ -5,6 +5,7 @@
 #include <snap/allsnaps.h>
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QMenu>
 
 SnapsCommands::SnapsCommands(std::function<void()> snapFromClipboard, QObject *parent)
@@ -14,6 +15,8 @@ SnapsCommands::SnapsCommands(std::function<void()> snapFromClipboard, QObject *p
 void SnapsCommands::addTo(QMenu *menu)
 {
     QAction *fromClipboard = menu->addAction(tr("New Snap from Clipboard"));
+    fromClipboard->setShortcutVisibleInContextMenu(true);
+    fromClipboardItem_ = fromClipboard;
     connect(fromClipboard, &QAction::triggered, this, [this] { snapFromClipboard_(); });
     hideOrShowItem_ = menu->addAction(tr("Hide All Snaps"));
     connect(hideOrShowItem_, &QAction::triggered, this, &SnapsCommands::toggleHidden);
@@ -54,6 +57,12 @@ void SnapsCommands::refresh()
     // The buttons stay enabled: a window that is open all along learns of no new snap.
     if (hideOrShowButton_)
         hideOrShowButton_->setText(hideOrShowButton);
+}
+
+void SnapsCommands::showShortcut(std::optional<QKeyCombination> chord)
+{
+    if (fromClipboardItem_)
+        fromClipboardItem_->setShortcut(chord ? QKeySequence(*chord) : QKeySequence());
 }
 
 void SnapsCommands::toggleHidden()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -22,11 +24,13 @@ public:
               QAbstractButton *closeAll);
     // Texts and enabled states follow the snaps that are open now.
     void refresh();
+    // The menu item shows the key of a new snap from the clipboard, none for none.
+    void showShortcut(std::optional<QKeyCombination> chord);
 
 private:
     void toggleHidden();
 
     std::function<void()> snapFromClipboard_;
-    QPointer<QAction> hideOrShowItem_, closeAllItem_;
+    QPointer<QAction> fromClipboardItem_, hideOrShowItem_, closeAllItem_;
     QPointer<QAbstractButton> hideOrShowButton_;
 };

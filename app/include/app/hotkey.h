@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QKeyCombination>
 #include <QObject>
+
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +24,7 @@ constexpr uint32_t fourCharCode(const char (&code)[5])
 
 constexpr uint32_t kHotKeySignature = fourCharCode("htky");
 constexpr uint32_t kHotKeyId = 0;
+constexpr uint32_t kClipboardHotKeyId = 1;
 
 // One hot-key press as the handler sees it; the identity is absent when it cannot be read.
 struct HotKeyEvent
@@ -30,7 +32,8 @@ struct HotKeyEvent
     std::optional<HotKeyId> identity;
 };
 
-// Starts a capture for ('htky', 0) and ignores every other identity. Always returns 0.
+// Starts a capture for ('htky', 0), a snap from the clipboard for ('htky', 1), and ignores
+// every other identity. Always returns 0.
 // `userData` is the application-level MyController.
 int hotKeyHandler(void *callRef, const HotKeyEvent &event, void *userData);
 

@@ -113,8 +113,10 @@ private:
     std::unique_ptr<QSystemTrayIcon> _status_item;
 
     std::unique_ptr<GlobalHotKey> _hotKeyRef;
+    std::unique_ptr<GlobalHotKey> _clipboardHotKeyRef;
     QAction *_captureAction = nullptr;
     HotKeyPreferences *_hotKeyPreferences = nullptr;
+    HotKeyPreferences *_clipboardKeyPreferences = nullptr;
     bool _hidesOnDeactivate = false;
 
     HistoryMenu *_history = nullptr;

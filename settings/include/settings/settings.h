@@ -41,6 +41,8 @@ enum class Key {
     CapturePath,
     // The hot key of a capture in QKeySequence's portable text ("Ctrl+Alt+P").
     CaptureShortcut,
+    // The hot key of a new snap from the clipboard, in the same text; empty: none.
+    ClipboardShortcut,
 };
 
 enum class Type { Integer, Text };
@@ -86,6 +88,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
     // Empty, or no usable key: Ctrl+Shift+5.
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
+    // Empty, or no usable key: none.
+    {Key::ClipboardShortcut, "clipboard_shortcut", Type::Text, 0, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.
