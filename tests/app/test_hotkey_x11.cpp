@@ -1,9 +1,10 @@
-// The hot key of capture_shortcut on a real X desktop, pressed with xdotool while another
-// window has focus, through the real floatcap binary.
+// The hot keys of capture_shortcut and clipboard_shortcut on a real X desktop, pressed with
+// xdotool while another window has focus, through the real floatcap binary.
 #include <testsupport/desktop.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -104,6 +105,66 @@ private Q_SLOTS:
         QVERIFY2(app.waitForLog(QStringLiteral("capture asked for"), kPatience),
                  qPrintable(app.log()));
         QCOMPARE(app.countLog(QStringLiteral("capture asked for")), 1);
+    }
+
+    void clipboardKeyOfTheSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("told");     // the log line at start
+        QTest::addColumn<QStringList>("idle"); // xdotool keys that must do nothing
+        QTest::addColumn<QString>("opens");    // the xdotool key that opens a snap; empty: none
+
+        QTest::newRow("absent") << ""
+                                << "" << QStringList{"ctrl+alt+c", "ctrl+shift+v"} << "";
+        QTest::newRow("ctrl+alt+c") << "Ctrl+Alt+C"
+                                    << "clipboard key Ctrl+Alt+C registered"
+                                    << QStringList{"ctrl+c", "ctrl+shift+c", "c"} << "ctrl+alt+c";
+        QTest::newRow("function key alone")
+            << "F8"
+            << "clipboard key F8 registered" << QStringList{"ctrl+F8", "F7"} << "F8";
+        QTest::newRow("lone letter")
+            << "c"
+            << "clipboard_shortcut: c is no usable hot key; using none" << QStringList{"c"} << "";
+        QTest::newRow("the capture's key")
+            << "Ctrl+Shift+5"
+            << "clipboard key Ctrl+Shift+5 is another command's key; none used" << QStringList{}
+            << "";
+    }
+    void clipboardKeyOfTheSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, told);
+        QFETCH(QStringList, idle);
+        QFETCH(QString, opens);
+
+        if (!stored.isEmpty())
+            writeFloatcapSettings({{QStringLiteral("clipboard_shortcut"), stored}});
+        Program app(builtProgram(QStringLiteral("floatcap")), {},
+                    {QStringLiteral("FLOATCAP_GRAB_BACKEND=none")});
+        QVERIFY2(app.waitForLog(QStringLiteral("started"), kPatience), qPrintable(app.log()));
+        QVERIFY2(app.log().contains(QStringLiteral("hot key Ctrl+Shift+5 registered")),
+                 qPrintable(app.log()));
+        if (!told.isEmpty())
+            QVERIFY2(app.log().contains(told), qPrintable(app.log()));
+        QCOMPARE(
+            app.log().contains(QRegularExpression(QStringLiteral("clipboard key \\S+ registered"))),
+            !opens.isEmpty());
+
+        // The clipboard is empty: a snap from it tells the user so.
+        const QString opened = QStringLiteral("notice: The clipboard holds no picture");
+        for (const QString &key : idle)
+            QVERIFY(xdotool({QStringLiteral("key"), key}));
+        if (!opens.isEmpty()) {
+            QVERIFY(xdotool({QStringLiteral("key"), opens}));
+            QVERIFY2(app.waitForLog(opened, kPatience), qPrintable(app.log()));
+        }
+        // One press of the capture's key is one capture and no snap from the clipboard; the
+        // presses arrive in order, so an idle key that did something shows by now.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+5")}));
+        QVERIFY2(app.waitForLog(QStringLiteral("capture asked for"), kPatience),
+                 qPrintable(app.log()));
+        QVERIFY2(app.countLog(QStringLiteral("capture asked for")) == 1, qPrintable(app.log()));
+        QCOMPARE(app.countLog(opened), opens.isEmpty() ? 0 : 1);
     }
 
     void capsLockAndNumLockDoNotMatter_data()
