@@ -1,6 +1,7 @@
 // The hot key of a Wayland session in Preferences, with the GlobalShortcuts portal played by
 // the test on a connection of its own: a new key goes to the portal as its preferred trigger,
-// the key the portal reports is shown, and its dialog is offered where the portal has one.
+// the key the portal reports is shown, and its dialog is offered where the portal has one. The
+// clipboard snap's key, once chosen, is a second shortcut of the same session.
 #include "preferencesdriver.h"
 
 #include <testsupport/fakeshortcutsportal.h>
@@ -89,6 +90,30 @@ private Q_SLOTS:
         QVERIFY(click(configure));
         QVERIFY(waitUntil([&] { return !portal_.configuredSessions.isEmpty(); }, kPatience));
         QCOMPARE(portal_.configuredSessions, QStringList{portal_.session});
+    }
+
+    void theClipboardKeyIsASecondShortcut()
+    {
+        const int bound = portal_.boundIds.size();
+        auto *field = window_->findChild<QKeySequenceEdit *>(QStringLiteral("clipboardShortcut"));
+        QVERIFY(record(field, QStringLiteral("ctrl+alt+v")));
+        QVERIFY(waitUntil([&] { return portal_.boundIds.size() == bound + 2; }, kPatience));
+        QCOMPARE(portal_.boundIds.mid(bound),
+                 (QStringList{QStringLiteral("capture"), QStringLiteral("clipboard")}));
+        QCOMPARE(portal_.preferredTriggers.mid(bound),
+                 (QStringList{QStringLiteral("CTRL+ALT+p"), QStringLiteral("CTRL+ALT+v")}));
+        QCOMPARE(floatcapSetting(QStringLiteral("clipboard_shortcut")).toString(),
+                 QStringLiteral("Ctrl+Alt+V"));
+        // Each shortcut runs its own command: the clipboard is empty, and the user is told.
+        const int captures = countLog(QStringLiteral("capture asked for"));
+        const QString opened = QStringLiteral("notice: The clipboard holds no picture");
+        portal_.activate(QStringLiteral("clipboard"));
+        QVERIFY(waitUntil([&] { return countLog(opened) == 1; }, kPatience));
+        portal_.activate(QStringLiteral("capture"));
+        QVERIFY(
+            waitUntil([&] { return countLog(QStringLiteral("capture asked for")) == captures + 1; },
+                      kPatience));
+        QCOMPARE(countLog(opened), 1);
     }
 };
 
