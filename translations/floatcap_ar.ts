@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>لا يوجد %1 على أي مفتاح في لوحة المفاتيح هذه. التقط من قائمة Floatcap بدلًا من ذلك.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>الاختصار %1 يفتح بالفعل لقطة من الحافظة.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>الاختصار %1 يبدأ الالتقاط بالفعل.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>الاختصار %1 يستخدمه برنامج آخر. افتح لقطة من الحافظة من قائمة Floatcap بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>الاختصار %1 ليس على أي مفتاح في لوحة المفاتيح هذه. افتح لقطة من الحافظة من قائمة Floatcap بدلًا من ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>التقاط جزء من الشاشة</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>فتح لقطة من صورة الحافظة</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ an X11 session.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>أُزيل اختصار Floatcap من إعدادات لوحة المفاتيح في GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>المفتاح %1 وحده سيفتح لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ an X11 session.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;إعادة فتح اللقطات عند البدء</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>اختصار لقطة ال&amp;حافظة:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Nehmen Sie stattdessen über das Floatcap-Menü auf.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 öffnet bereits einen Schnappschuss aus der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 startet bereits eine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 wird von einem anderen Programm verwendet. Öffnen Sie Schnappschüsse aus der Zwischenablage stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Öffnen Sie Schnappschüsse aus der Zwischenablage stattdessen über das Floatcap-Menü.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Einen Teil des Bildschirms aufnehmen</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Einen Schnappschuss des Bildes in der Zwischenablage öffnen</translation>
     </message>
 </context>
 <context>
@@ -258,6 +278,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Das Tastenkürzel von Floatcap ist aus den GNOME-Tastatureinstellungen entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 allein würde beim Tippen einen Schnappschuss öffnen: Halten Sie Strg, Alt oder Super dazu.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +523,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Schnappschüsse beim Start &amp;wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Kürzel für &amp;Zwischenablage:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
     </message>
 </context>
 <context>

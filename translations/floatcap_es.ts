@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 no está en ninguna tecla de este teclado. Capture desde el menú de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 ya abre un recorte desde el portapapeles.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 ya inicia una captura.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Otro programa está usando %1. Abra un recorte desde el portapapeles con el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 no está en ninguna tecla de este teclado. Abra un recorte desde el portapapeles con el menú de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Capturar una parte de la pantalla</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Abrir un recorte de la imagen del portapapeles</translation>
     </message>
 </context>
 <context>
@@ -257,6 +277,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>El atajo de Floatcap ya no está en la configuración del teclado de GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 sola abriría un recorte mientras escribe: mantenga Ctrl, Alt o Super con ella.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +522,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Reabrir los recortes al i&amp;niciar</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Atajo del &amp;portapapeles:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
     </message>
 </context>
 <context>

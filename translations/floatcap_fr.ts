@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 ne correspond à aucune touche de ce clavier. Capturez plutôt depuis le menu de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 ouvre déjà une vignette depuis le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 lance déjà une capture.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 est déjà utilisé par un autre programme. Ouvrez plutôt une vignette du presse-papiers depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 ne correspond à aucune touche de ce clavier. Ouvrez plutôt une vignette du presse-papiers depuis le menu de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Capturer une partie de l’écran</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Ouvrir une vignette de l’image du presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Le raccourci de Floatcap a été retiré des réglages du clavier de GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 seul ouvrirait une vignette pendant la frappe : maintenez Ctrl, Alt ou Super avec.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Rouvrir les vignettes au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Raccourci du &amp;presse-papiers :</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 non è su nessun tasto di questa tastiera. Cattura invece dal menu di Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 apre già un ritaglio dagli appunti.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 avvia già una cattura.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 è già usato da un altro programma. Apri invece un ritaglio dagli appunti dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 non corrisponde a nessun tasto di questa tastiera. Apri invece un ritaglio dagli appunti dal menu di Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Cattura una parte dello schermo</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Apri un ritaglio dell’immagine negli appunti</translation>
     </message>
 </context>
 <context>
@@ -257,6 +277,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>La scorciatoia di Floatcap è stata tolta dalle impostazioni della tastiera di GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 da solo aprirebbe un ritaglio mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +522,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Riapri i ritagli all&apos;a&amp;vvio</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Scorciatoia degli a&amp;ppunti:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
     </message>
 </context>
 <context>

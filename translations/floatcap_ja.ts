@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 はこのキーボードのどのキーにもありません。Floatcap のメニューからキャプチャしてください。</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 はすでにクリップボードからスナップを開くキーです。</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 はすでにキャプチャを始めるキーです。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 は他のプログラムが使用しています。Floatcap のメニューからクリップボードのスナップを開いてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 はこのキーボードのどのキーにもありません。Floatcap のメニューからクリップボードのスナップを開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>画面の一部をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>クリップボードの画像のスナップを開く</translation>
     </message>
 </context>
 <context>
@@ -257,6 +277,10 @@ an X11 session.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap のショートカットを GNOME のキーボード設定から削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 だけでは入力中にスナップが開いてしまいます。Ctrl、Alt、Super のいずれかと一緒に押してください。</translation>
     </message>
 </context>
 <context>
@@ -498,6 +522,14 @@ an X11 session.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>起動時にスナップを開き直す(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>クリップボードのキー(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
 </context>
 <context>

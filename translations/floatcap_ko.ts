@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 캡처하십시오.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1는 이미 클립보드에서 스냅을 여는 키입니다.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1는 이미 캡처를 시작하는 키입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1를 다른 프로그램이 사용하고 있습니다. 대신 Floatcap 메뉴에서 클립보드의 스냅을 여십시오.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1는 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클립보드의 스냅을 여십시오.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>화면의 일부 캡처</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>클립보드 그림의 스냅 열기</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 단축키를 GNOME 키보드 설정에서 제거했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1만으로는 입력하는 동안 스냅이 열립니다. Ctrl, Alt 또는 Super를 함께 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>시작할 때 스냅 다시 열기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>클립보드 단축키(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
     </message>
 </context>
 <context>

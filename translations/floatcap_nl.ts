@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Neem in plaats daarvan op via het Floatcap-menu.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 opent al een knipsel van het klembord.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 start al een opname.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 wordt door een ander programma gebruikt. Open in plaats daarvan een knipsel van het klembord via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Open in plaats daarvan een knipsel van het klembord via het Floatcap-menu.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Een deel van het scherm opnemen</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Een knipsel van de afbeelding op het klembord openen</translation>
     </message>
 </context>
 <context>
@@ -257,6 +277,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>De sneltoets van Floatcap is uit de toetsenbordinstellingen van GNOME verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 alleen zou tijdens het typen een knipsel openen: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +522,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Knipsels bij het starten &amp;weer openen</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Sneltoets voor &amp;klembord:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 nie ma klawisza na tej klawiaturze. Przechwytuj z menu Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>Skrót %1 już otwiera zrzut ze schowka.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>Skrót %1 już rozpoczyna przechwytywanie.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Skrót %1 jest zajęty przez inny program. Otwieraj zrzuty ze schowka z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Skrótu %1 nie ma na żadnym klawiszu tej klawiatury. Otwieraj zrzuty ze schowka z menu Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Przechwyć część ekranu</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Otwórz zrzut obrazu ze schowka</translation>
     </message>
 </context>
 <context>
@@ -257,6 +277,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Skrót Floatcap został usunięty z ustawień klawiatury GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Sam %1 otwierałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +522,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Otwieraj ponownie przypięte zrzuty przy &amp;starcie</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Skrót &amp;zrzutu ze schowka:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
     </message>
 </context>
 <context>

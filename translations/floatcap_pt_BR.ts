@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 não está em nenhuma tecla deste teclado. Capture pelo menu do Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 já abre um recorte da área de transferência.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 já inicia uma captura.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 está sendo usado por outro programa. Abra um recorte da área de transferência pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 não está em nenhuma tecla deste teclado. Abra um recorte da área de transferência pelo menu do Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Capturar uma parte da tela</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Abrir um recorte da imagem da área de transferência</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>O atalho do Floatcap saiu das configurações de teclado do GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 sozinha abriria um recorte enquanto você digita: segure Ctrl, Alt ou Super junto.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Reabrir os recortes ao i&amp;niciar</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Atalho da á&amp;rea de transferência:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>Сочетания %1 нет на этой клавиатуре. Делайте снимки через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>Сочетание %1 уже открывает снимок из буфера обмена.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>Сочетание %1 уже делает снимок экрана.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Сочетание %1 занято другой программой. Открывайте снимки из буфера обмена через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Сочетания %1 нет ни на одной клавише этой клавиатуры. Открывайте снимки из буфера обмена через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Снять часть экрана</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Открыть снимок изображения из буфера обмена</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ an X11 session.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Сочетание Floatcap удалено из настроек клавиатуры GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Одна клавиша %1 открывала бы снимок во время набора текста: держите вместе с ней Ctrl, Alt или Super.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ an X11 session.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;Открывать снимки заново при запуске</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Сочетание для &amp;буфера обмена:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
     </message>
 </context>
 <context>

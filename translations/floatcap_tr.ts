@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine Floatcap menüsünden yakalayın.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 zaten panodan bir iğne açıyor.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 zaten bir yakalama başlatıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine panodan iğneyi Floatcap menüsünden açın.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine panodan iğneyi Floatcap menüsünden açın.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Ekranın bir bölümünü yakala</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Panodaki resmin iğnesini aç</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap kısayolu GNOME klavye ayarlarından kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Tek başına %1, yazarken bir iğne açardı: yanında Ctrl, Alt veya Super basılı tutun.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>Başlangıçta iğneleri &amp;yeniden aç</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>&amp;Pano kısayolu:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>Поєднання %1 немає на цій клавіатурі. Робіть знімки через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>Поєднання %1 вже відкриває знімок із буфера обміну.</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>Поєднання %1 вже робить знімок екрана.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Поєднання %1 зайняте іншою програмою. Відкривайте знімки з буфера обміну через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>Поєднання %1 немає на жодній клавіші цієї клавіатури. Відкривайте знімки з буфера обміну через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>Зняти частину екрана</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>Відкрити знімок зображення з буфера обміну</translation>
     </message>
 </context>
 <context>
@@ -256,6 +276,10 @@ an X11 session.
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Поєднання Floatcap вилучено з налаштувань клавіатури GNOME.</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Сама клавіша %1 відкривала б знімок під час набору тексту: тримайте разом з нею Ctrl, Alt або Super.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +521,14 @@ an X11 session.
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>&amp;Відкривати знімки знову під час запуску</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>Поєднання для &amp;буфера обміну:</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
     </message>
 </context>
 <context>

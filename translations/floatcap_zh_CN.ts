@@ -54,12 +54,32 @@
         <source>%1 is on no key of this keyboard. Capture from the Floatcap menu instead.</source>
         <translation>此键盘上没有 %1 的按键。请改用 Floatcap 菜单截图。</translation>
     </message>
+    <message>
+        <source>%1 already opens a snap from the clipboard.</source>
+        <translation>%1 已用于从剪贴板新建贴图。</translation>
+    </message>
+    <message>
+        <source>%1 already starts a capture.</source>
+        <translation>%1 已用于开始截图。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改用 Floatcap 菜单从剪贴板新建贴图。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改用 Floatcap 菜单从剪贴板新建贴图。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
     <message>
         <source>Capture a part of the screen</source>
         <translation>截取屏幕的一部分</translation>
+    </message>
+    <message>
+        <source>Open a snap of the clipboard&apos;s picture</source>
+        <translation>用剪贴板中的图片新建贴图</translation>
     </message>
 </context>
 <context>
@@ -254,6 +274,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 的快捷键已从 GNOME 的键盘设置中删除。</translation>
+    </message>
+    <message>
+        <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>单独的 %1 会在打字时新建贴图：请同时按住 Ctrl、Alt 或 Super。</translation>
     </message>
 </context>
 <context>
@@ -495,6 +519,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Reopen s&amp;naps at start</source>
         <translation>启动时重新打开贴图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cli&amp;pboard snap key:</source>
+        <translation>剪贴板贴图快捷键(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
     </message>
 </context>
 <context>
