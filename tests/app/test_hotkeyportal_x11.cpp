@@ -1,7 +1,7 @@
 // The hot key of a Wayland session in Preferences, with the GlobalShortcuts portal played by
 // the test on a connection of its own: a new key goes to the portal as its preferred trigger,
 // the key the portal reports is shown, and its dialog is offered where the portal has one. The
-// clipboard snap's key, once chosen, is a second shortcut of the same session.
+// clipboard snap's key, once chosen, is bound beside the capture's.
 #include "preferencesdriver.h"
 
 #include <testsupport/fakeshortcutsportal.h>
