@@ -144,8 +144,9 @@ void CaptureHotKey::followPortal()
     if (command_ != HotKeyCommand::Capture)
         return;
     // The capture's rows in Preferences speak for the portal as a whole.
-    connect(portal_, &GlobalShortcutsPortal::bound, this,
-            [] { qCInfo(lcApp).noquote() << "hot key bound through the desktop portal"; });
+    connect(portal_, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
+        qCInfo(lcApp).noquote() << "hot key bound through the desktop portal:" << trigger;
+    });
     connect(portal_, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
         qCWarning(lcApp).noquote() << why;
         WaylandHotKeyHint::showOnce(

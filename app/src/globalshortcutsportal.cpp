@@ -221,14 +221,15 @@ void GlobalShortcutsPortal::shortcutsBound(uint code, const QVariantMap &results
     const QVariant shortcuts = results.value(QStringLiteral("shortcuts"));
     tellTriggers(shortcuts);
     // An answer without a key for the capture bound nothing the user could press.
-    if (triggers(shortcuts).value(QStringLiteral("capture")).trimmed().isEmpty()) {
+    const QString trigger = triggers(shortcuts).value(QStringLiteral("capture"));
+    if (trigger.trimmed().isEmpty()) {
         fail(QStringLiteral("the global shortcut was not bound: the portal names no key for it"));
         return;
     }
     if (finished_)
         return;
     finished_ = true;
-    Q_EMIT bound();
+    Q_EMIT bound(trigger);
 }
 
 void GlobalShortcutsPortal::shortcutsChanged(const QDBusMessage &signal)

@@ -27,7 +27,8 @@ public:
     void configure();
 
 Q_SIGNALS:
-    void bound();
+    // The capture's key as the desktop names it.
+    void bound(const QString &trigger);
     void unavailable(const QString &reason);
     void activated(const QString &id);
     void triggerChanged(const QString &id, const QString &trigger);
