@@ -120,91 +120,91 @@ void MyController::loadMainInterface()
     buildMenus();
     buildMainWindow();
     buildPreferencesWindow();
-    _history = new HistoryMenu(_histories_menu.get(), &captureDirectory, this);
+    history_ = new HistoryMenu(historiesMenu_.get(), &captureDirectory, this);
     // A missing file is written back from the entry by the history, so not told as missing.
-    connect(_history, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
+    connect(history_, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
         *opened = QFileInfo::exists(path) && capture(path);
     });
-    _keeper = new Keeper(QString(), this);
+    keeper_ = new Keeper(QString(), this);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
     // arenas) until told: without this an idle floatcap stays at its busiest size.
-    _trim = new QTimer(this);
-    _trim->setSingleShot(true);
-    _trim->setInterval(1000);
-    connect(_trim, &QTimer::timeout, this, [] {
+    trim_ = new QTimer(this);
+    trim_->setSingleShot(true);
+    trim_->setInterval(1000);
+    connect(trim_, &QTimer::timeout, this, [] {
         malloc_trim(0);
         qCDebug(lcApp) << "freed memory given back";
     });
-    connect(_history, &HistoryMenu::entriesChanged, this, &MyController::trimSoon);
-    _capture = new CaptureCommand(this);
-    connect(_capture, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
-    connect(_capture, &CaptureCommand::captured, this, &MyController::captureWritten);
-    connect(_capture, &CaptureCommand::failed, this, &MyController::notify);
-    _loginItems = std::make_unique<LoginItems>();
+    connect(history_, &HistoryMenu::entriesChanged, this, &MyController::trimSoon);
+    capture_ = new CaptureCommand(this);
+    connect(capture_, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
+    connect(capture_, &CaptureCommand::captured, this, &MyController::captureWritten);
+    connect(capture_, &CaptureCommand::failed, this, &MyController::notify);
+    loginItems_ = std::make_unique<LoginItems>();
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s != Qt::ApplicationActive && _hidesOnDeactivate && _window)
-            _window->hide();
+        if (s != Qt::ApplicationActive && hidesOnDeactivate_ && window_)
+            window_->hide();
     });
 }
 
 void MyController::buildMenus()
 {
-    _snapsCommands = new SnapsCommands([this] { snapFromClipboard(); }, this);
-    _menu = std::make_unique<QMenu>();
-    _menu->setObjectName(QStringLiteral("trayMenu"));
-    QAction *captureAction = _menu->addAction(tr("Capture"));
+    snapsCommands_ = new SnapsCommands([this] { snapFromClipboard(); }, this);
+    menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("trayMenu"));
+    QAction *captureAction = menu_->addAction(tr("Capture"));
     captureAction->setShortcutVisibleInContextMenu(true);
-    _captureAction = captureAction;
+    captureAction_ = captureAction;
     connect(captureAction, &QAction::triggered, this,
             [this, captureAction] { excuteSnap(captureAction); });
-    QAction *openAction = _menu->addAction(tr("Open..."));
+    QAction *openAction = menu_->addAction(tr("Open..."));
     connect(openAction, &QAction::triggered, this,
             [this, openAction] { onSelectOpen(openAction); });
 
-    _histories_menu = std::make_unique<QMenu>(tr("Recent Captures"));
-    _histories_menu->setObjectName(QStringLiteral("historyMenu"));
-    _histories_menu->addSeparator();
-    QAction *clear = _histories_menu->addAction(tr("Clear History"));
+    historiesMenu_ = std::make_unique<QMenu>(tr("Recent Captures"));
+    historiesMenu_->setObjectName(QStringLiteral("historyMenu"));
+    historiesMenu_->addSeparator();
+    QAction *clear = historiesMenu_->addAction(tr("Clear History"));
     connect(clear, &QAction::triggered, this, [this, clear] { clearHistory(clear); });
-    _histories = _menu->addAction(tr("Recent Captures"));
-    _menu->addSeparator();
-    _snapsCommands->addTo(_menu.get());
+    histories_ = menu_->addAction(tr("Recent Captures"));
+    menu_->addSeparator();
+    snapsCommands_->addTo(menu_.get());
 
-    _menu->addSeparator();
-    QAction *show = _menu->addAction(tr("Show Floatcap"));
+    menu_->addSeparator();
+    QAction *show = menu_->addAction(tr("Show Floatcap"));
     connect(show, &QAction::triggered, this, [this] { openWindow(this); });
-    QAction *prefs = _menu->addAction(tr("Preferences..."));
+    QAction *prefs = menu_->addAction(tr("Preferences..."));
     connect(prefs, &QAction::triggered, this, [this] { openPereferecesWindow(nullptr); });
-    QAction *help = _menu->addAction(tr("Help"));
+    QAction *help = menu_->addAction(tr("Help"));
     connect(help, &QAction::triggered, this, [this, help] { openSupportPage(help); });
-    QAction *about = _menu->addAction(tr("About Floatcap"));
+    QAction *about = menu_->addAction(tr("About Floatcap"));
     connect(about, &QAction::triggered, this, [this] { openAboutPanel(this); });
-    _menu->addSeparator();
-    QAction *quit = _menu->addAction(tr("Quit Floatcap"));
+    menu_->addSeparator();
+    QAction *quit = menu_->addAction(tr("Quit Floatcap"));
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     // The tray icon shows its highlight while the menu is open.
-    connect(_menu.get(), &QMenu::aboutToShow, this, [this] {
-        if (_status_item)
-            _status_item->setIcon(namedImage(QStringLiteral("cut2")));
+    connect(menu_.get(), &QMenu::aboutToShow, this, [this] {
+        if (statusItem_)
+            statusItem_->setIcon(namedImage(QStringLiteral("cut2")));
     });
-    connect(_menu.get(), &QMenu::aboutToHide, this, [this] {
-        if (_status_item)
-            _status_item->setIcon(namedImage(QStringLiteral("cut")));
+    connect(menu_.get(), &QMenu::aboutToHide, this, [this] {
+        if (statusItem_)
+            statusItem_->setIcon(namedImage(QStringLiteral("cut")));
     });
 }
 
 void MyController::buildMainWindow()
 {
-    _window = std::make_unique<QWidget>();
+    window_ = std::make_unique<QWidget>();
     Ui::MainWindow ui;
-    ui.setupUi(_window.get());
-    _window->setObjectName(QStringLiteral("mainWindow"));
-    _notice = ui.notice;
+    ui.setupUi(window_.get());
+    window_->setObjectName(QStringLiteral("mainWindow"));
+    notice_ = ui.notice;
     ui.icon->setPixmap(
-        namedPixmap(QStringLiteral("cut"), QSize(48, 48), _window->devicePixelRatioF()));
-    ui.historyButton->setMenu(_histories_menu.get());
+        namedPixmap(QStringLiteral("cut"), QSize(48, 48), window_->devicePixelRatioF()));
+    ui.historyButton->setMenu(historiesMenu_.get());
     connect(ui.captureButton, &QPushButton::clicked, this,
             [this, b = ui.captureButton] { excuteSnap(b); });
     connect(ui.openButton, &QPushButton::clicked, this,
@@ -213,31 +213,31 @@ void MyController::buildMainWindow()
             [this] { openPereferecesWindow(nullptr); });
     connect(ui.aboutButton, &QPushButton::clicked, this, [this] { openAboutPanel(this); });
     connect(ui.quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    _snapsCommands->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton);
+    snapsCommands_->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton);
 }
 
 void MyController::buildPreferencesWindow()
 {
-    _preferences_window = std::make_unique<QWidget>();
+    preferencesWindow_ = std::make_unique<QWidget>();
     Ui::PreferencesWindow ui;
-    ui.setupUi(_preferences_window.get());
-    _preferences_window->setObjectName(QStringLiteral("preferencesWindow"));
-    _checkLogin = ui.launchAtLogin;
+    ui.setupUi(preferencesWindow_.get());
+    preferencesWindow_->setObjectName(QStringLiteral("preferencesWindow"));
+    checkLogin_ = ui.launchAtLogin;
 
     // Every control that names a setting writes it at once.
-    for (QCheckBox *box : _preferences_window->findChildren<QCheckBox *>()) {
+    for (QCheckBox *box : preferencesWindow_->findChildren<QCheckBox *>()) {
         const std::optional<Settings::Key> key = settingKeyOf(box);
         if (!key)
             continue;
         connect(box, &QCheckBox::toggled, this,
                 [key = *key](bool on) { Settings::setIntValue(key, on ? 1 : 0); });
     }
-    for (QSpinBox *spin : _preferences_window->findChildren<QSpinBox *>()) {
+    for (QSpinBox *spin : preferencesWindow_->findChildren<QSpinBox *>()) {
         if (const std::optional<Settings::Key> key = settingKeyOf(spin))
             connect(spin, &QSpinBox::valueChanged, this,
                     [key = *key](int v) { Settings::setIntValue(key, v); });
     }
-    for (QComboBox *combo : _preferences_window->findChildren<QComboBox *>()) {
+    for (QComboBox *combo : preferencesWindow_->findChildren<QComboBox *>()) {
         if (const std::optional<Settings::Key> key = settingKeyOf(combo))
             connect(combo, &QComboBox::currentIndexChanged, this,
                     [key = *key](int v) { Settings::setIntValue(key, v); });
@@ -248,19 +248,19 @@ void MyController::buildPreferencesWindow()
             [this, b = ui.launchAtLogin] { check(b); });
     connect(ui.delay, &QCheckBox::toggled, ui.delayValue, &QWidget::setEnabled);
     // After the setting is written: the keeper reads it afresh.
-    connect(ui.restoreSnaps, &QCheckBox::toggled, this, [this] { _keeper->settingChanged(); });
+    connect(ui.restoreSnaps, &QCheckBox::toggled, this, [this] { keeper_->settingChanged(); });
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
-    connect(ui.closeButton, &QPushButton::clicked, _preferences_window.get(), &QWidget::close);
-    _hotKeyPreferences = new HotKeyPreferences(HotKeyCommand::Capture,
-                                               {_preferences_window.get(), ui.captureShortcut,
+    connect(ui.closeButton, &QPushButton::clicked, preferencesWindow_.get(), &QWidget::close);
+    hotKeyPreferences_ = new HotKeyPreferences(HotKeyCommand::Capture,
+                                               {preferencesWindow_.get(), ui.captureShortcut,
                                                 ui.resetCaptureShortcut, ui.captureShortcutMessage,
                                                 ui.desktopShortcut, ui.configureDesktopShortcut,
                                                 ui.addGnomeShortcut, ui.removeGnomeShortcut},
                                                this);
-    _clipboardKeyPreferences =
+    clipboardKeyPreferences_ =
         new HotKeyPreferences(HotKeyCommand::SnapFromClipboard,
-                              {_preferences_window.get(), ui.clipboardShortcut,
+                              {preferencesWindow_.get(), ui.clipboardShortcut,
                                ui.resetClipboardShortcut, ui.clipboardShortcutMessage},
                               this);
 }
@@ -268,7 +268,7 @@ void MyController::buildPreferencesWindow()
 // Shows what the store holds now; blocked signals keep this from writing anything back.
 void MyController::loadPreferences()
 {
-    for (QWidget *control : _preferences_window->findChildren<QWidget *>()) {
+    for (QWidget *control : preferencesWindow_->findChildren<QWidget *>()) {
         const std::optional<Settings::Key> key = settingKeyOf(control);
         if (!key)
             continue;
@@ -281,9 +281,9 @@ void MyController::loadPreferences()
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
     }
-    const QSignalBlocker blocker(_checkLogin);
-    _checkLogin->setChecked(isEnableLoginItem());
-    if (auto *delayValue = _preferences_window->findChild<QSpinBox *>(QStringLiteral("delayValue")))
+    const QSignalBlocker blocker(checkLogin_);
+    checkLogin_->setChecked(isEnableLoginItem());
+    if (auto *delayValue = preferencesWindow_->findChild<QSpinBox *>(QStringLiteral("delayValue")))
         delayValue->setEnabled(Settings::intValue(Settings::Key::IsDelay) != 0);
 }
 
@@ -291,17 +291,17 @@ void MyController::applicationDidFinishLaunching()
 {
     const bool settingsWritable = initUserDefaults();
     setStatusBar();
-    _history->setHistoryMax(50);
-    _keeper->restore(_history);
+    history_->setHistoryMax(50);
+    keeper_->restore(history_);
     setAutohideMainWindow();
-    _hotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    _clipboardHotKeyRef = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
+    hotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
+    clipboardHotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
     const auto notice = [this](const QString &message) { notify(message); };
-    auto *hotKey = new CaptureHotKey(HotKeyCommand::Capture, _hotKeyRef.get(), _hotKeyPreferences,
+    auto *hotKey = new CaptureHotKey(HotKeyCommand::Capture, hotKeyRef_.get(), hotKeyPreferences_,
                                      notice, this);
     auto *clipboardKey =
-        new CaptureHotKey(HotKeyCommand::SnapFromClipboard, _clipboardHotKeyRef.get(),
-                          _clipboardKeyPreferences, notice, this);
+        new CaptureHotKey(HotKeyCommand::SnapFromClipboard, clipboardHotKeyRef_.get(),
+                          clipboardKeyPreferences_, notice, this);
     hotKey->setOther(clipboardKey);
     clipboardKey->setOther(hotKey);
     connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
@@ -309,12 +309,12 @@ void MyController::applicationDidFinishLaunching()
     connect(hotKey, &CaptureHotKey::chordChanged, this,
             [this](std::optional<QKeyCombination> chord) {
                 const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
-                _captureAction->setShortcut(keys);
-                if (auto *line = _window->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
+                captureAction_->setShortcut(keys);
+                if (auto *line = window_->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
                     line->setText(tr("Press %1 anywhere to capture.")
                                       .arg(keys.toString(QKeySequence::NativeText)));
             });
-    connect(clipboardKey, &CaptureHotKey::chordChanged, _snapsCommands,
+    connect(clipboardKey, &CaptureHotKey::chordChanged, snapsCommands_,
             &SnapsCommands::showShortcut);
     GlobalShortcutsPortal *portal = isWaylandSession() ? new GlobalShortcutsPortal(this) : nullptr;
     hotKey->start(portal);
@@ -338,10 +338,10 @@ void MyController::applicationDidFinishLaunching()
 
 void MyController::applicationWillTerminate()
 {
-    if (_hotKeyRef)
-        _hotKeyRef->unregisterHotKey();
-    if (_clipboardHotKeyRef)
-        _clipboardHotKeyRef->unregisterHotKey();
+    if (hotKeyRef_)
+        hotKeyRef_->unregisterHotKey();
+    if (clipboardHotKeyRef_)
+        clipboardHotKeyRef_->unregisterHotKey();
 }
 
 int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
@@ -419,26 +419,26 @@ void MyController::excuteSnap(QObject *)
     qCInfo(lcApp) << "capture asked for";
     // The hot key again, while a capture waits out its delay, calls it off; while it waits for
     // the desktop's dialog or the overlay, the user is told so.
-    if (_capture->isCountingDown()) {
-        _capture->cancel();
+    if (capture_->isCountingDown()) {
+        capture_->cancel();
         return;
     }
-    _capture->excuteSnap();
+    capture_->excuteSnap();
 }
 
 void MyController::openPicture(const QImage &picture, const QString &path, const QString &)
 {
     // Shown while the tool writes the file; the history entry waits for the file.
     Settings::setCapturePath(path);
-    const CapturePlacement &seen = _capture->lastPlacement();
+    const CapturePlacement &seen = capture_->lastPlacement();
     const Snaps snaps =
-        openSnap(picture, _capture->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
+        openSnap(picture, capture_->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
         return;
     }
-    _keeper->watch(snaps.window);
+    keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
 }
@@ -446,7 +446,7 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
 void MyController::captureWritten(const QString &path, const QString &name, bool shown)
 {
     if (!shown) {
-        const CapturePlacement &seen = _capture->lastPlacement();
+        const CapturePlacement &seen = capture_->lastPlacement();
         openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
         return;
     }
@@ -469,17 +469,17 @@ bool MyController::openCaptured(const QString &path, const QString &name,
 
 void MyController::addHistory(const QByteArray &encodedPicture, const QString &captureName)
 {
-    _history->addHistory(encodedPicture, captureName);
+    history_->addHistory(encodedPicture, captureName);
 }
 
 void MyController::trimSoon()
 {
-    _trim->start();
+    trim_->start();
 }
 
 void MyController::clearHistory(QObject *)
 {
-    _history->clearHistory();
+    history_->clearHistory();
 }
 
 bool MyController::capture(const QString &path)
@@ -496,14 +496,14 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
                               const SnapPlacement *placement)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(_capture->snapHasShadow(), origin, cascade,
+    const Snaps snaps = openSnap(capture_->snapHasShadow(), origin, cascade,
                                  placement ? *placement : SnapPlacement{});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
         return false;
     }
-    _keeper->watch(snaps.window);
+    keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     return true;
 }
@@ -535,28 +535,28 @@ void MyController::setStatusBar()
 
 void MyController::showStatusBar()
 {
-    if (_status_item)
+    if (statusItem_)
         return; // at most one tray icon
-    _status_item = std::make_unique<QSystemTrayIcon>();
-    _status_item->setIcon(namedImage(QStringLiteral("cut")));
-    _status_item->setToolTip(QStringLiteral("Floatcap"));
-    _status_item->setContextMenu(_menu.get());
-    connect(_status_item.get(), &QSystemTrayIcon::activated, this,
+    statusItem_ = std::make_unique<QSystemTrayIcon>();
+    statusItem_->setIcon(namedImage(QStringLiteral("cut")));
+    statusItem_->setToolTip(QStringLiteral("Floatcap"));
+    statusItem_->setContextMenu(menu_.get());
+    connect(statusItem_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
-                    _menu->popup(QCursor::pos());
+                    menu_->popup(QCursor::pos());
             });
-    _histories->setMenu(_histories_menu.get());
-    _status_item->show();
+    histories_->setMenu(historiesMenu_.get());
+    statusItem_->show();
 }
 
 void MyController::removeStatusBar()
 {
-    if (!_status_item)
+    if (!statusItem_)
         return;
-    _status_item->hide();
-    _status_item->setContextMenu(nullptr);
-    _status_item.reset();
+    statusItem_->hide();
+    statusItem_->setContextMenu(nullptr);
+    statusItem_.reset();
 }
 
 void MyController::toggleMenuBar(QObject *sender)
@@ -570,19 +570,19 @@ void MyController::toggleMenuBar(QObject *sender)
 void MyController::setAutohideMainWindow()
 {
     if (Settings::intValue(Settings::Key::IsAutohide) != 0)
-        _hidesOnDeactivate = true;
+        hidesOnDeactivate_ = true;
     else
         openWindow(nullptr);
 }
 
 void MyController::toggleAutohide(QObject *sender)
 {
-    _hidesOnDeactivate = senderValue(sender) != 0;
+    hidesOnDeactivate_ = senderValue(sender) != 0;
 }
 
 void MyController::activateApplication()
 {
-    for (QWidget *w : {_window.get(), _preferences_window.get()}) {
+    for (QWidget *w : {window_.get(), preferencesWindow_.get()}) {
         if (w && w->isVisible()) {
             w->raise();
             w->activateWindow();
@@ -592,14 +592,14 @@ void MyController::activateApplication()
 
 void MyController::openWindow(QObject *)
 {
-    _snapsCommands->refresh();
-    bringToFront(_window.get());
+    snapsCommands_->refresh();
+    bringToFront(window_.get());
 }
 
 void MyController::openPereferecesWindow(QObject *)
 {
     loadPreferences();
-    bringToFront(_preferences_window.get());
+    bringToFront(preferencesWindow_.get());
 }
 
 void MyController::openAboutPanel(QObject *)
@@ -673,22 +673,22 @@ void MyController::openSupportPage(QObject *)
 
 void MyController::check(QObject *sender)
 {
-    applyLoginCheck(*_loginItems, senderValue(sender));
+    applyLoginCheck(*loginItems_, senderValue(sender));
 }
 
 void MyController::enableLoginItem()
 {
-    _loginItems->enableLoginItem();
+    loginItems_->enableLoginItem();
 }
 
 void MyController::disableLoginItem()
 {
-    _loginItems->disableLoginItem();
+    loginItems_->disableLoginItem();
 }
 
 bool MyController::isEnableLoginItem()
 {
-    return _loginItems->isEnableLoginItem();
+    return loginItems_->isEnableLoginItem();
 }
 
 void MyController::checkAutoLoginItem(QObject *) {}
@@ -698,16 +698,16 @@ void MyController::toggleLaunchAtLogin(QObject *) {}
 void MyController::notify(const QString &message)
 {
     qCInfo(lcApp).noquote() << "notice:" << message;
-    if (_status_item && QSystemTrayIcon::isSystemTrayAvailable() &&
+    if (statusItem_ && QSystemTrayIcon::isSystemTrayAvailable() &&
         QSystemTrayIcon::supportsMessages()) {
-        _status_item->showMessage(QStringLiteral("Floatcap"), message,
+        statusItem_->showMessage(QStringLiteral("Floatcap"), message,
                                   namedImage(QStringLiteral("cut")));
         return;
     }
     // Without a tray host a message would go nowhere: the main window shows it.
-    if (!_notice)
+    if (!notice_)
         return;
-    _notice->setText(message);
-    _notice->show();
+    notice_->setText(message);
+    notice_->show();
     openWindow(this);
 }

@@ -101,28 +101,28 @@ private:
     void trimSoon();
 
     // Outlets of the main interface.
-    std::unique_ptr<QMenu> _menu;
-    QAction *_histories = nullptr;
-    std::unique_ptr<QMenu> _histories_menu;
-    std::unique_ptr<QWidget> _window;
-    QLabel *_notice = nullptr; // in the main window, for notices where no tray shows them
-    std::unique_ptr<QWidget> _preferences_window;
-    QCheckBox *_checkLogin = nullptr;
+    std::unique_ptr<QMenu> menu_;
+    QAction *histories_ = nullptr;
+    std::unique_ptr<QMenu> historiesMenu_;
+    std::unique_ptr<QWidget> window_;
+    QLabel *notice_ = nullptr; // in the main window, for notices where no tray shows them
+    std::unique_ptr<QWidget> preferencesWindow_;
+    QCheckBox *checkLogin_ = nullptr;
 
     // The tray icon, while one is shown.
-    std::unique_ptr<QSystemTrayIcon> _status_item;
+    std::unique_ptr<QSystemTrayIcon> statusItem_;
 
-    std::unique_ptr<GlobalHotKey> _hotKeyRef;
-    std::unique_ptr<GlobalHotKey> _clipboardHotKeyRef;
-    QAction *_captureAction = nullptr;
-    HotKeyPreferences *_hotKeyPreferences = nullptr;
-    HotKeyPreferences *_clipboardKeyPreferences = nullptr;
-    bool _hidesOnDeactivate = false;
+    std::unique_ptr<GlobalHotKey> hotKeyRef_;
+    std::unique_ptr<GlobalHotKey> clipboardHotKeyRef_;
+    QAction *captureAction_ = nullptr;
+    HotKeyPreferences *hotKeyPreferences_ = nullptr;
+    HotKeyPreferences *clipboardKeyPreferences_ = nullptr;
+    bool hidesOnDeactivate_ = false;
 
-    HistoryMenu *_history = nullptr;
-    CaptureCommand *_capture = nullptr;
-    Keeper *_keeper = nullptr;
-    SnapsCommands *_snapsCommands = nullptr;
-    std::unique_ptr<LoginItems> _loginItems;
-    QTimer *_trim = nullptr;
+    HistoryMenu *history_ = nullptr;
+    CaptureCommand *capture_ = nullptr;
+    Keeper *keeper_ = nullptr;
+    SnapsCommands *snapsCommands_ = nullptr;
+    std::unique_ptr<LoginItems> loginItems_;
+    QTimer *trim_ = nullptr;
 };
