@@ -701,7 +701,7 @@ void MyController::notify(const QString &message)
     if (statusItem_ && QSystemTrayIcon::isSystemTrayAvailable() &&
         QSystemTrayIcon::supportsMessages()) {
         statusItem_->showMessage(QStringLiteral("Floatcap"), message,
-                                  namedImage(QStringLiteral("cut")));
+                                 namedImage(QStringLiteral("cut")));
         return;
     }
     // Without a tray host a message would go nowhere: the main window shows it.
