@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
 
     writeFloatcapSettings({{"is_autohide", 1}, {"is_menubar", 0}});
     Program floatcap(builtProgram("floatcap"), {}, {"QT_LOGGING_RULES=floatcap.*.debug=true"});
-    if (!floatcap.waitForLog("hot key Ctrl+Shift+5 registered", 10000)) {
+    if (!floatcap.waitForLog("hot key Ctrl+Shift+5 registered")) {
         fprintf(stderr, "bench_capture: floatcap did not start\n%s", qPrintable(floatcap.log()));
         return 1;
     }

@@ -25,7 +25,7 @@ private Q_SLOTS:
     {
         writeFloatcapSettings({{"is_menubar", 1}, {"is_autohide", 1}});
         Program app(builtProgram("floatcap"), {});
-        QVERIFY(app.waitForLog("no system tray: opening the main window", 10000));
+        QVERIFY(app.waitForLog("no system tray: opening the main window"));
         QVERIFY(waitUntil([] { return mainWindow() != 0; }));
     }
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         writeFloatcapSettings({{"is_menubar", 1}, {"is_autohide", 0}});
         Program app(builtProgram("floatcap"), {});
-        QVERIFY(app.waitForLog("started", 10000));
+        QVERIFY(app.waitForLog("started"));
         QVERIFY(waitUntil([] { return mainWindow() != 0; }));
         const quint64 window = mainWindow();
         const QImage before = grabRoot().copy(windowGeometry(window));

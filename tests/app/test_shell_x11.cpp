@@ -120,7 +120,7 @@ std::unique_ptr<QWidget> anotherProgramsWindow()
 std::unique_ptr<Program> startFloatcap(const QStringList &args = {})
 {
     auto app = std::make_unique<Program>(builtProgram("floatcap"), args);
-    if (!app->waitForLog("started", 10000))
+    if (!app->waitForLog("started"))
         qWarning() << "floatcap did not start:" << app->log();
     return app;
 }
@@ -176,7 +176,7 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
         const auto other = anotherProgramsWindow();
-        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        QVERIFY(QTest::qWaitForWindowActive(other.get(), kPatience));
 
         xdotool({"key", "ctrl+5"});
         xdotool({"key", "shift+5"});
@@ -297,13 +297,13 @@ private Q_SLOTS:
     {
         auto app = startFloatcap();
         Program second(builtProgram("floatcap"), {"--capture"});
-        QCOMPARE(second.waitForExit(5000), 0);
+        QCOMPARE(second.waitForExit(), 0);
         QVERIFY(app->waitForLog("capture asked for"));
 
         const QString missing = QDir::tempPath() + "/no such picture.png";
         // The running floatcap tells the user; the sender's status tells the truth too.
         Program third(builtProgram("floatcap"), {missing});
-        QCOMPARE(third.waitForExit(5000), 1);
+        QCOMPARE(third.waitForExit(), 1);
         QVERIFY(app->isRunning());
     }
 
@@ -442,9 +442,9 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QLocalSocket socket;
         socket.connectToServer(*SingleInstance::socketPath());
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(socket.waitForConnected(kPatience));
         socket.write(junk);
-        socket.waitForBytesWritten(2000);
+        socket.waitForBytesWritten(kPatience);
         QVERIFY(app->waitForLog("dropped a malformed message"));
         QVERIFY(app->isRunning());
         // And the app still takes a proper request.

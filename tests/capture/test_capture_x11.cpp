@@ -26,20 +26,20 @@ private Q_SLOTS:
         showOnRoot(picture);
         writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
-        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
     }
 
     void hotKeyDragGivesSnapOnClipboard()
     {
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        QVERIFY(app_->waitForLog("keyboard grabbed"));
         xdotool({"mousedown", "1"});
         xdotool({"mousemove", "200", "180"});
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
-        QVERIFY(app_->waitForLog("captured ", 10000));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QVERIFY(app_->waitForLog("captured "));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
 
         const QRect frame = windowGeometry(snapWindows().first());
         QCOMPARE(frame.size(), QSize(200, 150));
@@ -67,9 +67,9 @@ private Q_SLOTS:
         const int snapsBefore = int(snapWindows().size());
         const int captured = app_->countLog("captured ");
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }, 10000));
+        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }));
         xdotool({"key", "Escape"});
-        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }, 10000));
+        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
         QTest::qWait(300);
         QCOMPARE(capturePathSetting(), before);
         QCOMPARE(int(snapWindows().size()), snapsBefore);

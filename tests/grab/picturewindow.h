@@ -59,14 +59,12 @@ inline QImage solid(QSize size, QRgb colour)
 // Waits until the window manager has framed the window and the screen shows it.
 inline bool waitUntilShown(PictureWindow &window, QRgb centre)
 {
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, testsupport::kPatience))
         return false;
-    return testsupport::waitUntil(
-        [&] {
-            const QRect f = window.frame();
-            const QImage root = testsupport::grabRoot();
-            return f.width() > window.width() && !root.isNull() &&
-                   root.pixel(window.geometry().center()) == centre;
-        },
-        5000);
+    return testsupport::waitUntil([&] {
+        const QRect f = window.frame();
+        const QImage root = testsupport::grabRoot();
+        return f.width() > window.width() && !root.isNull() &&
+               root.pixel(window.geometry().center()) == centre;
+    });
 }

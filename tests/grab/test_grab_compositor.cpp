@@ -35,9 +35,9 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("w.png"));
         Program tool(builtProgram(QStringLiteral("floatcap-grab")),
                      QStringList{"-x"} + options + QStringList{"-t", "png", "-i", out});
-        QVERIFY(tool.waitForLog(QStringLiteral("keyboard grabbed"), 10000));
+        QVERIFY(tool.waitForLog(QStringLiteral("keyboard grabbed")));
         QVERIFY(xdotool({"mousemove", "400", "400", "key", "space", "click", "1"}));
-        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(tool.waitForExit(), 0);
 
         const QImage picture = magickDecode(out);
         const QRect frame = covered.frame();

@@ -37,7 +37,7 @@ private Q_SLOTS:
         QProcess portal;
         portal.start(builtProgram(QStringLiteral("fake-portal")),
                      {source, QString::number(response)});
-        QVERIFY(portal.waitForReadyRead(5000));
+        QVERIFY(portal.waitForReadyRead(kPatience));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
 
         const QString out = dir.filePath(QStringLiteral("shot.") + type);
@@ -47,12 +47,12 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DISPLAY"));
         tool.setProcessEnvironment(env);
         tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-t", type, "-i", out});
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), exitStatus);
-        QVERIFY(portal.waitForReadyRead(2000));
+        QVERIFY(portal.waitForReadyRead(kPatience));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("interactive=1"));
         portal.terminate();
-        portal.waitForFinished(2000);
+        portal.waitForFinished(kPatience);
 
         if (exitStatus != 0) {
             QVERIFY(!QFile::exists(out));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(writePng(testPicture(64, 48), source));
         QProcess portal;
         portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "0"});
-        QVERIFY(portal.waitForReadyRead(5000));
+        QVERIFY(portal.waitForReadyRead(kPatience));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
 
         const QString out = dir.filePath(QStringLiteral("shot.png"));
@@ -161,14 +161,14 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DISPLAY"));
         tool.setProcessEnvironment(env);
         tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-T", "2", out});
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), 0);
         QStringList calls;
-        while (portal.waitForReadyRead(500) || portal.canReadLine())
+        while (portal.waitForReadyRead(kPatience) || portal.canReadLine())
             while (portal.canReadLine())
                 calls << QString::fromUtf8(portal.readLine().trimmed());
         portal.terminate();
-        portal.waitForFinished(2000);
+        portal.waitForFinished(kPatience);
         QCOMPARE(calls, (QStringList{"notify 1400 " FLOATCAP_DESKTOP_ID " Capture in 2 seconds",
                                      "close 7", "interactive=0"}));
         QVERIFY(QFile::exists(out));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         tool.setProcessEnvironment(env);
         tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-t", "png", "-i", out});
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), 3);
         QVERIFY(tool.readAllStandardError().contains("portal"));
         QVERIFY(!QFile::exists(out));

@@ -88,13 +88,12 @@ private Q_SLOTS:
         xdotool({"mousemove", "1000", "900"});
         Program tool(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-i", out},
                      {QStringLiteral("QT_SCREEN_SCALE_FACTORS=1;2")});
-        QVERIFY2(tool.waitForLog(QStringLiteral("keyboard grabbed"), 10000),
-                 qPrintable(tool.log()));
+        QVERIFY2(tool.waitForLog(QStringLiteral("keyboard grabbed")), qPrintable(tool.log()));
         QVERIFY2(tool.log().contains(QStringLiteral("overlay on RIGHT: 1280x1024 pixels at 1920,0, "
                                                     "scale 2")),
                  qPrintable(tool.log()));
         QVERIFY(xdotool(gesture));
-        QVERIFY2(tool.waitForExit(10000) == 0, qPrintable(tool.log()));
+        QVERIFY2(tool.waitForExit() == 0, qPrintable(tool.log()));
         QCOMPARE(magickDecode(out), desktop_.copy(expected));
     }
 };

@@ -25,7 +25,7 @@ QString grabTool()
 // The tool takes input once it holds the keyboard.
 bool waitUntilReady(Program &tool)
 {
-    return tool.waitForLog(QStringLiteral("keyboard grabbed"), 10000);
+    return tool.waitForLog(QStringLiteral("keyboard grabbed"));
 }
 
 } // namespace
@@ -106,7 +106,7 @@ private Q_SLOTS:
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("cancel.png")});
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool(input));
-        QCOMPARE(tool.waitForExit(10000), 1);
+        QCOMPARE(tool.waitForExit(), 1);
         QCOMPARE(filesLeft(), QStringList{});
     }
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("screen.png")});
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool({"mousemove", "700", "500", "click", "1"}));
-        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(tool.waitForExit(), 0);
         QCOMPARE(magickDecode(file("screen.png")), screen);
     }
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
         const QPoint inside = window.geometry().center();
         QVERIFY(xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y()),
                          "key", "space", "click", "1"}));
-        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(tool.waitForExit(), 0);
 
         const QImage picture = magickDecode(file("w.png"));
         const QMargins margin = shadow ? grab::shadowMargins(1) : QMargins();
@@ -174,7 +174,7 @@ private Q_SLOTS:
         window.setPicture(solid(QSize(240, 160), after));
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool({"mousemove", "100", "900", "click", "1"}));
-        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(tool.waitForExit(), 0);
         const QImage picture = magickDecode(file("late.png"));
         QCOMPARE(picture.pixel(window.geometry().center()), after);
         // The countdown has left the screen before the picture was taken.
@@ -202,13 +202,13 @@ private Q_SLOTS:
         Program holder(builtProgram(QStringLiteral("keyboard-holder")), {"1500"});
         QTest::qWait(300);
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("held.png")});
-        QVERIFY(tool.waitForLog(QStringLiteral("overlay painted"), 5000));
+        QVERIFY(tool.waitForLog(QStringLiteral("overlay painted")));
         QTest::qWait(500);
         QVERIFY(tool.isRunning());
         QVERIFY(!tool.log().contains(QStringLiteral("keyboard grabbed")));
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool({"key", "Escape"}));
-        QCOMPARE(tool.waitForExit(10000), 1);
+        QCOMPARE(tool.waitForExit(), 1);
     }
 
     void wholeDesktopInEachFormat_data()

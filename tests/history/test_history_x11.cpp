@@ -80,18 +80,18 @@ private Q_SLOTS:
         showOnRoot(picture);
         writeFloatcapSettings({{"is_autohide", 1}, {"image_format", 1}}); // JPEG capture files
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
-        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
-        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
 
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        QVERIFY(app_->waitForLog("keyboard grabbed"));
         xdotool({"mousedown", "1"});
         xdotool({"mousemove", "200", "180"});
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
-        QVERIFY(app_->waitForLog("captured ", 10000));
-        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 1; }, 10000));
+        QVERIFY(app_->waitForLog("captured "));
+        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 1; }));
         path_ = capturePathSetting();
         QVERIFY2(path_.endsWith(".jpeg"), qPrintable(path_));
     }
@@ -101,8 +101,8 @@ private Q_SLOTS:
         const QByteArray before = fileBytes(path_);
         const QDateTime modified = QFileInfo(path_).lastModified();
         QVERIFY(chooseNewest(false));
-        QVERIFY(waitUntil([&] { return logLines(entryLine()) == 1; }, 10000));
-        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 2; }, 10000));
+        QVERIFY(waitUntil([&] { return logLines(entryLine()) == 1; }));
+        QVERIFY(waitUntil([] { return int(snapWindows().size()) == 2; }));
         QCOMPARE(fileBytes(path_), before);
         QCOMPARE(QFileInfo(path_).lastModified(), modified);
     }
@@ -122,8 +122,8 @@ private Q_SLOTS:
         const QRegularExpression line = fullSizeItem ? fullSizeItemLine() : entryLine();
         const int before = logLines(line);
         QVERIFY(chooseNewest(fullSizeItem));
-        QVERIFY(waitUntil([&] { return logLines(line) == before + 1; }, 10000));
-        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snaps; }, 10000));
+        QVERIFY(waitUntil([&] { return logLines(line) == before + 1; }));
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snaps; }));
         QCOMPARE(capturePathSetting(), path_);
         QCOMPARE(magickFormat(path_), QStringLiteral("PNG"));
         const QImage written = magickDecode(path_);

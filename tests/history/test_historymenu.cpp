@@ -302,9 +302,10 @@ private Q_SLOTS:
         Desk desk;
         desk.history->addHistory(encodedPicture(picture), kName);
         desk.menu.popup(QPoint(0, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(&desk.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.menu, kPatience));
         // The thumbnail is decoded in the background and arrives in the open menu.
-        QTRY_COMPARE(areaOfColour(desk.menu.grab().toImage(), kPictureColour).size(), thumbnail);
+        QTRY_COMPARE_WITH_TIMEOUT(areaOfColour(desk.menu.grab().toImage(), kPictureColour).size(),
+                                  thumbnail, kPatience);
         const QRect area = areaOfColour(desk.menu.grab().toImage(), kPictureColour);
         QVERIFY(desk.menu.actionGeometry(desk.entry(0)).contains(area));
     }
@@ -326,13 +327,14 @@ private Q_SLOTS:
         Desk desk;
         desk.history->addHistory(png, kName);
         desk.menu.popup(QPoint(0, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(&desk.menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&desk.menu, kPatience));
         const qreal ratio = desk.menu.devicePixelRatio();
         const QSize device = (QSizeF(100, 62) * ratio).toSize();
         QImage shot;
-        QTRY_VERIFY(
+        QTRY_VERIFY_WITH_TIMEOUT(
             (shot = desk.menu.grab().toImage(),
-             areaOfColour(shot, Qt::red).size() == QSize(device.width() / 2, device.height())));
+             areaOfColour(shot, Qt::red).size() == QSize(device.width() / 2, device.height())),
+            kPatience);
         const QRect red = areaOfColour(shot, Qt::red);
         const QRect blue = areaOfColour(shot, Qt::blue);
         QCOMPARE(blue, red.translated(red.width(), 0));
@@ -362,7 +364,7 @@ private Q_SLOTS:
         desk.history->addHistory(encodedPicture(picture), kName);
         QMenu *original = desk.entry(0)->menu();
         original->popup(QPoint(0, 0));
-        QVERIFY(QTest::qWaitForWindowExposed(original));
+        QVERIFY(QTest::qWaitForWindowExposed(original, kPatience));
         const QSize screen = original->screen()->availableGeometry().size();
         QCOMPARE(screen, QSize(800, 800));
 

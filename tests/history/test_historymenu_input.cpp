@@ -80,7 +80,7 @@ private Q_SLOTS:
 
         QVERIFY(xdotool({"mousemove", "5", "5"}));
         menu.popup(QPoint(200, 150));
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu, kPatience));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(logLine));
         const QPoint onEntry = menu.mapToGlobal(menu.actionGeometry(entry).center());
         if (how == "return") {
@@ -94,7 +94,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(glideTo(onEntry));
             QVERIFY(waitUntil([&] { return original->isVisible(); }));
-            QVERIFY(QTest::qWaitForWindowExposed(original));
+            QVERIFY(QTest::qWaitForWindowExposed(original, kPatience));
             QAction *item = original->actions().at(0);
             QVERIFY(glideTo(original->mapToGlobal(original->actionGeometry(item).center())));
             QVERIFY(waitUntil([&] { return original->activeAction() == item; }));

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <memory>
 #include <platform/swayipc.h>
+#include <testsupport/desktop.h>
 
 namespace {
 
@@ -52,13 +53,15 @@ public:
     QByteArray nextCommand(qsizetype size)
     {
         QByteArray got;
-        const bool came = QTest::qWaitFor([&] {
-            while (QLocalSocket *socket = server_.nextPendingConnection())
-                client_.reset(socket);
-            if (client_ && client_->bytesAvailable() >= size)
-                got = client_->read(size);
-            return !got.isEmpty();
-        });
+        const bool came = QTest::qWaitFor(
+            [&] {
+                while (QLocalSocket *socket = server_.nextPendingConnection())
+                    client_.reset(socket);
+                if (client_ && client_->bytesAvailable() >= size)
+                    got = client_->read(size);
+                return !got.isEmpty();
+            },
+            testsupport::kPatience);
         return came ? got : QByteArray();
     }
     void send(const QByteArray &bytes)
@@ -69,7 +72,8 @@ public:
     void hangUp() { client_->disconnectFromServer(); }
     bool clientHungUp()
     {
-        return QTest::qWaitFor([&] { return client_->state() == QLocalSocket::UnconnectedState; });
+        return QTest::qWaitFor([&] { return client_->state() == QLocalSocket::UnconnectedState; },
+                               testsupport::kPatience);
     }
 
 private:
@@ -163,9 +167,9 @@ private Q_SLOTS:
             sway.hangUp();
         if (dropped) {
             QVERIFY(sway.clientHungUp());
-            QTRY_VERIFY(!connection.isConnected());
+            QTRY_VERIFY_WITH_TIMEOUT(!connection.isConnected(), testsupport::kPatience);
         } else {
-            QTRY_COMPARE(replied.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(replied.size(), 1, testsupport::kPatience);
         }
         QCOMPARE(logged.size(), log.isEmpty() ? 0 : 1);
         if (!log.isEmpty())
@@ -176,7 +180,7 @@ private Q_SLOTS:
         const QByteArray second = swayipc::frame(swayipc::kRunCommand, "nop");
         QCOMPARE(sway.nextCommand(second.size()), second);
         sway.send(reply(R"([{"success": true}])"));
-        QTRY_COMPARE(replied.size(), replies + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replied.size(), replies + 1, testsupport::kPatience);
         QCOMPARE(replied.last().constFirst().toStringList(), QStringList());
     }
 
@@ -191,7 +195,7 @@ private Q_SLOTS:
             QCOMPARE(sway.nextCommand(framed.size()), framed);
             sway.send(reply(R"([{"success": false, "error": "No matching node."}])"));
         }
-        QTRY_COMPARE(replied.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(replied.size(), 3, testsupport::kPatience);
         QCOMPARE(replied.last().constFirst().toStringList(), QStringList{"No matching node."});
         QCOMPARE(logged.size(), 1);
     }

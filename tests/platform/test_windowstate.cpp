@@ -31,8 +31,11 @@ private Q_SLOTS:
         setInitialState(
             w, {.above = true, .skipTaskbar = true, .skipPager = true, .allDesktops = true});
         widget.show();
-        QTRY_VERIFY(testsupport::xprop(w.window, QStringLiteral("WM_STATE")).contains("Normal"));
-        QTRY_VERIFY(state(w).contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::xprop(w.window, QStringLiteral("WM_STATE")).contains("Normal"),
+            testsupport::kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(state(w).contains(QLatin1String("_NET_WM_STATE_ABOVE")),
+                                 testsupport::kPatience);
         QVERIFY(state(w).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
         QVERIFY(state(w).contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")));
         QVERIFY(testsupport::xprop(w.window, QStringLiteral("_NET_WM_DESKTOP"))
@@ -44,20 +47,24 @@ private Q_SLOTS:
         QWidget widget;
         widget.resize(120, 80);
         widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QVERIFY(QTest::qWaitForWindowExposed(&widget, testsupport::kPatience));
         const X11Window w = x11Window(widget.windowHandle());
         requestAbove(w, true);
-        QTRY_VERIFY(netWmState(w).contains("_NET_WM_STATE_ABOVE"));
+        QTRY_VERIFY_WITH_TIMEOUT(netWmState(w).contains("_NET_WM_STATE_ABOVE"),
+                                 testsupport::kPatience);
         requestAbove(w, false);
-        QTRY_VERIFY(!netWmState(w).contains("_NET_WM_STATE_ABOVE"));
+        QTRY_VERIFY_WITH_TIMEOUT(!netWmState(w).contains("_NET_WM_STATE_ABOVE"),
+                                 testsupport::kPatience);
         QCOMPARE(uint32_t(widget.windowHandle()->winId()), w.window);
 
         requestAllDesktops(w, true);
-        QTRY_VERIFY(testsupport::xprop(w.window, QStringLiteral("_NET_WM_DESKTOP"))
-                        .endsWith(QLatin1String("4294967295")));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::xprop(w.window, QStringLiteral("_NET_WM_DESKTOP"))
+                                     .endsWith(QLatin1String("4294967295")),
+                                 testsupport::kPatience);
         requestAllDesktops(w, false);
-        QTRY_VERIFY(testsupport::xprop(w.window, QStringLiteral("_NET_WM_DESKTOP"))
-                        .endsWith(QLatin1String("= 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::xprop(w.window, QStringLiteral("_NET_WM_DESKTOP"))
+                                     .endsWith(QLatin1String("= 0")),
+                                 testsupport::kPatience);
     }
 
     void compositorIsTheOwnerOfTheSelection()

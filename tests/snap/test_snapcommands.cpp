@@ -52,13 +52,11 @@ class TestSnapCommands : public QObject
 
     static bool waitForDialog()
     {
-        return waitUntil(
-            [] {
-                return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                       QStringLiteral("^Save$")})
-                            .isEmpty();
-            },
-            10000);
+        return waitUntil([] {
+            return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Save$")})
+                        .isEmpty();
+        });
     }
 
     // Confirms `path` in the save dialog, typed as a user would.
@@ -133,7 +131,7 @@ private Q_SLOTS:
         const int messagesBefore = o.snaps->program().countLog(QStringLiteral("message '"));
         QVERIFY(key(keys));
         if (closes) {
-            QTRY_VERIFY(!isMapped(o.id));
+            QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
             return;
         }
         const QRect expected(o.geometry.x() + change.x(), o.geometry.y() + change.y(),
@@ -141,7 +139,7 @@ private Q_SLOTS:
                              o.geometry.height() + change.height());
         if (!shown.isEmpty())
             QVERIFY(o.snaps->program().waitForLog(message(shown)));
-        QTRY_COMPARE(windowGeometry(o.id), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id), expected, kPatience);
         QTest::qWait(300);
         QVERIFY(isMapped(o.id));
         QCOMPARE(windowGeometry(o.id), expected);
@@ -157,13 +155,13 @@ private Q_SLOTS:
             return xprop(o.id, QStringLiteral("_NET_WM_STATE"))
                 .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
         };
-        QTRY_VERIFY(above());
+        QTRY_VERIFY_WITH_TIMEOUT(above(), kPatience);
         QVERIFY(key(QStringLiteral("ctrl+a")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Afloat off"))));
-        QTRY_VERIFY(!above());
+        QTRY_VERIFY_WITH_TIMEOUT(!above(), kPatience);
         QVERIFY(key(QStringLiteral("ctrl+a")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Afloat on"))));
-        QTRY_VERIFY(above());
+        QTRY_VERIFY_WITH_TIMEOUT(above(), kPatience);
         // Same native window all along, still where it was.
         QVERIFY(isMapped(o.id));
         QCOMPARE(windowGeometry(o.id), o.geometry);
@@ -174,18 +172,20 @@ private Q_SLOTS:
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus")));
-        QTRY_COMPARE(windowGeometry(o.id).size(), QSize(220, 110));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).size(), QSize(220, 110), kPatience);
         QVERIFY(key(QStringLiteral("ctrl+0")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Original Size"))));
         const QRect zoomed = o.geometry.adjusted(-10, -5, 10, 5);
-        QTRY_COMPARE(windowGeometry(o.id), QRect(zoomed.x(), zoomed.bottom() + 1 - 100, 200, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id),
+                                  QRect(zoomed.x(), zoomed.bottom() + 1 - 100, 200, 100),
+                                  kPatience);
         // The close button follows the top edge: 25 below it, 5 from the left.
         const QRect now = windowGeometry(o.id);
         QVERIFY(pointerTo(now.x() + 100, now.y() + 50));
         QVERIFY(pointerTo(now.x() + 12, now.y() + 17));
         QTest::qWait(200);
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY(!isMapped(o.id));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
     }
 
     void tinySnapKeepsItsSizeButShowsItsMessages()
@@ -207,19 +207,22 @@ private Q_SLOTS:
         QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QVERIFY(key(QStringLiteral("ctrl+plus")));
-        QTRY_COMPARE(windowGeometry(o.id).width(), 242);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).width(), 242, kPatience);
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
-        QTRY_COMPARE(dataTargets(),
-                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
+            kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
-        QTRY_COMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2,
+                                  kPatience);
 
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+x")));
-        QTRY_VERIFY(!isMapped(o.id));
-        QTRY_COMPARE(dataTargets(),
-                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
+            kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
         // Cut shows no message.
@@ -260,11 +263,11 @@ private Q_SLOTS:
         for (const QString &k : keys)
             QVERIFY(key(k));
         if (closes) {
-            QTRY_VERIFY(!isMapped(o.id));
+            QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
             return;
         }
         QVERIFY(o.snaps->program().waitForLog(message(shown)));
-        QTRY_COMPARE(windowGeometry(o.id).size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).size(), size, kPatience);
     }
 
     void contextMenuNotAfloatNeverRaises()
@@ -280,8 +283,9 @@ private Q_SLOTS:
             QVERIFY(key(QStringLiteral("Return")));
             QTest::qWait(300);
         }
-        QTRY_VERIFY(!xprop(o.id, QStringLiteral("_NET_WM_STATE"))
-                         .contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+        QTRY_VERIFY_WITH_TIMEOUT(!xprop(o.id, QStringLiteral("_NET_WM_STATE"))
+                                      .contains(QLatin1String("_NET_WM_STATE_ABOVE")),
+                                 kPatience);
         QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Afloat off"))), 1);
     }
 
@@ -387,7 +391,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("saved"))));
         QVERIFY(typeIntoDialog(path));
         QVERIFY(o.snaps->program().waitForLog(
-            QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString()), 10000));
+            QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString())));
         QCOMPARE(magickFormat(path), format);
         const QImage saved = magickDecode(path);
         if (format == QLatin1String("JPEG"))
@@ -406,9 +410,10 @@ private Q_SLOTS:
         QVERIFY(waitForDialog());
         QVERIFY(typeIntoDialog(folder + QStringLiteral("/typed.png")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("typed.png'")));
-        QTRY_VERIFY(searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QStringLiteral("^Save$")})
-                        .isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(searchWindows({QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), QStringLiteral("^Save$")})
+                                     .isEmpty(),
+                                 kPatience);
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(waitForDialog());
         QTest::qWait(300);

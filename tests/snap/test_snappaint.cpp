@@ -134,9 +134,10 @@ private Q_SLOTS:
         QVERIFY(snap);
         SnapView *view = snap->view();
         view->showMessage(QStringLiteral("Copy"));
-        QTRY_COMPARE_WITH_TIMEOUT(view->messageState(), MessageClock::State::Over, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->messageState(), MessageClock::State::Over,
+                                  testsupport::kPatience);
         QCOMPARE(render(view), picture_);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->isMessageTimerRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isMessageTimerRunning(), testsupport::kPatience);
     }
 
     void opacityIsTheWindowsAlone()

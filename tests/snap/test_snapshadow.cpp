@@ -32,20 +32,22 @@ private Q_SLOTS:
         // The picture itself sits exactly in the frame; below it the shadow darkens the root.
         QVERIFY(pointerTo(100, 100));
         const QPoint below(frame.center().x(), frame.bottom() + 4);
-        QTRY_COMPARE(grabRoot().pixel(frame.topLeft() + QPoint(150, 10)), picture.pixel(150, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(grabRoot().pixel(frame.topLeft() + QPoint(150, 10)),
+                                  picture.pixel(150, 10), kPatience);
         const int shaded = qGray(grabRoot().pixel(below));
 
         QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(id)}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow off'")));
-        QTRY_COMPARE(windowGeometry(id), frame);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id), frame, kPatience);
         QTest::qWait(300);
         const int plain = qGray(grabRoot().pixel(below));
         QVERIFY2(shaded < plain - 8, qPrintable(QStringLiteral("%1 %2").arg(shaded).arg(plain)));
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow on'")));
-        QTRY_COMPARE(windowGeometry(id), frame.adjusted(-margin, -margin, margin, margin));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id),
+                                  frame.adjusted(-margin, -margin, margin, margin), kPatience);
     }
 };
 

@@ -52,17 +52,20 @@ private Q_SLOTS:
 
         // Lower-right corner at the pointer: the last column is the pointer's, the last
         // row the one just above it.
-        QTRY_COMPARE(windowGeometry(id), QRect(700 - 200 + 1, 600 - 100, 200, 100));
-        QTRY_VERIFY(
-            xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id), QRect(700 - 200 + 1, 600 - 100, 200, 100),
+                                  kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")),
+            kPatience);
         const QString state = xprop(id, QStringLiteral("_NET_WM_STATE"));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), qPrintable(state));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
-        QTRY_COMPARE(activeWindow(), id);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, kPatience);
 
-        QTRY_COMPARE(dataTargets(),
-                     QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
+            kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
     }
@@ -80,15 +83,16 @@ private Q_SLOTS:
         const QPoint buttonCentre = origin + QPoint(5 + 7, 25 - 15 + 7);
 
         QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
-        QTRY_VERIFY(nearlyWhite(grabRoot().pixel(buttonCentre)));
+        QTRY_VERIFY_WITH_TIMEOUT(nearlyWhite(grabRoot().pixel(buttonCentre)), kPatience);
         QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
-        QTRY_COMPARE(grabRoot().pixel(buttonCentre), picture_.pixel(12, 17));
+        QTRY_COMPARE_WITH_TIMEOUT(grabRoot().pixel(buttonCentre), picture_.pixel(12, 17),
+                                  kPatience);
 
         QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
         QVERIFY(pointerTo(buttonCentre.x(), buttonCentre.y()));
         QTest::qWait(200);
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY(!isMapped(top));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(top), kPatience);
         QVERIFY(isMapped(ids[0]));
         QVERIFY(snaps.program().isRunning());
     }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
+#include <xcb/xcb.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +21,12 @@
 #include <xcb/xcb.h>
 
 namespace testsupport {
+
+const int kPatience = [] {
+    bool ok = false;
+    const double factor = qEnvironmentVariable("FLOATCAP_TEST_PATIENCE").toDouble(&ok);
+    return int(60000 * (ok && factor > 0 ? factor : 1));
+}();
 
 namespace {
 
@@ -43,7 +50,7 @@ Result run(const QString &program, const QStringList &args, int timeoutMs, const
     process.setProcessEnvironment(environmentWith(extraEnvironment));
     process.start(program, args);
     Result result;
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(timeoutMs))
         return result;
     if (!input.isEmpty())
         process.write(input);
@@ -51,7 +58,7 @@ Result run(const QString &program, const QStringList &args, int timeoutMs, const
     result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {
         process.kill();
-        process.waitForFinished(2000);
+        process.waitForFinished(timeoutMs);
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput();
@@ -96,7 +103,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
+        QThread::msleep(20); // how often to look, not how long to wait
     }
 }
 
@@ -111,7 +118,7 @@ Program::Program(const QString &path, const QStringList &args, const QStringList
     process_->setProcessEnvironment(environmentWith(extraEnvironment));
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->start(path, args);
-    process_->waitForStarted(5000);
+    process_->waitForStarted(kPatience);
 }
 
 Program::~Program()
@@ -124,9 +131,9 @@ void Program::terminate()
     if (process_->state() == QProcess::NotRunning)
         return;
     process_->terminate();
-    if (!process_->waitForFinished(3000)) {
+    if (!process_->waitForFinished(kPatience)) {
         process_->kill();
-        process_->waitForFinished(2000);
+        process_->waitForFinished(kPatience);
     }
     err_ += process_->readAllStandardError();
 }
@@ -215,6 +222,32 @@ quint64 activeWindow()
 {
     const Result r = run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
     return r.out.trimmed().toULongLong();
+}
+
+bool windowManagerPassed()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t marker = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, marker, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_map_window(c, marker);
+    xcb_flush(c);
+    // Under a window manager the map waits for it; it handles its requests in turn.
+    const bool viewable = waitUntil([&] {
+        xcb_get_window_attributes_reply_t *a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, marker), nullptr);
+        const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(a);
+        return shown;
+    });
+    xcb_destroy_window(c, marker);
+    xcb_disconnect(c);
+    return viewable;
 }
 
 QString floatcapSettingsFile()
@@ -307,6 +340,11 @@ void forgetFloatcapState()
     QDir(floatcapStateFolder()).removeRecursively();
 }
 
+bool floatcapAnswers()
+{
+    return run(builtProgram(QStringLiteral("floatcap")), {}).exitCode == 0;
+}
+
 bool xdotool(const QStringList &args)
 {
     return run(QStringLiteral("xdotool"), args).exitCode == 0;
@@ -336,8 +374,7 @@ QStringList clipboardTargets()
 {
     const Result r = run(QStringLiteral("xclip"),
                          {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                          QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")},
-                         5000);
+                          QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
     QStringList targets;
     for (const QByteArray &line : r.out.split('\n'))
         if (!line.trimmed().isEmpty())
@@ -347,10 +384,8 @@ QStringList clipboardTargets()
 
 QByteArray clipboardData(const QString &target)
 {
-    return run(QStringLiteral("xclip"),
-               {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                target, QStringLiteral("-o")},
-               10000)
+    return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                         QStringLiteral("-t"), target, QStringLiteral("-o")})
         .out;
 }
 
@@ -367,9 +402,10 @@ void setClipboardText(const QString &text)
 
 QImage magickDecodeData(const QByteArray &data)
 {
-    const Result size = run(
-        QStringLiteral("identify"),
-        {QStringLiteral("-format"), QStringLiteral("%w %h\\n"), QStringLiteral("-")}, 15000, data);
+    const Result size =
+        run(QStringLiteral("identify"),
+            {QStringLiteral("-format"), QStringLiteral("%w %h\\n"), QStringLiteral("-")}, kPatience,
+            data);
     const QList<QByteArray> parts = size.out.split('\n').value(0).split(' ');
     if (size.exitCode != 0 || parts.size() != 2)
         return {};
@@ -377,7 +413,7 @@ QImage magickDecodeData(const QByteArray &data)
     const Result pixels = run(QStringLiteral("convert"),
                               {QStringLiteral("-[0]"), QStringLiteral("-depth"),
                                QStringLiteral("8"), QStringLiteral("RGBA:-")},
-                              30000, data);
+                              kPatience, data);
     if (pixels.exitCode != 0 || pixels.out.size() != qsizetype(w) * h * 4)
         return {};
     QImage image(reinterpret_cast<const uchar *>(pixels.out.constData()), w, h, w * 4,
@@ -404,15 +440,15 @@ QImage grabRoot()
 {
     const Result r =
         run(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}, 30000);
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     return magickDecodeData(r.out);
 }
 
 void showOnRoot(const QString &picturePath)
 {
     // display answers 1 even when it has set the root window: its status tells nothing.
-    run(QStringLiteral("display"), {QStringLiteral("-window"), QStringLiteral("root"), picturePath},
-        60000);
+    run(QStringLiteral("display"),
+        {QStringLiteral("-window"), QStringLiteral("root"), picturePath});
 }
 
 QImage testPicture(int width, int height)

@@ -50,9 +50,9 @@ class TestWaylandCapture : public QObject
         const int asked = app_->countLog(QStringLiteral("capture asked for"));
         if (run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode != 0)
             return false;
-        if (!waitUntil([&] { return app_->countLog("capture asked for") > asked; }, 10000))
+        if (!waitUntil([&] { return app_->countLog("capture asked for") > asked; }))
             return false;
-        if (!waitUntil(pickerIsUp, 10000))
+        if (!waitUntil(pickerIsUp))
             return false;
         // slurp maps its layer surfaces right after it starts.
         QTest::qWait(300);
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
         writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
-        QVERIFY2(app_->waitForLog("started", 10000), qPrintable(app_->log()));
+        QVERIFY2(app_->waitForLog("started"), qPrintable(app_->log()));
         QTest::qWait(500);
     }
 
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(startCapture());
         // The picker takes both end points in: 200x150 pixels.
         QVERIFY(input({"drag", "100", "100", "299", "249"}));
-        QVERIFY2(app_->waitForLog("captured ", 10000), qPrintable(app_->log()));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QVERIFY2(app_->waitForLog("captured "), qPrintable(app_->log()));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
 
         const QImage expected = rgb(desktop_.copy(100, 100, 200, 150));
         QImage pasted;
@@ -191,7 +191,7 @@ private Q_SLOTS:
         const int captured = app_->countLog("captured ");
         QVERIFY(startCapture());
         QVERIFY(input({"key", "Escape"}));
-        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }, 10000));
+        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
         QTest::qWait(300);
         QCOMPARE(capturePathSetting(), before);
         QVERIFY(snapWindows().isEmpty());

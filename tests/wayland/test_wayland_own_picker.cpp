@@ -68,11 +68,11 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("shot.png"));
         const auto own = startOwnPicker(out);
         Program &tool = *own;
-        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
+        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted")), qPrintable(tool.log()));
         QVERIFY(tool.log().contains(QStringLiteral("floatcap picks")));
         QTest::qWait(200);
         QVERIFY(input(gesture));
-        const int status = tool.waitForExit(10000);
+        const int status = tool.waitForExit();
         if (chosen.isNull()) {
             QCOMPARE(status, 1);
             QVERIFY(!QFile::exists(out));
@@ -88,11 +88,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         Program tool(builtProgram(QStringLiteral("floatcap-grab")),
                      {"-x", "-i", dir.filePath(QStringLiteral("shot.png"))});
-        QVERIFY(waitUntil([] { return run("pgrep", {"-x", "slurp"}).exitCode == 0; }, 10000));
+        QVERIFY(waitUntil([] { return run("pgrep", {"-x", "slurp"}).exitCode == 0; }));
         QVERIFY2(tool.waitForLog(QStringLiteral("the portal picks")), qPrintable(tool.log()));
         QTest::qWait(300);
         QVERIFY(input({"key", "Escape"}));
-        QCOMPARE(tool.waitForExit(10000), 1);
+        QCOMPARE(tool.waitForExit(), 1);
     }
 
     // The setting for such portals, as a user sets it: floatcap --capture opens the overlay.
@@ -100,13 +100,13 @@ private Q_SLOTS:
     {
         writeFloatcapSettings({{"is_autohide", 1}, {"floatcap_picker", 1}});
         Program app(builtProgram("floatcap"), {});
-        QVERIFY2(app.waitForLog("started", 10000), qPrintable(app.log()));
+        QVERIFY2(app.waitForLog("started"), qPrintable(app.log()));
         QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode, 0);
-        QVERIFY2(app.waitForLog("overlay painted", 10000), qPrintable(app.log()));
+        QVERIFY2(app.waitForLog("overlay painted"), qPrintable(app.log()));
         QVERIFY(app.log().contains(QStringLiteral("floatcap picks")));
         QTest::qWait(200);
         QVERIFY(input({"key", "Escape"}));
-        QVERIFY2(app.waitForLog("captured ", 10000), qPrintable(app.log()));
+        QVERIFY2(app.waitForLog("captured "), qPrintable(app.log()));
         QVERIFY(snapWindows().isEmpty());
     }
 
@@ -122,14 +122,14 @@ private Q_SLOTS:
         QCOMPARE(run("grim", {"-g", "100,100 200x150", reference}).exitCode, 0);
         const auto own = startOwnPicker(out);
         Program &tool = *own;
-        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted"), 10000), qPrintable(tool.log()));
+        QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted")), qPrintable(tool.log()));
         QVERIFY2(tool.log().contains(QStringLiteral("1920x1080 pixels at 0,0, scale 2")),
                  qPrintable(tool.log()));
         QTest::qWait(200);
         // wayland-input spreads 1920x1080 over the layout, 960x540 at this scale: these are
         // 100,100 to 300,250 of it.
         QVERIFY(input({"drag", "200", "200", "600", "500"}));
-        QVERIFY2(tool.waitForExit(10000) == 0, qPrintable(tool.log()));
+        QVERIFY2(tool.waitForExit() == 0, qPrintable(tool.log()));
         const QImage picked = rgb(magickDecode(out));
         QCOMPARE(picked.size(), QSize(400, 300));
         QCOMPARE(picked, rgb(magickDecode(reference)));
@@ -152,8 +152,7 @@ private Q_SLOTS:
         QCOMPARE(run("grim", {"-g", "2000,100 300x200", reference}).exitCode, 0);
         const auto own = startOwnPicker(out);
         Program &tool = *own;
-        QVERIFY(waitUntil([&] { return tool.countLog(QStringLiteral("overlay painted")) == 2; },
-                          10000));
+        QVERIFY(waitUntil([&] { return tool.countLog(QStringLiteral("overlay painted")) == 2; }));
         QVERIFY2(tool.log().contains(QStringLiteral("HEADLESS-2: 1280x1024 pixels at 1920,0")),
                  qPrintable(tool.log()));
         QTest::qWait(200);
@@ -163,7 +162,7 @@ private Q_SLOTS:
                              "2300", "300"})
                      .exitCode,
                  0);
-        QVERIFY2(tool.waitForExit(10000) == 0, qPrintable(tool.log()));
+        QVERIFY2(tool.waitForExit() == 0, qPrintable(tool.log()));
         QCOMPARE(rgb(magickDecode(out)), rgb(magickDecode(reference)));
     }
 

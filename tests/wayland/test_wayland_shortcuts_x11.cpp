@@ -31,7 +31,7 @@ private Q_SLOTS:
     {
         portal_.bindAnswer = 0;
         auto app = startFloatcap();
-        QVERIFY2(app->waitForLog("hot key bound through the desktop portal", 10000),
+        QVERIFY2(app->waitForLog("hot key bound through the desktop portal"),
                  qPrintable(app->log()));
         QCOMPARE(portal_.boundIds, QStringList{"capture"});
         QCOMPARE(portal_.preferredTrigger, QStringLiteral("CTRL+SHIFT+5"));
@@ -85,7 +85,7 @@ private Q_SLOTS:
         portal_.boundIds.clear();
         writeFloatcapSettings({}, SettingsWrite::Replace);
         auto app = startFloatcap();
-        QVERIFY2(app->waitForLog("notice: In a Wayland session", 10000), qPrintable(app->log()));
+        QVERIFY2(app->waitForLog("notice: In a Wayland session"), qPrintable(app->log()));
         QVERIFY(app->log().contains("the global shortcut was not bound"));
         QCOMPARE(portal_.boundIds, QStringList{"capture"});
     }

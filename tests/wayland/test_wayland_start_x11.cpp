@@ -50,8 +50,8 @@ private Q_SLOTS:
     void hotKeyHintShowsOnFirstStartOnly()
     {
         auto first = startInWaylandSession();
-        QVERIFY2(first->waitForLog("started", 10000), qPrintable(first->log()));
-        QVERIFY2(first->waitForLog(kHint, 40000), qPrintable(first->log()));
+        QVERIFY2(first->waitForLog("started"), qPrintable(first->log()));
+        QVERIFY2(first->waitForLog(kHint), qPrintable(first->log()));
         QVERIFY(first->log().contains("floatcap --capture"));
         QVERIFY(!first->log().contains("taken by another program"));
         first->terminate();
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(!first->isRunning());
 
         auto second = startInWaylandSession();
-        QVERIFY2(second->waitForLog("started", 10000), qPrintable(second->log()));
+        QVERIFY2(second->waitForLog("started"), qPrintable(second->log()));
         QTest::qWait(300);
         QCOMPARE(second->countLog(kHint), 0);
     }
@@ -68,9 +68,9 @@ private Q_SLOTS:
     void captureWithoutPortalIsToldOnce()
     {
         auto app = startInWaylandSession({"--capture"});
-        QVERIFY2(app->waitForLog("started", 10000), qPrintable(app->log()));
+        QVERIFY2(app->waitForLog("started"), qPrintable(app->log()));
         auto notices = [&] { return app->log().split('\n').filter("notice:").filter("portal"); };
-        QVERIFY2(waitUntil([&] { return !notices().isEmpty(); }, 40000), qPrintable(app->log()));
+        QVERIFY2(waitUntil([&] { return !notices().isEmpty(); }), qPrintable(app->log()));
         QTest::qWait(1000);
         QCOMPARE(notices().size(), 1);
         QVERIFY(visibleWindowsOfClass("floatcap-snap").isEmpty());

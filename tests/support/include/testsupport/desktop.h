@@ -18,6 +18,12 @@
 
 namespace testsupport {
 
+// How long any wait of the tests may take, in milliseconds: generous, so that the suite
+// passes on a loaded two-core machine and on a fresh one still filling its caches. Tests
+// wait for a state and go on as soon as it holds; only a failing test waits this long.
+// FLOATCAP_TEST_PATIENCE multiplies it.
+extern const int kPatience;
+
 struct Result
 {
     int exitCode = -1;
@@ -28,7 +34,7 @@ struct Result
 
 // Runs a program to its end (or kills it after the timeout), with NAME=VALUE entries added
 // to its environment.
-Result run(const QString &program, const QStringList &args, int timeoutMs = 15000,
+Result run(const QString &program, const QStringList &args, int timeoutMs = kPatience,
            const QByteArray &input = {}, const QStringList &extraEnvironment = {});
 
 // A program run through fork and exec with its output thrown away, for the benchmarks: the
@@ -42,7 +48,7 @@ struct TimedRun
 TimedRun runTimed(const QStringList &command);
 
 // Processes events until the condition holds; false after the timeout.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kPatience);
 
 // A program of this build (floatcap, floatcap-grab, ...).
 QString builtProgram(const QString &name);
@@ -56,11 +62,11 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    bool waitForLog(const QString &text, int timeoutMs = 5000);
+    bool waitForLog(const QString &text, int timeoutMs = kPatience);
     int countLog(const QString &text);
     QString log();
     bool isRunning() const;
-    int waitForExit(int timeoutMs = 5000);
+    int waitForExit(int timeoutMs = kPatience);
     qint64 pid() const;
     void terminate();
 
@@ -76,6 +82,10 @@ QRect windowGeometry(quint64 window); // outer position and size on the root win
 QString xprop(quint64 window, const QString &property);
 QString rootProperty(const QString &property);
 quint64 activeWindow();
+// Returns once the window manager has handled every request sent to it before the call:
+// it maps a window of its own and waits until that window is viewable. What another
+// program asked of the window manager by then has been done, or refused.
+bool windowManagerPassed();
 
 // floatcap's own state as a user's desktop shows it.
 QString floatcapSettingsFile(); // $XDG_CONFIG_HOME/floatcap/floatcap.conf
@@ -92,6 +102,9 @@ QRect trayIconFrame();        // floatcap's tray icon as trayer embeds it; empty
 // $XDG_STATE_HOME/floatcap/, where floatcap remembers its snaps; removed, a start opens none.
 QString floatcapStateFolder();
 void forgetFloatcapState();
+// The running floatcap has taken a request of a second one (an empty one, which does
+// nothing) and so has handled all it was given before.
+bool floatcapAnswers();
 
 // Input through xdotool.
 bool xdotool(const QStringList &args);
