@@ -1,5 +1,5 @@
 /* Exits 0 when the named X selection has an owner; the test session uses it to wait for a
- * tray host or a compositor. */
+ * window manager, a tray host or a compositor. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
