@@ -48,15 +48,15 @@ class TestWaylandCapture : public QObject
     bool startCapture()
     {
         const int asked = app_->countLog(QStringLiteral("capture asked for"));
+        const QImage before = waylandtest::screen();
         if (run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode != 0)
             return false;
         if (!waitUntil([&] { return app_->countLog("capture asked for") > asked; }))
             return false;
         if (!waitUntil(pickerIsUp))
             return false;
-        // slurp maps its layer surfaces right after it starts.
-        QTest::qWait(300);
-        return true;
+        // slurp's layer surfaces on screen, and with them the keyboard.
+        return waylandtest::waitForPicker(before);
     }
 
 private Q_SLOTS:
@@ -70,7 +70,7 @@ private Q_SLOTS:
         writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY2(app_->waitForLog("started"), qPrintable(app_->log()));
-        QTest::qWait(500);
+        QVERIFY(floatcapAnswers());
     }
 
     void dragInPickerGivesSnapOnClipboard()
@@ -119,7 +119,9 @@ private Q_SLOTS:
                    moved.y() > by.y() / 2 && moved.y() <= by.y();
         };
         QVERIFY2(waitUntil(movedAlong), qPrintable(text(before) + " became " + text(after)));
-        QTest::qWait(500);
+        // Whatever floatcap asked of sway after the drag, sway has done it.
+        QVERIFY(floatcapAnswers());
+        QVERIFY(windowManagerPassed());
         QVERIFY2(movedAlong(), qPrintable(text(before) + " became " + text(after)));
     }
 
@@ -192,7 +194,9 @@ private Q_SLOTS:
         QVERIFY(startCapture());
         QVERIFY(input({"key", "Escape"}));
         QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
-        QTest::qWait(300);
+        // floatcap has dealt with the outcome, and sway with any window it asked for.
+        QVERIFY(floatcapAnswers());
+        QVERIFY(windowManagerPassed());
         QCOMPARE(capturePathSetting(), before);
         QVERIFY(snapWindows().isEmpty());
         QCOMPARE(run(QStringLiteral("wl-paste"), {"-t", "image/png"}).out, clipboard);

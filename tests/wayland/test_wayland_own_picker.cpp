@@ -39,13 +39,18 @@ class TestWaylandOwnPicker : public QObject
     QImage desktop_;
     std::unique_ptr<QLabel> backdrop_;
 
+    // Changes the outputs and waits until the screen has come to rest after it.
+    static bool reconfigure(const QStringList &command)
+    {
+        return run("swaymsg", command).exitCode == 0 && waylandtest::waitForStillScreen();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         desktop_ = testPicture(1920, 1080);
         backdrop_ = waylandtest::showBackdrop(desktop_);
         QVERIFY(backdrop_);
-        QTest::qWait(300);
     }
 
     void pick_data()
@@ -66,11 +71,12 @@ private Q_SLOTS:
         QFETCH(QRect, chosen);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("shot.png"));
+        const QImage before = waylandtest::screen();
         const auto own = startOwnPicker(out);
         Program &tool = *own;
         QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted")), qPrintable(tool.log()));
         QVERIFY(tool.log().contains(QStringLiteral("floatcap picks")));
-        QTest::qWait(200);
+        QVERIFY(waylandtest::waitForPicker(before));
         QVERIFY(input(gesture));
         const int status = tool.waitForExit();
         if (chosen.isNull()) {
@@ -86,11 +92,12 @@ private Q_SLOTS:
     void portalPicksByDefault()
     {
         QTemporaryDir dir;
+        const QImage before = waylandtest::screen();
         Program tool(builtProgram(QStringLiteral("floatcap-grab")),
                      {"-x", "-i", dir.filePath(QStringLiteral("shot.png"))});
         QVERIFY(waitUntil([] { return run("pgrep", {"-x", "slurp"}).exitCode == 0; }));
         QVERIFY2(tool.waitForLog(QStringLiteral("the portal picks")), qPrintable(tool.log()));
-        QTest::qWait(300);
+        QVERIFY(waylandtest::waitForPicker(before));
         QVERIFY(input({"key", "Escape"}));
         QCOMPARE(tool.waitForExit(), 1);
     }
@@ -101,10 +108,11 @@ private Q_SLOTS:
         writeFloatcapSettings({{"is_autohide", 1}, {"floatcap_picker", 1}});
         Program app(builtProgram("floatcap"), {});
         QVERIFY2(app.waitForLog("started"), qPrintable(app.log()));
+        const QImage before = waylandtest::screen();
         QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {"--capture"}).exitCode, 0);
         QVERIFY2(app.waitForLog("overlay painted"), qPrintable(app.log()));
         QVERIFY(app.log().contains(QStringLiteral("floatcap picks")));
-        QTest::qWait(200);
+        QVERIFY(waylandtest::waitForPicker(before));
         QVERIFY(input({"key", "Escape"}));
         QVERIFY2(app.waitForLog("captured "), qPrintable(app.log()));
         QVERIFY(snapWindows().isEmpty());
@@ -114,18 +122,18 @@ private Q_SLOTS:
     // drag of 200x150 there picks 400x300 of them, the very ones grim takes of that place.
     void scaledOutputPicksItsPixels()
     {
-        QVERIFY(run("swaymsg", {"output", "*", "scale", "2"}).exitCode == 0);
-        QTest::qWait(500);
+        QVERIFY(reconfigure({"output", "*", "scale", "2"}));
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("shot.png"));
         const QString reference = dir.filePath(QStringLiteral("grim.png"));
         QCOMPARE(run("grim", {"-g", "100,100 200x150", reference}).exitCode, 0);
+        const QImage before = waylandtest::screen();
         const auto own = startOwnPicker(out);
         Program &tool = *own;
         QVERIFY2(tool.waitForLog(QStringLiteral("overlay painted")), qPrintable(tool.log()));
         QVERIFY2(tool.log().contains(QStringLiteral("1920x1080 pixels at 0,0, scale 2")),
                  qPrintable(tool.log()));
-        QTest::qWait(200);
+        QVERIFY(waylandtest::waitForPicker(before));
         // wayland-input spreads 1920x1080 over the layout, 960x540 at this scale: these are
         // 100,100 to 300,250 of it.
         QVERIFY(input({"drag", "200", "200", "600", "500"}));
@@ -133,7 +141,7 @@ private Q_SLOTS:
         const QImage picked = rgb(magickDecode(out));
         QCOMPARE(picked.size(), QSize(400, 300));
         QCOMPARE(picked, rgb(magickDecode(reference)));
-        run("swaymsg", {"output", "*", "scale", "1"});
+        QVERIFY(reconfigure({"output", "*", "scale", "1"}));
     }
 
     // A second output of another size beside the first: an overlay full screen on each, and
@@ -141,21 +149,19 @@ private Q_SLOTS:
     void secondOutputPicksItsPixels()
     {
         QCOMPARE(run("swaymsg", {"create_output"}).exitCode, 0);
-        QCOMPARE(run("swaymsg",
-                     {"output", "HEADLESS-2", "resolution", "1280x1024", "position", "1920", "0"})
-                     .exitCode,
-                 0);
-        QTest::qWait(500);
+        QVERIFY(reconfigure(
+            {"output", "HEADLESS-2", "resolution", "1280x1024", "position", "1920", "0"}));
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("shot.png"));
         const QString reference = dir.filePath(QStringLiteral("grim.png"));
         QCOMPARE(run("grim", {"-g", "2000,100 300x200", reference}).exitCode, 0);
+        const QImage before = waylandtest::screen();
         const auto own = startOwnPicker(out);
         Program &tool = *own;
         QVERIFY(waitUntil([&] { return tool.countLog(QStringLiteral("overlay painted")) == 2; }));
         QVERIFY2(tool.log().contains(QStringLiteral("HEADLESS-2: 1280x1024 pixels at 1920,0")),
                  qPrintable(tool.log()));
-        QTest::qWait(200);
+        QVERIFY(waylandtest::waitForPicker(before));
         // The virtual pointer spans the whole layout, 3200x1080 now.
         QCOMPARE(run("env", {"FLOATCAP_OUTPUT_SIZE=3200x1080",
                              builtProgram(QStringLiteral("wayland-input")), "drag", "2000", "100",
