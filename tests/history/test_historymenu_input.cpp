@@ -2,8 +2,10 @@
 #include <testsupport/desktop.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,14 +23,30 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A pointer glides in small motions, as a hand moves it; menus ignore a lone jump.
+// Where this program last saw the pointer move to.
+class MotionSeen : public QObject
+{
+public:
+    QPoint at{-1, -1};
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        return false;
+    }
+};
+
+// A pointer glides in small motions, as a hand moves it; menus ignore a lone jump. Each
+// motion reaches the menu, which holds the pointer, before the next is made.
 bool glideTo(QPoint global)
 {
+    MotionSeen seen;
+    qApp->installEventFilter(&seen);
     for (int step = 8; step >= 0; --step) {
         const QPoint at = global - QPoint(3 * step, 0);
-        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}))
+        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}) ||
+            !waitUntil([&] { return seen.at == at; }))
             return false;
-        QTest::qWait(20);
     }
     return true;
 }

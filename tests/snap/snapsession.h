@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -88,6 +89,41 @@ private:
 inline bool isMapped(quint64 window)
 {
     return testsupport::xprop(window, QStringLiteral("WM_STATE")).contains(QLatin1String("Normal"));
+}
+
+// The close button of a snap at `origin` is on screen: it shows while the pointer is over
+// the snap, 15 x 15, its lower-left corner 5 from the left and 25 below the top.
+inline QPoint closeButtonCentre(QPoint origin)
+{
+    return origin + QPoint(5 + 7, 25 - 15 + 7);
+}
+inline bool closeButtonShown(QPoint origin)
+{
+    const QRgb c = testsupport::grabRoot().pixel(closeButtonCentre(origin));
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+// Waits for a menu of the program's (any window of it besides `snap`) to be on screen and
+// drawn, which it is once it has taken the keyboard.
+inline bool waitForMenu(SnapProgram &snaps, quint64 snap)
+{
+    return testsupport::waitUntil([&] {
+        for (quint64 id :
+             testsupport::searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                         QString::number(snaps.program().pid())})) {
+            const QRect r = testsupport::windowGeometry(id);
+            if (id == snap || r.width() < 20 || r.height() < 20)
+                continue;
+            const QImage menu = testsupport::grabRoot().copy(r);
+            QSet<QRgb> colours;
+            for (int y = 0; y < menu.height(); y += 2)
+                for (int x = 0; x < menu.width(); x += 2)
+                    colours.insert(menu.pixel(x, y));
+            if (colours.size() > 2)
+                return true;
+        }
+        return false;
+    });
 }
 
 inline bool pointerTo(int x, int y)

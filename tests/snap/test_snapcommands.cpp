@@ -50,19 +50,29 @@ class TestSnapCommands : public QObject
 
     static Opened open(const QString &path) { return openSnap(path, {700, 600}); }
 
-    static bool waitForDialog()
+    // The snap is the only window of its program on screen.
+    static bool menuGone(Opened &o)
     {
-        return waitUntil([] {
-            return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QStringLiteral("^Save$")})
-                        .isEmpty();
+        return searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                              QString::number(o.snaps->program().pid())}) == QList<quint64>{o.id};
+    }
+
+    // Waits until `count` windows named Save are up (the dialog, then its question) and the
+    // last of them has the keyboard.
+    static bool waitForDialog(int count = 1)
+    {
+        return waitUntil([count] {
+            const QList<quint64> dialogs =
+                searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^Save$")});
+            return dialogs.size() == count &&
+                   activeWindow() == *std::max_element(dialogs.begin(), dialogs.end());
         });
     }
 
     // Confirms `path` in the save dialog, typed as a user would.
     static bool typeIntoDialog(const QString &path)
     {
-        QTest::qWait(300);
         return key(QStringLiteral("ctrl+a")) &&
                xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
                         path}) &&
@@ -140,9 +150,11 @@ private Q_SLOTS:
         if (!shown.isEmpty())
             QVERIFY(o.snaps->program().waitForLog(message(shown)));
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id), expected, kPatience);
-        QTest::qWait(300);
+        // Nothing more comes of the key: a second one, Left, is seen to move the snap by 1
+        // after all the first one did.
+        QVERIFY(key(QStringLiteral("Left")));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id), expected.translated(-1, 0), kPatience);
         QVERIFY(isMapped(o.id));
-        QCOMPARE(windowGeometry(o.id), expected);
         QCOMPARE(o.snaps->program().countLog(QStringLiteral("message '")),
                  messagesBefore + (shown.isEmpty() ? 0 : 1));
     }
@@ -183,7 +195,7 @@ private Q_SLOTS:
         const QRect now = windowGeometry(o.id);
         QVERIFY(pointerTo(now.x() + 100, now.y() + 50));
         QVERIFY(pointerTo(now.x() + 12, now.y() + 17));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(closeButtonShown(now.topLeft()), kPatience);
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
     }
@@ -225,8 +237,7 @@ private Q_SLOTS:
             kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
-        // Cut shows no message.
-        QTest::qWait(300);
+        // Cut shows no message; it would have before the snap went.
         QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
     }
 
@@ -259,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(o.ready());
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-        QTest::qWait(400);
+        QVERIFY(waitForMenu(*o.snaps, o.id));
         for (const QString &k : keys)
             QVERIFY(key(k));
         if (closes) {
@@ -277,12 +288,15 @@ private Q_SLOTS:
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         for (int round = 0; round < 2; ++round) {
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-            QTest::qWait(400);
+            QVERIFY(waitForMenu(*o.snaps, o.id));
             for (int i = 0; i < 9; ++i)
                 QVERIFY(key(QStringLiteral("Down")));
             QVERIFY(key(QStringLiteral("Return")));
-            QTest::qWait(300);
+            QVERIFY(waitUntil([&] { return menuGone(o); }));
         }
+        // Left, seen to move the snap, comes after all the menu did.
+        QVERIFY(key(QStringLiteral("Left")));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id), o.geometry.translated(-1, 0), kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(!xprop(o.id, QStringLiteral("_NET_WM_STATE"))
                                       .contains(QLatin1String("_NET_WM_STATE_ABOVE")),
                                  kPatience);
@@ -339,7 +353,7 @@ private Q_SLOTS:
         QVERIFY(o.ready());
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-        QTest::qWait(400);
+        QVERIFY(waitForMenu(*o.snaps, o.id));
         // Opacity >, then its fourth item, 50%.
         for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
                               "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
@@ -416,7 +430,6 @@ private Q_SLOTS:
                                  kPatience);
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(waitForDialog());
-        QTest::qWait(300);
         QVERIFY(key(QStringLiteral("Return")));
         const QString proposed = folder + QStringLiteral("/picture.png");
         QVERIFY(o.snaps->program().waitForLog(
@@ -430,7 +443,6 @@ private Q_SLOTS:
         QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(waitForDialog());
-        QTest::qWait(300);
         QVERIFY(key(QStringLiteral("Escape")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("Cancel button was pressed.")));
         QVERIFY(!o.snaps->program().log().contains(QStringLiteral("file saved")));
@@ -459,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(waitForDialog());
         QVERIFY(typeIntoDialog(kept));
         // The dialog asks before replacing the file.
-        QTest::qWait(500);
+        QVERIFY(waitForDialog(2));
         QVERIFY(key(QStringLiteral("alt+y")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save failed"))));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("cannot save '%1': ").arg(kept)));

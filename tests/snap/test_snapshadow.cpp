@@ -40,9 +40,10 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow off'")));
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id), frame, kPatience);
-        QTest::qWait(300);
-        const int plain = qGray(grabRoot().pixel(below));
-        QVERIFY2(shaded < plain - 8, qPrintable(QStringLiteral("%1 %2").arg(shaded).arg(plain)));
+        // The screen shows the root again where the shadow was.
+        int plain = shaded;
+        QVERIFY2(waitUntil([&] { return (plain = qGray(grabRoot().pixel(below))) > shaded + 8; }),
+                 qPrintable(QStringLiteral("%1 %2").arg(shaded).arg(plain)));
 
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+asterisk")}));
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Shadow on'")));

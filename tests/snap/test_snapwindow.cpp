@@ -9,11 +9,6 @@ using namespace testsupport;
 using namespace snaptest;
 
 namespace {
-bool nearlyWhite(QRgb c)
-{
-    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
-}
-
 // Without a compositor the screen shows a translucent window's premultiplied colour.
 bool shownAt(QRgb shown, QRgb original, double opacity)
 {
@@ -79,18 +74,17 @@ private Q_SLOTS:
         QVERIFY(ids[0] != ids[1]);
         const quint64 top = ids[1];
         const QPoint origin = windowGeometry(top).topLeft();
-        // The button: 15 x 15, its lower-left corner 5 from the left and 25 below the top.
-        const QPoint buttonCentre = origin + QPoint(5 + 7, 25 - 15 + 7);
+        const QPoint buttonCentre = closeButtonCentre(origin);
 
         QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
-        QTRY_VERIFY_WITH_TIMEOUT(nearlyWhite(grabRoot().pixel(buttonCentre)), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(closeButtonShown(origin), kPatience);
         QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
         QTRY_COMPARE_WITH_TIMEOUT(grabRoot().pixel(buttonCentre), picture_.pixel(12, 17),
                                   kPatience);
 
         QVERIFY(pointerTo(origin.x() + 100, origin.y() + 50));
         QVERIFY(pointerTo(buttonCentre.x(), buttonCentre.y()));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(closeButtonShown(origin), kPatience);
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(top), kPatience);
         QVERIFY(isMapped(ids[0]));
@@ -232,7 +226,8 @@ private Q_SLOTS:
         setClipboardText(QStringLiteral("kept"));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         QCOMPARE(snaps.waitForSnaps(1).size(), 1);
-        QTest::qWait(300);
+        // floatcap has done all it does on opening: a copy would have been made by now.
+        QVERIFY(floatcapAnswers());
         QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), QByteArray("kept"));
     }
 

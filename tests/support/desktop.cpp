@@ -117,6 +117,7 @@ Program::Program(const QString &path, const QStringList &args, const QStringList
 {
     process_->setProcessEnvironment(environmentWith(extraEnvironment));
     process_->setProcessChannelMode(QProcess::SeparateChannels);
+    process_->setReadChannel(QProcess::StandardError);
     process_->start(path, args);
     process_->waitForStarted(kPatience);
 }
@@ -140,6 +141,9 @@ void Program::terminate()
 
 QString Program::log()
 {
+    // All the program has written by now, not only what the event loop has read of it.
+    while (process_->waitForReadyRead(0)) {
+    }
     err_ += process_->readAllStandardError();
     return QString::fromUtf8(err_);
 }

@@ -67,11 +67,24 @@ static uint32_t now_ms(void)
     return (uint32_t)(ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
 }
 
-// Lets the compositor and its clients take in each step, as a hand would.
+// Returns once the compositor has taken the request in and passed it on; its clients get
+// their events in the order they were made.
 static void settle(struct input *in)
 {
     wl_display_roundtrip(in->display);
-    usleep(30000);
+}
+
+// A hand's pace along a drag, a step every 40 ms: this is the speed of the input, not a
+// wait for anything. A compositor's own move starts from where the pointer is when the
+// client hands it over.
+static void next_step(struct timespec *at)
+{
+    at->tv_nsec += 40 * 1000000L;
+    if (at->tv_nsec >= 1000000000L) {
+        at->tv_nsec -= 1000000000L;
+        ++at->tv_sec;
+    }
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, at, NULL);
 }
 
 static void move_to(struct input *in, unsigned x, unsigned y)
@@ -242,9 +255,10 @@ int main(int argc, char **argv)
                 zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, x1, y1);
         button(&in, 1);
-        // At a hand's pace: a compositor's own move starts from where the pointer is then.
+        struct timespec at;
+        clock_gettime(CLOCK_MONOTONIC, &at);
         for (int step = 1; step <= 8; ++step) {
-            usleep(15000);
+            next_step(&at);
             move_to(&in, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
         }
         button(&in, 0);
