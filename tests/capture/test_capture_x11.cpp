@@ -70,7 +70,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }));
         xdotool({"key", "Escape"});
         QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
-        QTest::qWait(300);
+        // floatcap has dealt with the outcome, and openbox with any window it asked for.
+        QVERIFY(floatcapAnswers());
+        QVERIFY(windowManagerPassed());
         QCOMPARE(capturePathSetting(), before);
         QCOMPARE(int(snapWindows().size()), snapsBefore);
     }

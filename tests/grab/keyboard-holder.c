@@ -1,14 +1,14 @@
-/* Holds the keyboard for a while, as the owner of a pressed hot key does:
- *   keyboard-holder MILLISECONDS
- * Prints "held" once the grab is active, then releases it and exits. */
+/* Holds the keyboard, as the owner of a pressed hot key does, until it is ended:
+ *   keyboard-holder
+ * Writes "held" to standard error once the grab is active; the X server lets the grab go
+ * when the program ends. */
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
-int main(int argc, char **argv)
+int main(void)
 {
-    const long ms = argc > 1 ? atol(argv[1]) : 1000;
     int screen_number = 0;
     xcb_connection_t *c = xcb_connect(NULL, &screen_number);
     if (xcb_connection_has_error(c))
@@ -25,12 +25,8 @@ int main(int argc, char **argv)
     free(reply);
     if (!ok)
         return 1;
-    printf("held\n");
-    fflush(stdout);
-    const struct timespec wait = {ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&wait, NULL);
-    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-    xcb_flush(c);
+    fprintf(stderr, "held\n");
+    pause();
     xcb_disconnect(c);
     return 0;
 }

@@ -164,9 +164,13 @@ private Q_SLOTS:
         QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), 0);
         QStringList calls;
-        while (portal.waitForReadyRead(kPatience) || portal.canReadLine())
+        // The picture is asked for last.
+        QVERIFY(waitUntil([&] {
+            portal.waitForReadyRead(0);
             while (portal.canReadLine())
                 calls << QString::fromUtf8(portal.readLine().trimmed());
+            return !calls.isEmpty() && calls.last().startsWith(QLatin1String("interactive="));
+        }));
         portal.terminate();
         portal.waitForFinished(kPatience);
         QCOMPARE(calls, (QStringList{"notify 1400 " FLOATCAP_DESKTOP_ID " Capture in 2 seconds",

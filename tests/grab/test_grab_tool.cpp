@@ -168,10 +168,15 @@ private Q_SLOTS:
 
         Program tool(grabTool(),
                      kQuiet + QStringList{"-T", "2", "-t", "png", "-i", file("late.png")});
-        QTest::qWait(700);
+        // While the countdown shows, the window changes; the screen is taken after.
+        QVERIFY(waitUntil([&] {
+            return !searchWindows({"--onlyvisible", "--pid", QString::number(tool.pid())})
+                        .isEmpty();
+        }));
+        window.setPicture(solid(QSize(240, 160), after));
+        QVERIFY(waitUntilShown(window, after));
         QVERIFY(tool.isRunning());
         QVERIFY(!tool.log().contains(QStringLiteral("grabbed")));
-        window.setPicture(solid(QSize(240, 160), after));
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool({"mousemove", "100", "900", "click", "1"}));
         QCOMPARE(tool.waitForExit(), 0);
@@ -199,13 +204,14 @@ private Q_SLOTS:
 
     void waitsForTheKeyboardHeldByAnotherProgram()
     {
-        Program holder(builtProgram(QStringLiteral("keyboard-holder")), {"1500"});
-        QTest::qWait(300);
+        Program holder(builtProgram(QStringLiteral("keyboard-holder")), {});
+        QVERIFY(holder.waitForLog(QStringLiteral("held")));
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("held.png")});
+        // The overlay is up, and its first try for the keyboard, made as it showed, failed.
         QVERIFY(tool.waitForLog(QStringLiteral("overlay painted")));
-        QTest::qWait(500);
         QVERIFY(tool.isRunning());
         QVERIFY(!tool.log().contains(QStringLiteral("keyboard grabbed")));
+        holder.terminate();
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool({"key", "Escape"}));
         QCOMPARE(tool.waitForExit(), 1);

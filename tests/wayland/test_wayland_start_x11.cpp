@@ -52,6 +52,13 @@ private Q_SLOTS:
         auto first = startInWaylandSession();
         QVERIFY2(first->waitForLog("started"), qPrintable(first->log()));
         QVERIFY2(first->waitForLog(kHint), qPrintable(first->log()));
+        // Why the portal's hot key is not to be had, told just before the hint.
+        const QStringList lines = first->log().split('\n');
+        qsizetype hint = 0;
+        while (hint < lines.size() && !lines[hint].contains(kHint))
+            ++hint;
+        QVERIFY(hint > 0 && hint < lines.size());
+        const QString why = lines[hint - 1];
         QVERIFY(first->log().contains("floatcap --capture"));
         QVERIFY(!first->log().contains("taken by another program"));
         first->terminate();
@@ -60,7 +67,8 @@ private Q_SLOTS:
 
         auto second = startInWaylandSession();
         QVERIFY2(second->waitForLog("started"), qPrintable(second->log()));
-        QTest::qWait(300);
+        // The second start comes to the same point, where the first gave the hint.
+        QVERIFY2(second->waitForLog(why), qPrintable(second->log()));
         QCOMPARE(second->countLog(kHint), 0);
     }
 
@@ -71,7 +79,9 @@ private Q_SLOTS:
         QVERIFY2(app->waitForLog("started"), qPrintable(app->log()));
         auto notices = [&] { return app->log().split('\n').filter("notice:").filter("portal"); };
         QVERIFY2(waitUntil([&] { return !notices().isEmpty(); }), qPrintable(app->log()));
-        QTest::qWait(1000);
+        // floatcap is through with the capture and has told all it will of it.
+        QVERIFY(app->waitForLog("captured "));
+        QVERIFY(floatcapAnswers());
         QCOMPARE(notices().size(), 1);
         QVERIFY(visibleWindowsOfClass("floatcap-snap").isEmpty());
     }
