@@ -31,7 +31,7 @@ public:
     {}
 
     // Waits until `count` snaps have opened and are mapped; their ids, oldest first.
-    QList<quint64> waitForSnaps(int count, int timeoutMs = 10000)
+    QList<quint64> waitForSnaps(int count, int timeoutMs = testsupport::kPatience)
     {
         QList<quint64> found;
         testsupport::waitUntil(

@@ -346,7 +346,9 @@ void forgetFloatcapState()
 
 bool floatcapAnswers()
 {
-    return run(builtProgram(QStringLiteral("floatcap")), {}).exitCode == 0;
+    // A second floatcap gives up on a running one that is slow to answer: ask again.
+    return waitUntil(
+        [] { return run(builtProgram(QStringLiteral("floatcap")), {}).exitCode == 0; });
 }
 
 bool xdotool(const QStringList &args)
