@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,12 @@ private Q_SLOTS:
         const QString why = lines[hint - 1];
         QVERIFY(first->log().contains("floatcap --capture"));
         QVERIFY(!first->log().contains("taken by another program"));
+        // Told once, and stored as told, before it ends.
+        QVERIFY(waitUntil([] {
+            return QSettings(floatcapSettingsFile(), QSettings::IniFormat)
+                       .value("wayland_hotkey_hint_shown")
+                       .toInt() == 1;
+        }));
         first->terminate();
         first->waitForExit();
         QVERIFY(!first->isRunning());

@@ -67,24 +67,27 @@ static uint32_t now_ms(void)
     return (uint32_t)(ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
 }
 
-// Returns once the compositor has taken the request in and passed it on; its clients get
-// their events in the order they were made.
+// The input comes at a hand's pace, an event every 30 ms or more: this is the speed of
+// the input, not a wait for anything. Faster than hands go, a key let go and pressed again
+// in the same millisecond reads as a key held down, and a compositor's own move, which
+// starts from where the pointer is when the client hands it over, misses the way.
+static void at_hand_pace(long ms)
+{
+    struct timespec next;
+    clock_gettime(CLOCK_MONOTONIC, &next);
+    next.tv_nsec += ms * 1000000L;
+    if (next.tv_nsec >= 1000000000L) {
+        next.tv_nsec -= 1000000000L;
+        ++next.tv_sec;
+    }
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, NULL);
+}
+
+// The compositor has taken the event in and passed it on; the next comes at a hand's pace.
 static void settle(struct input *in)
 {
     wl_display_roundtrip(in->display);
-}
-
-// A hand's pace along a drag, a step every 40 ms: this is the speed of the input, not a
-// wait for anything. A compositor's own move starts from where the pointer is when the
-// client hands it over.
-static void next_step(struct timespec *at)
-{
-    at->tv_nsec += 40 * 1000000L;
-    if (at->tv_nsec >= 1000000000L) {
-        at->tv_nsec -= 1000000000L;
-        ++at->tv_sec;
-    }
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, at, NULL);
+    at_hand_pace(30);
 }
 
 static void move_to(struct input *in, unsigned x, unsigned y)
@@ -255,10 +258,8 @@ int main(int argc, char **argv)
                 zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, x1, y1);
         button(&in, 1);
-        struct timespec at;
-        clock_gettime(CLOCK_MONOTONIC, &at);
         for (int step = 1; step <= 8; ++step) {
-            next_step(&at);
+            at_hand_pace(15);
             move_to(&in, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
         }
         button(&in, 0);
