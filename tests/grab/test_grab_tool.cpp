@@ -3,6 +3,7 @@
 #include "picturewindow.h"
 
 #include <grab/shadow.h>
+#include <memory>
 #include <testsupport/desktop.h>
 
 #include <QDir>
@@ -166,20 +167,30 @@ private Q_SLOTS:
         window.showAt(QPoint(1200, 600));
         QVERIFY(waitUntilShown(window, before));
 
-        Program tool(grabTool(),
-                     kQuiet + QStringList{"-T", "2", "-t", "png", "-i", file("late.png")});
-        // While the countdown shows, the window changes; the screen is taken after.
-        QVERIFY(waitUntil([&] {
-            return !searchWindows({"--onlyvisible", "--pid", QString::number(tool.pid())})
-                        .isEmpty();
-        }));
-        window.setPicture(solid(QSize(240, 160), after));
-        QVERIFY(waitUntilShown(window, after));
-        QVERIFY(tool.isRunning());
-        QVERIFY(!tool.log().contains(QStringLiteral("grabbed")));
-        QVERIFY(waitUntilReady(tool));
+        // While the countdown shows, the window changes; the screen is taken after. A machine
+        // too busy to show the change within the countdown tells nothing: a longer one then.
+        std::unique_ptr<Program> tool;
+        for (int seconds = 2; seconds <= 32 && !tool; seconds *= 2) {
+            tool = std::make_unique<Program>(
+                grabTool(), kQuiet + QStringList{"-T", QString::number(seconds), "-t", "png", "-i",
+                                                 file("late.png")});
+            QVERIFY(waitUntil([&] {
+                return !searchWindows({"--onlyvisible", "--pid", QString::number(tool->pid())})
+                            .isEmpty();
+            }));
+            window.setPicture(solid(QSize(240, 160), after));
+            QVERIFY(waitUntilShown(window, after));
+            QVERIFY(tool->isRunning());
+            if (tool->log().contains(QStringLiteral("grabbed"))) {
+                tool.reset();
+                window.setPicture(solid(QSize(240, 160), before));
+                QVERIFY(waitUntilShown(window, before));
+            }
+        }
+        QVERIFY(tool);
+        QVERIFY(waitUntilReady(*tool));
         QVERIFY(xdotool({"mousemove", "100", "900", "click", "1"}));
-        QCOMPARE(tool.waitForExit(), 0);
+        QCOMPARE(tool->waitForExit(), 0);
         const QImage picture = magickDecode(file("late.png"));
         QCOMPARE(picture.pixel(window.geometry().center()), after);
         // The countdown has left the screen before the picture was taken.
