@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
 #include <QtEndian>
@@ -117,6 +119,36 @@ std::unique_ptr<QWidget> anotherProgramsWindow()
     return window;
 }
 
+// Returns once trayer has handled every request made of it before: an icon of this test's
+// own is seen embedded, and taken away again.
+bool trayPassed()
+{
+    QPixmap dot(16, 16);
+    dot.fill(Qt::red);
+    QSystemTrayIcon marker{QIcon(dot)};
+    marker.show();
+    const QString self = QCoreApplication::applicationName();
+    const bool embedded = waitUntil([&] { return trayIconsOf(self) == 1; });
+    marker.hide();
+    return embedded && waitUntil([&] { return trayIconsOf(self) == 0; });
+}
+
+// Counts the keys (other than modifiers) a widget is given.
+class KeyCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Control && key != Qt::Key_Shift)
+                ++count;
+        }
+        return false;
+    }
+};
+
 std::unique_ptr<Program> startFloatcap(const QStringList &args = {})
 {
     auto app = std::make_unique<Program>(builtProgram("floatcap"), args);
@@ -153,7 +185,10 @@ private Q_SLOTS:
     {
         writeFloatcapSettings({{"is_menubar", 0}, {"is_autohide", 1}}, SettingsWrite::Replace);
         auto app = startFloatcap();
-        QTest::qWait(500);
+        // floatcap is past its start, and what it asked of openbox and trayer is done.
+        QVERIFY(floatcapAnswers());
+        QVERIFY(windowManagerPassed());
+        QVERIFY(trayPassed());
         QCOMPARE(trayIconsOf("floatcap"), 0);
         QVERIFY(!mainWindowShown());
         QVERIFY(app->isRunning());
@@ -177,11 +212,14 @@ private Q_SLOTS:
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
         const auto other = anotherProgramsWindow();
         QVERIFY(QTest::qWaitForWindowActive(other.get(), kPatience));
+        KeyCount typed;
+        other->installEventFilter(&typed);
 
+        // Each key goes to the window that has the keyboard, none to floatcap's hot key.
         xdotool({"key", "ctrl+5"});
         xdotool({"key", "shift+5"});
         xdotool({"key", "5"});
-        QTest::qWait(300);
+        QVERIFY(waitUntil([&] { return typed.count == 3; }));
         QCOMPARE(app->countLog("capture asked for"), 0);
 
         xdotool({"key", "ctrl+shift+5"});
@@ -215,7 +253,8 @@ private Q_SLOTS:
 
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 is taken by another program"));
-        QTest::qWait(300);
+        // Still running, and still taking requests.
+        QVERIFY(floatcapAnswers());
         QVERIFY(app->isRunning());
         xcb_disconnect(c);
     }
@@ -235,7 +274,7 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
         const auto other = anotherProgramsWindow();
-        QVERIFY(QTest::qWaitForWindowActive(other.get()));
+        QVERIFY(QTest::qWaitForWindowActive(other.get(), kPatience));
         // The tool that counts down: the one whose badge is on screen (a spare one may wait
         // hidden beside it).
         const auto countingTool = [] {
@@ -288,7 +327,7 @@ private Q_SLOTS:
             xdotool({"key", "alt+t"});
             QVERIFY2(waitUntil([] { return trayIconsOf("floatcap") == 1; }), "not one icon");
         }
-        QTest::qWait(300);
+        QVERIFY(trayPassed());
         QCOMPARE(trayIconsOf("floatcap"), 1);
         QCOMPARE(floatcapSetting("is_menubar").toInt(), 1);
     }
@@ -335,14 +374,14 @@ private Q_SLOTS:
         const QString picture = QDir::tempPath() + "/unusable settings.png";
         QVERIFY(writePng(testPicture(150, 100), picture));
         auto app = startFloatcap({picture});
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
         QCOMPARE(windowGeometry(snapWindows().value(0)).size(), QSize(150, 100));
         QVERIFY(waitUntil([] { return trayIconsOf("floatcap") == 1; }));
         QVERIFY(app->waitForLog("notice: Floatcap cannot save its settings"));
         // A second picture opens too, and the notice is not repeated.
         Program second(builtProgram("floatcap"), {picture});
-        QCOMPARE(second.waitForExit(10000), 0);
-        QVERIFY(waitUntil([] { return snapWindows().size() == 2; }, 10000));
+        QCOMPARE(second.waitForExit(), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 2; }));
         QCOMPARE(app->countLog("notice: Floatcap cannot save its settings"), 1);
     }
 
@@ -365,7 +404,7 @@ private Q_SLOTS:
         file.write(contents);
         file.close();
         Program second(builtProgram("floatcap"), {path});
-        QCOMPARE(second.waitForExit(10000), 1);
+        QCOMPARE(second.waitForExit(), 1);
         QVERIFY(app->waitForLog("notice: “refused.png”"));
         QVERIFY(snapWindows().isEmpty());
         QVERIFY(app->isRunning());
@@ -386,7 +425,7 @@ private Q_SLOTS:
             run("sh", {"-c", "cd \"$1\" && exec \"$0\" \"$(printf 'caf\\351.png')\"",
                        builtProgram("floatcap"), QFile::decodeName(folder)});
         QCOMPARE(sent.exitCode, 0);
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
         QCOMPARE(windowGeometry(snapWindows().value(0)).size(), QSize(120, 80));
     }
 
@@ -397,9 +436,9 @@ private Q_SLOTS:
         const QString pid = QString::number(app->pid());
         QCOMPARE(run("kill", {"-STOP", pid}).exitCode, 0);
         Program second(builtProgram("floatcap"), {"--capture"});
-        QVERIFY(second.waitForLog("the running floatcap is busy; waiting", 20000));
+        QVERIFY(second.waitForLog("the running floatcap is busy; waiting"));
         QCOMPARE(run("kill", {"-CONT", pid}).exitCode, 0);
-        QCOMPARE(second.waitForExit(20000), 0);
+        QCOMPARE(second.waitForExit(), 0);
         QVERIFY(app->waitForLog("capture asked for"));
     }
 
@@ -414,7 +453,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, display);
         Program app(builtProgram("floatcap"), {}, {"DISPLAY=" + display});
-        QCOMPARE(app.waitForExit(10000), 1);
+        QCOMPARE(app.waitForExit(), 1);
         const QStringList lines = app.log().trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith("floatcap: "), qPrintable(lines.first()));
@@ -534,7 +573,7 @@ private Q_SLOTS:
         const QString display = qEnvironmentVariable("DISPLAY");
         for (const QString &form : {display + ".0", "unix" + display}) {
             Program second(builtProgram("floatcap"), {"--capture"}, {"DISPLAY=" + form});
-            QCOMPARE(second.waitForExit(10000), 0);
+            QCOMPARE(second.waitForExit(), 0);
         }
         QVERIFY(waitUntil([&] { return app->countLog("capture asked for") == 2; }));
     }
@@ -555,8 +594,8 @@ private Q_SLOTS:
         }
         QVERIFY(files.join(QString()).size() > InstanceProtocol::kMaxMessage);
         Program second(builtProgram("floatcap"), files);
-        QCOMPARE(second.waitForExit(60000), 0);
-        QVERIFY(waitUntil([] { return snapWindows().size() == 40; }, 120000));
+        QCOMPARE(second.waitForExit(), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 40; }));
     }
 };
 

@@ -145,19 +145,19 @@ private Q_SLOTS:
         QVERIFY(QDir().mkdir(folder));
         QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
-        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
-        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
         QVERIFY(QDir().rmdir(folder));
 
         const int snapsBefore = int(snapWindows().size());
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        QVERIFY(app_->waitForLog("keyboard grabbed"));
         xdotool({"mousedown", "1"});
         xdotool({"mousemove", "200", "180"});
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
-        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 1; }, 10000));
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 1; }));
         path_ = capturePathSetting();
         QCOMPARE(QFileInfo(path_).path(), folder);
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         const QByteArray plantedBytes = fileBytes(planted);
         QVERIFY(QFile::remove(path_));
         QVERIFY(chooseNewest(false));
-        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 2; }, 10000));
+        QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 2; }));
         QCOMPARE(capturePathSetting(), path_);
         QCOMPARE(magickDecode(path_).size(), QSize(200, 150));
         QCOMPARE(fileBytes(planted), plantedBytes);

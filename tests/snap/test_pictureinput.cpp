@@ -97,7 +97,7 @@ Outcome openInChild(const QByteArray &path, const QList<QPoint> &samples = {})
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), args);
     Outcome outcome;
-    outcome.finished = child.waitForFinished(240000);
+    outcome.finished = child.waitForFinished(kPatience);
     if (!outcome.finished) {
         child.kill();
         child.waitForFinished();

@@ -180,7 +180,7 @@ private Q_SLOTS:
             QProcess help;
             help.setProcessEnvironment(environment);
             help.start(builtProgram(program), {QStringLiteral("--help")});
-            QVERIFY(help.waitForFinished(60000));
+            QVERIFY(help.waitForFinished(kPatience));
             QCOMPARE(help.exitCode(), 0);
             const QString text = QString::fromUtf8(help.readAllStandardOutput());
             if (program == QLatin1String("floatcap"))
@@ -211,7 +211,7 @@ private Q_SLOTS:
              {QStringLiteral("mainWindow"), QStringLiteral("preferencesWindow")}) {
             QWidget *window = topLevel(name);
             QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(QTest::qWaitForWindowExposed(window, kPatience));
             QList<QWidget *> texts;
             for (QLabel *label : window->findChildren<QLabel *>())
                 texts << label;
