@@ -20,8 +20,6 @@ namespace preferencesdriver {
 
 using namespace testsupport;
 
-inline constexpr int kPatience = 20000;
-
 inline QStringList &logLines()
 {
     static QStringList lines;

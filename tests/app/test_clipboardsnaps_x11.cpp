@@ -31,14 +31,14 @@ void holdClipboard(const QString &target, const QByteArray &data)
                              QStringLiteral("xclip -selection clipboard -t \"$1\" -i \"$0\" "
                                             ">/dev/null 2>&1; rm -f \"$0\""),
                              file.fileName(), target});
-    QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }, 10000));
+    QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }));
 }
 
 void emptyClipboard()
 {
     // A selection with no owner: the client that held it goes away.
     run(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
-    waitUntil([] { return clipboardTargets().isEmpty(); }, 10000);
+    waitUntil([] { return clipboardTargets().isEmpty(); });
 }
 
 QImage picture(int w, int h, QRgb colour)
@@ -93,7 +93,7 @@ class TestClipboardSnaps : public QObject
     int runSecond(const QStringList &args)
     {
         Program second(builtProgram(QStringLiteral("floatcap")), args);
-        return second.waitForExit(60000);
+        return second.waitForExit();
     }
 
     // Close All Snaps in the main window, and wait until it has acted.
@@ -101,9 +101,8 @@ class TestClipboardSnaps : public QObject
     {
         const int closed = app_->countLog(QStringLiteral("snaps closed"));
         QVERIFY(pressInMainWindow(QStringLiteral("alt+l")));
-        QVERIFY(waitUntil([&] { return app_->countLog(QStringLiteral("snaps closed")) > closed; },
-                          30000));
-        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }, 30000));
+        QVERIFY(waitUntil([&] { return app_->countLog(QStringLiteral("snaps closed")) > closed; }));
+        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }));
     }
 
 private Q_SLOTS:
@@ -114,8 +113,8 @@ private Q_SLOTS:
         app_ = std::make_unique<Program>(
             builtProgram(QStringLiteral("floatcap")), QStringList{},
             QStringList{QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")});
-        QVERIFY2(app_->waitForLog(QStringLiteral("started"), 30000), qPrintable(app_->log()));
-        QVERIFY(waitUntil([] { return mainWindow() != 0; }, 30000));
+        QVERIFY2(app_->waitForLog(QStringLiteral("started")), qPrintable(app_->log()));
+        QVERIFY(waitUntil([] { return mainWindow() != 0; }));
     }
     void cleanup()
     {
@@ -154,10 +153,9 @@ private Q_SLOTS:
         QFETCH(QRgb, corner);
         holdClipboard(target, data);
         QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 0);
-        QVERIFY(waitUntil([&] { return snapWindows().size() == snaps; }, 30000));
+        QVERIFY(waitUntil([&] { return snapWindows().size() == snaps; }));
         // The snap's picture is on the clipboard now, read back by a second decoder.
-        QVERIFY(waitUntil([] { return clipboardTargets().contains(QLatin1String("image/png")); },
-                          30000));
+        QVERIFY(waitUntil([] { return clipboardTargets().contains(QLatin1String("image/png")); }));
         const QImage back = magickDecodeData(clipboardData(QStringLiteral("image/png")));
         QVERIFY(!back.isNull());
         const QRgb got = back.pixel(2, 2);
@@ -203,7 +201,7 @@ private Q_SLOTS:
         }
         xdotool({"mousemove", "900", "700"});
         QCOMPARE(runSecond(paths), 0);
-        QVERIFY2(waitUntil([] { return snapWindows().size() == 3; }, 30000),
+        QVERIFY2(waitUntil([] { return snapWindows().size() == 3; }),
                  qPrintable(QString::number(snapWindows().size())));
         const QList<quint64> ids = sortedSnaps();
         QList<QRect> frames;
@@ -211,12 +209,12 @@ private Q_SLOTS:
             frames << windowGeometry(id);
 
         QVERIFY(pressInMainWindow(QStringLiteral("alt+h")));
-        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }, 30000));
+        QVERIFY(waitUntil([] { return snapWindows().isEmpty(); }));
         QVERIFY(pressInMainWindow(QStringLiteral("alt+s")));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 3; }, 30000));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 3; }));
         // Back where they were, each one.
         for (int i = 0; i < ids.size(); ++i)
-            QTRY_COMPARE(windowGeometry(ids[i]), frames[i]);
+            QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(ids[i]), frames[i], kPatience);
 
         closeAll();
     }

@@ -81,7 +81,7 @@ class TestGnomeShortcutX11 : public QObject
                 [&] {
                     box = qobject_cast<QMessageBox *>(
                         topLevel(QStringLiteral("gnomeShortcutQuestion")));
-                    return box && box->isVisible() && QTest::qWaitForWindowExposed(box);
+                    return box && box->isVisible() && QTest::qWaitForWindowExposed(box, kPatience);
                 },
                 kPatience))
             return {};
@@ -114,7 +114,7 @@ private Q_SLOTS:
         remove_ = window_->findChild<QPushButton *>(QStringLiteral("removeGnomeShortcut"));
         QVERIFY(add_ && remove_);
         controller_->openPereferecesWindow(nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(window_, kPatience));
     }
 
     void cleanupTestCase()
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(controller_);
         window_ = topLevel(QStringLiteral("preferencesWindow"));
         controller_->openPereferecesWindow(nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(window_, kPatience));
         QVERIFY(
             !window_->findChild<QPushButton *>(QStringLiteral("addGnomeShortcut"))->isVisible());
         QVERIFY(

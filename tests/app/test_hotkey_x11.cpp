@@ -12,12 +12,6 @@
 
 using namespace testsupport;
 
-namespace {
-
-constexpr int kPatience = 20000;
-
-} // namespace
-
 class TestHotKeyX11 : public QObject
 {
     Q_OBJECT

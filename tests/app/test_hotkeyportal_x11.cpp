@@ -38,7 +38,7 @@ private Q_SLOTS:
         desktopKey_ = window_->findChild<QLabel *>(QStringLiteral("desktopShortcut"));
         QVERIFY(desktopKey_);
         controller_->openPereferecesWindow(nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(window_, kPatience));
     }
 
     void cleanupTestCase()

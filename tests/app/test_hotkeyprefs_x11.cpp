@@ -100,7 +100,7 @@ private Q_SLOTS:
     void init()
     {
         controller_->openPereferecesWindow(nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(window_, kPatience));
     }
 
     void cleanupTestCase()

@@ -109,7 +109,7 @@ std::unique_ptr<Program> startFloatcap()
     auto app = std::make_unique<Program>(
         builtProgram(QStringLiteral("floatcap")), QStringList{},
         QStringList{QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")});
-    if (!app->waitForLog(QStringLiteral("started"), 60000))
+    if (!app->waitForLog(QStringLiteral("started")))
         qWarning() << "floatcap did not start:" << app->log();
     return app;
 }
@@ -119,8 +119,8 @@ bool killFloatcap(std::unique_ptr<Program> &app)
     const bool killed =
         run(QStringLiteral("kill"), {QStringLiteral("-KILL"), QString::number(app->pid())})
             .exitCode == 0;
-    const bool gone = waitUntil([&] { return !app->isRunning(); }, 10000) &&
-                      waitUntil([] { return snapWindows().isEmpty(); }, 10000);
+    const bool gone = waitUntil([&] { return !app->isRunning(); }) &&
+                      waitUntil([] { return snapWindows().isEmpty(); });
     app.reset();
     return killed && gone;
 }
@@ -247,24 +247,21 @@ class TestKeepX11 : public QObject
         const QList<quint64> before = snapWindows();
         pointerTo(from.x(), from.y());
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+5")});
-        if (!waitUntil([&] { return app.countLog(QStringLiteral("keyboard grabbed")) > grabbed; },
-                       10000))
+        if (!waitUntil([&] { return app.countLog(QStringLiteral("keyboard grabbed")) > grabbed; }))
             return 0;
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
         pointerTo((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
         pointerTo(to.x(), to.y());
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         quint64 added = 0;
-        waitUntil(
-            [&] {
-                if (app.countLog(QStringLiteral("captured ")) <= captured)
-                    return false;
-                for (quint64 id : snapWindows())
-                    if (!before.contains(id))
-                        added = id;
-                return added != 0;
-            },
-            10000);
+        waitUntil([&] {
+            if (app.countLog(QStringLiteral("captured ")) <= captured)
+                return false;
+            for (quint64 id : snapWindows())
+                if (!before.contains(id))
+                    added = id;
+            return added != 0;
+        });
         return added;
     }
 
@@ -286,8 +283,8 @@ private Q_SLOTS:
     void snapsAndHistoryOutliveKillAndWipedCaptures()
     {
         auto app = startFloatcap();
-        QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered"), 10000));
-        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }, 10000));
+        QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered")));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
         const quint64 moved = capture(*app, {100, 100}, {300, 250});
         QVERIFY(moved);
         const QString movedName = QFileInfo(capturePathSetting()).fileName();
@@ -350,8 +347,7 @@ private Q_SLOTS:
                     .removeRecursively());
         pointerTo(1900, 1000);
         app = startFloatcap();
-        QVERIFY2(waitUntil([&] { return near(snapFrames(), frames); }, 20000),
-                 qPrintable(app->log()));
+        QVERIFY2(waitUntil([&] { return near(snapFrames(), frames); }), qPrintable(app->log()));
         // The moved snap shows its capture where it now stands; nothing went to the clipboard
         // and no message came up.
         QVERIFY(waitUntil([&] {
@@ -383,15 +379,15 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return shownAndKept(left); }));
         QVERIFY(killFloatcap(app));
         app = startFloatcap();
-        QVERIFY(waitUntil([&] { return near(snapFrames(), left); }, 20000));
+        QVERIFY(waitUntil([&] { return near(snapFrames(), left); }));
 
         // The history lists both captures, newest first, and opens them from the kept bytes.
         QVERIFY(chooseEntry(0));
-        QVERIFY(app->waitForLog(QStringLiteral("1. (120x90),%1").arg(zoomedName), 10000));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 2; }, 10000));
+        QVERIFY(app->waitForLog(QStringLiteral("1. (120x90),%1").arg(zoomedName)));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 2; }));
         QVERIFY(chooseEntry(1));
-        QVERIFY(app->waitForLog(QStringLiteral("2. (200x150),%1").arg(movedName), 10000));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 3; }, 10000));
+        QVERIFY(app->waitForLog(QStringLiteral("2. (200x150),%1").arg(movedName)));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 3; }));
     }
 
     void brokenStateFilesStartFine_data()
@@ -476,7 +472,7 @@ private Q_SLOTS:
         pointerTo(1900, 1000);
         auto app = startFloatcap();
         QVERIFY(app->isRunning());
-        QVERIFY2(waitUntil([&] { return shownAndKept(reopened); }, 60000), qPrintable(app->log()));
+        QVERIFY2(waitUntil([&] { return shownAndKept(reopened); }), qPrintable(app->log()));
         QVERIFY2(app->log().contains(logged), qPrintable(app->log()));
         QCOMPARE(keptLines(QStringLiteral("history")).size(), entries);
         // Only the pictures still needed stay.
@@ -493,8 +489,8 @@ private Q_SLOTS:
         auto app = startFloatcap();
         pointerTo(400, 400);
         Program opener(builtProgram(QStringLiteral("floatcap")), {picture});
-        QCOMPARE(opener.waitForExit(10000), 0);
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QCOMPARE(opener.waitForExit(), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
         const QList<QRect> frames = snapFrames();
         QVERIFY(waitUntil([&] { return shownAndKept(frames); }));
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
             const int dw = int(size.width() * 0.1), dh = int(size.height() * 0.1);
             size += button == 4 ? QSize(dw, dh) : QSize(-dw, -dh);
         }
-        QTRY_COMPARE(windowGeometry(o.id).size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).size(), size, kPatience);
         // The picture's point under the pointer is still under it.
         const QRect now = windowGeometry(o.id);
         const double nowFx = double(pointer.x() - now.x()) / now.width();
@@ -133,7 +133,7 @@ private Q_SLOTS:
         }
         QVERIFY(xdo(QStringLiteral("keydown ctrl click 5 keyup ctrl key ctrl+0")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("message 'Original Size'")));
-        QTRY_VERIFY(qAbs(windowOpacity(o.id) - 0.1) < 0.02);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(windowOpacity(o.id) - 0.1) < 0.02, kPatience);
         // Up again to the ceiling.
         for (int i = 0; i < 10; ++i)
             QVERIFY(xdo(QStringLiteral("keydown ctrl click 4 keyup ctrl")));

@@ -63,7 +63,7 @@ private Q_SLOTS:
         portal_.preferredTrigger.clear();
         writeFloatcapSettings({{QStringLiteral("capture_shortcut"), stored}});
         auto app = startFloatcap();
-        QVERIFY2(app->waitForLog("hot key bound through the desktop portal", 20000),
+        QVERIFY2(app->waitForLog("hot key bound through the desktop portal"),
                  qPrintable(app->log()));
         QCOMPARE(portal_.preferredTrigger, preferred);
     }
