@@ -46,7 +46,7 @@ class TestCaptureMemoryX11 : public QObject
         writeFloatcapSettings(
             {{"is_autohide", 1}, {"image_format", imageFormat}, {"restore_snaps", 0}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
-        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered", 10000));
+        QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
     }
 
     // The capture files named by the log's "captured <path>:" lines, in order.
@@ -73,14 +73,14 @@ private Q_SLOTS:
         startFloatcap(0);
         xdotool({"mousemove", "1000", "600"});
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed", 10000));
+        QVERIFY(app_->waitForLog("keyboard grabbed"));
         xdotool({"mousedown", "1"});
         xdotool({"mousemove", "1200", "700"});
         xdotool({"mousemove", "1400", "850"});
         xdotool({"mouseup", "1"});
-        QVERIFY2(app_->waitForLog("shown from memory", 10000), qPrintable(app_->log()));
-        QVERIFY(app_->waitForLog("captured /", 10000));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }, 10000));
+        QVERIFY2(app_->waitForLog("shown from memory"), qPrintable(app_->log()));
+        QVERIFY(app_->waitForLog("captured /"));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
 
         const QString path = capturePathSetting();
         const QImage file = magickDecode(path);
@@ -90,12 +90,10 @@ private Q_SLOTS:
         const QRect frame = windowGeometry(snapWindows().first());
         QCOMPARE(frame.size(), QSize(400, 250));
         QImage shown;
-        QVERIFY2(waitUntil(
-                     [&] {
-                         shown = rgb(grabRoot().copy(frame));
-                         return shown == rgb(file);
-                     },
-                     30000),
+        QVERIFY2(waitUntil([&] {
+                     shown = rgb(grabRoot().copy(frame));
+                     return shown == rgb(file);
+                 }),
                  "the snap on screen differs from its file");
     }
 
@@ -108,13 +106,13 @@ private Q_SLOTS:
             const int before = app_->countLog("shown from memory");
             xdotool({"mousemove", QString::number(r.left()), QString::number(r.top())});
             xdotool({"key", "ctrl+shift+5"});
-            QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > before; }, 10000));
+            QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > before; }));
             xdotool({"mousedown", "1"});
             xdotool(
                 {"mousemove", QString::number(r.center().x()), QString::number(r.center().y())});
             xdotool({"mousemove", QString::number(r.right() + 1), QString::number(r.bottom() + 1)});
             xdotool({"mouseup", "1"});
-            QVERIFY2(waitUntil([&] { return app_->countLog("shown from memory") > before; }, 10000),
+            QVERIFY2(waitUntil([&] { return app_->countLog("shown from memory") > before; }),
                      qPrintable(app_->log()));
         }
         // The first file was still being written when the second capture began.
@@ -122,7 +120,7 @@ private Q_SLOTS:
         QVERIFY2(log.indexOf("captured /") < 0 ||
                      log.indexOf("captured /") > log.lastIndexOf("capture asked for"),
                  qPrintable(log));
-        QVERIFY(waitUntil([&] { return app_->countLog("captured /") >= 2; }, 30000));
+        QVERIFY(waitUntil([&] { return app_->countLog("captured /") >= 2; }));
 
         const QStringList files = capturedFiles();
         QCOMPARE(files.size(), 2);

@@ -3,7 +3,6 @@
 #include "picturewindow.h"
 
 #include <grab/shadow.h>
-#include <memory>
 #include <testsupport/desktop.h>
 
 #include <QDir>
@@ -11,6 +10,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace testsupport;
 
@@ -339,12 +340,10 @@ private Q_SLOTS:
         QProcess tool;
         tool.start(grabTool(), {"--wait", "-x"});
         QByteArray err;
-        QVERIFY(waitUntil(
-            [&] {
-                err += tool.readAllStandardError();
-                return err.contains("grab prepared");
-            },
-            10000));
+        QVERIFY(waitUntil([&] {
+            err += tool.readAllStandardError();
+            return err.contains("grab prepared");
+        }));
         // Xvfb takes the new size, whatever xrandr says of its output.
         run(QStringLiteral("xrandr"), {"--fb", "1600x900"});
         const auto restore = qScopeGuard([] {
@@ -354,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(screen.size(), QSize(1600, 900));
         tool.write("[\"-t\",\"png\",\"" + file("resized.png").toUtf8() + "\"]\n");
         tool.closeWriteChannel();
-        QVERIFY(tool.waitForFinished(15000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), 0);
         QCOMPARE(magickDecode(file("resized.png")), screen);
     }

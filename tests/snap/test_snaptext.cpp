@@ -111,7 +111,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied")), kReadingMs));
-        QTRY_COMPARE(QString::fromUtf8(clipboardData(kUtf8Text)), text);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(kUtf8Text)), text, kPatience);
         QCOMPARE(QString::fromUtf8(clipboardData(QStringLiteral("UTF8_STRING"))), text);
         QCOMPARE(QString::fromUtf8(clipboardData(QStringLiteral("TEXT"))), text);
         QVERIFY(isMapped(o.id));
@@ -133,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(key(QLatin1String(k)));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied")), kReadingMs));
-        QTRY_COMPARE(QString::fromUtf8(clipboardData(kUtf8Text)), line);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(kUtf8Text)), line, kPatience);
         QCOMPARE(o.snaps->program().countLog(engineMade), 1);
 
         setClipboardText(kBefore);
@@ -143,7 +143,7 @@ private Q_SLOTS:
                 return o.snaps->program().countLog(message(QStringLiteral("Text Copied"))) == 2;
             },
             kReadingMs));
-        QTRY_COMPARE(QString::fromUtf8(clipboardData(kUtf8Text)), line);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(kUtf8Text)), line, kPatience);
         QCOMPARE(o.snaps->program().countLog(engineMade), 1);
     }
 
@@ -161,7 +161,8 @@ private Q_SLOTS:
             QVERIFY(xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
                              QStringLiteral("20"), QStringLiteral("10")}));
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_COMPARE(windowGeometry(o.id).topLeft(), o.geometry.topLeft() + QPoint(80, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).topLeft(),
+                                  o.geometry.topLeft() + QPoint(80, 40), kPatience);
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Text Copied"))));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied")), kReadingMs));
         const QStringList lines = QString::fromUtf8(clipboardData(kUtf8Text)).split(u'\n');
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         QVERIFY(key(QStringLiteral("ctrl+w")));
-        QTRY_VERIFY(!isMapped(o.id));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("reading cancelled"), kReadingMs));
         QVERIFY(o.snaps->program().isRunning());
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Text Copied"))));
@@ -211,11 +212,11 @@ private Q_SLOTS:
         const QPoint at = windowGeometry(popups(o).value(0)).topLeft() + item.center();
         QVERIFY(pointerTo(at.x() - 2, at.y()));
         QVERIFY(pointerTo(at.x(), at.y()));
-        QVERIFY(waitUntil([&] { return popups(o).size() == 2; }, 10000));
+        QVERIFY(waitUntil([&] { return popups(o).size() == 2; }));
         // A click on the greyed item starts nothing.
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY(key(QStringLiteral("Escape")));
-        QTRY_VERIFY(popups(o).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(popups(o).isEmpty(), kPatience);
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Reading Text…"))));
         QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), kBefore.toUtf8());
         QVERIFY(isMapped(o.id));
