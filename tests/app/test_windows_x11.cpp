@@ -99,7 +99,7 @@ class TestWindowsX11 : public QObject
     static bool chooseTrayItem(int index)
     {
         quint64 icon = 0;
-        if (!waitUntil([&] { return (icon = trayIcon()) != 0; }, 10000))
+        if (!waitUntil([&] { return (icon = trayIcon()) != 0; }))
             return false;
         // A click near the last one, soon after it, would be a double click: each time on the
         // other side of the icon. A click while the window manager still animates a window
@@ -112,14 +112,14 @@ class TestWindowsX11 : public QObject
             if (!xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
                           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}))
                 return false;
-            shown = waitUntil([] { return popupMenuShown() && keyboardGrabbed(); }, 5000);
+            shown = waitUntil([] { return popupMenuShown() && keyboardGrabbed(); });
         }
         if (!shown)
             return false;
         for (int i = 0; i < std::abs(index); ++i)
             if (!key(index > 0 ? QStringLiteral("Down") : QStringLiteral("Up")))
                 return false;
-        return key(QStringLiteral("Return")) && waitUntil([] { return !popupMenuShown(); }, 10000);
+        return key(QStringLiteral("Return")) && waitUntil([] { return !popupMenuShown(); });
     }
 
 private Q_SLOTS:
@@ -167,19 +167,17 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(kScreen.width() - 1),
                          QString::number(kScreen.height() - 1)}));
         Program app(builtProgram(QStringLiteral("floatcap")), {picturePath_});
-        QVERIFY2(app.waitForLog(QStringLiteral("started"), 10000), qPrintable(app.log()));
+        QVERIFY2(app.waitForLog(QStringLiteral("started")), qPrintable(app.log()));
         quint64 snap = 0;
         QPoint snapOrigin;
-        QVERIFY(waitUntil(
-            [&] {
-                for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap")))
-                    if (xprop(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
-                            .contains(QLatin1String("UTILITY")) &&
-                        windowGeometry(id).size() == picture_.size())
-                        snap = id;
-                return snap != 0 && activeWindow() == snap;
-            },
-            10000));
+        QVERIFY(waitUntil([&] {
+            for (quint64 id : visibleWindowsOfClass(QStringLiteral("floatcap")))
+                if (xprop(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                        .contains(QLatin1String("UTILITY")) &&
+                    windowGeometry(id).size() == picture_.size())
+                    snap = id;
+            return snap != 0 && activeWindow() == snap;
+        }));
 
         snapOrigin = windowGeometry(snap).topLeft();
 
@@ -191,16 +189,16 @@ private Q_SLOTS:
                 QVERIFY(key(argument));
             } else if (step == QLatin1String("snap")) {
                 QVERIFY(xdotool({QStringLiteral("windowactivate"), QString::number(snap)}));
-                QVERIFY(waitUntil([&] { return activeWindow() == snap; }, 10000));
+                QVERIFY(waitUntil([&] { return activeWindow() == snap; }));
             } else if (step == QLatin1String("minimise")) {
                 quint64 shown = 0;
-                QVERIFY(waitUntil([&] { return (shown = windowNamed(title)) != 0; }, 10000));
-                QVERIFY(waitUntil([&] { return activeWindow() == shown; }, 10000));
+                QVERIFY(waitUntil([&] { return (shown = windowNamed(title)) != 0; }));
+                QVERIFY(waitUntil([&] { return activeWindow() == shown; }));
                 QVERIFY(xdotool({QStringLiteral("windowminimize"), QString::number(shown)}));
-                QVERIFY(waitUntil([&] { return isIconic(shown); }, 10000));
+                QVERIFY(waitUntil([&] { return isIconic(shown); }));
             } else if (step == QLatin1String("launch")) {
                 Program second(builtProgram(QStringLiteral("floatcap")), {});
-                QCOMPARE(second.waitForExit(10000), 0);
+                QCOMPARE(second.waitForExit(), 0);
             }
         }
 
@@ -212,7 +210,7 @@ private Q_SLOTS:
             const QList<quint64> order = stacking();
             return order.contains(snap) && order.indexOf(window) > order.indexOf(snap);
         };
-        QVERIFY2(waitUntil(upOverTheSnap, 10000),
+        QVERIFY2(waitUntil(upOverTheSnap),
                  qPrintable(QStringLiteral("window %1, active %2, stacking %3")
                                 .arg(window)
                                 .arg(activeWindow())
@@ -230,7 +228,7 @@ private Q_SLOTS:
                     return false;
             return true;
         };
-        QVERIFY(waitUntil(seen, 10000));
+        QVERIFY(waitUntil(seen));
     }
 
     // What fails is said in plain words: by the second floatcap on its standard error and
@@ -257,7 +255,7 @@ private Q_SLOTS:
         words.write("these are words, not a picture\n");
         words.close();
         Program app(builtProgram(QStringLiteral("floatcap")), {});
-        QVERIFY2(app.waitForLog(QStringLiteral("started"), 10000), qPrintable(app.log()));
+        QVERIFY2(app.waitForLog(QStringLiteral("started")), qPrintable(app.log()));
         if (arguments.isEmpty()) {
             QVERIFY(chooseTrayItem(-3));
         } else {
@@ -265,7 +263,7 @@ private Q_SLOTS:
                 if (!argument.startsWith(QLatin1Char('-')))
                     argument = dir_.filePath(argument);
             Program second(builtProgram(QStringLiteral("floatcap")), arguments);
-            QCOMPARE(second.waitForExit(10000), status);
+            QCOMPARE(second.waitForExit(), status);
             // One plain line, not a raw system error.
             const QString said = second.log().trimmed();
             QVERIFY2(said.startsWith(QLatin1String("floatcap: ")) &&
@@ -273,7 +271,7 @@ private Q_SLOTS:
                      qPrintable(said));
         }
         if (!notice.isEmpty())
-            QVERIFY2(app.waitForLog(QStringLiteral("notice: "), 10000) &&
+            QVERIFY2(app.waitForLog(QStringLiteral("notice: ")) &&
                          app.log().section(QStringLiteral("notice: "), 1).contains(notice),
                      qPrintable(app.log()));
         QVERIFY(app.isRunning());

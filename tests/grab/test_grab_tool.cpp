@@ -85,7 +85,7 @@ private Q_SLOTS:
         Program tool(grabTool(), kQuiet + QStringList{"-t", "png", "-i", file("region.png")});
         QVERIFY(waitUntilReady(tool));
         QVERIFY(xdotool(drag));
-        QCOMPARE(tool.waitForExit(10000), 0);
+        QCOMPARE(tool.waitForExit(), 0);
         const QImage picture = magickDecode(file("region.png"));
         QCOMPARE(picture.size(), region.size());
         QCOMPARE(picture, screen.copy(region));

@@ -328,12 +328,12 @@ private Q_SLOTS:
         const QPoint buttonCentre = origin + QPoint(5 + 7, 25 - 15 + 7);
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 80));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-        QVERIFY(waitUntil(keyboardGrabbed, 10000));
+        QVERIFY(waitUntil(keyboardGrabbed));
         QVERIFY(pointerTo(origin.x() + 100, origin.y() + 150));
         QVERIFY(pointerTo(origin.x() + pointer.x(), origin.y() + pointer.y()));
         for (const QString &k : keys)
             QVERIFY(key(k));
-        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }));
         // The close button and the hover opacity show exactly while the pointer is over it.
         const auto state = [&] {
             const bool button = grabRoot().pixel(buttonCentre) != picture_.pixel(12, 17);
@@ -343,7 +343,7 @@ private Q_SLOTS:
                                    0xffffffffu;
             return button == hovered && qAbs(opacity - (hovered ? 0.9 : 1.0)) < 0.005;
         };
-        QVERIFY2(waitUntil(state, 10000),
+        QVERIFY2(waitUntil(state),
                  qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
     }
 
@@ -365,11 +365,13 @@ private Q_SLOTS:
                             .toDouble() -
                         opacity * 0xffffffffu) < 2;
         };
-        QTRY_VERIFY2(opacityIs(0.45),
-                     qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
+        QTRY_VERIFY2_WITH_TIMEOUT(opacityIs(0.45),
+                                  qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))),
+                                  kPatience);
         QVERIFY(pointerTo(o.geometry.x() + 400, o.geometry.y() + 300));
-        QTRY_VERIFY2(opacityIs(0.5),
-                     qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))));
+        QTRY_VERIFY2_WITH_TIMEOUT(opacityIs(0.5),
+                                  qPrintable(xprop(o.id, QStringLiteral("_NET_WM_WINDOW_OPACITY"))),
+                                  kPatience);
     }
 
     void saveWritesTheFormatOfTheName_data()

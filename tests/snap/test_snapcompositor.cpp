@@ -55,7 +55,7 @@ class TestSnapCompositor : public QObject
 
     static bool showsOpacity(QPoint at, double opacity)
     {
-        return waitUntil([&] { return qAbs(shownOpacity(at) - opacity) <= 0.02; }, 10000);
+        return waitUntil([&] { return qAbs(shownOpacity(at) - opacity) <= 0.02; });
     }
 
 private Q_SLOTS:
@@ -69,7 +69,7 @@ private Q_SLOTS:
         below_ = std::make_unique<Below>();
         below_->show();
         QVERIFY(QTest::qWaitForWindowExposed(below_.get()));
-        QVERIFY(waitUntil([] { return grabRoot().pixel(960, 540) == kBelow.rgb(); }, 10000));
+        QVERIFY(waitUntil([] { return grabRoot().pixel(960, 540) == kBelow.rgb(); }));
     }
 
     void init() { writeFloatcapSettings({{"is_sendclipboard", 0}}); }
@@ -114,13 +114,13 @@ private Q_SLOTS:
         QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
         QVERIFY(opacityIs(chosen * 0.9));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
-        QVERIFY(waitUntil(keyboardGrabbed, 10000));
+        QVERIFY(waitUntil(keyboardGrabbed));
         // From the bottom: Close Other Snaps, Close, then Opacity >; in there its fourth item, 50%.
         for (const char *k : {"Up", "Up", "Up", "Right"})
             QVERIFY(key(QLatin1String(k)));
         for (const char *k : {"Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
-        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        QVERIFY(waitUntil([] { return !keyboardGrabbed(); }));
         QVERIFY(pointerTo(100, 900));
         QVERIFY(opacityIs(0.5));
         QVERIFY(pointerTo(frame.x() + 150, frame.y() + 100));
@@ -156,7 +156,7 @@ private Q_SLOTS:
             xdotool({QStringLiteral("mousemove"), QString::number(click.x()),
                      QString::number(click.y()), QStringLiteral("click"), QStringLiteral("1")}));
         if (throughToBelow) {
-            QVERIFY(waitUntil([&] { return below_->presses.contains(click); }, 10000));
+            QVERIFY(waitUntil([&] { return below_->presses.contains(click); }));
             return;
         }
         // The snap took it: a press dims it to 0.4 until the release, and nothing reached

@@ -139,9 +139,9 @@ private Q_SLOTS:
             QVERIFY(xdo(QStringLiteral("keydown ctrl click 4 keyup ctrl")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("message 'Opacity 100 %'")));
         // Under the pointer the hover feedback scales it; off the snap it is the full 100 %.
-        QTRY_VERIFY(qAbs(windowOpacity(o.id) - 0.9) < 0.02);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(windowOpacity(o.id) - 0.9) < 0.02, kPatience);
         QVERIFY(pointerTo(o.geometry.right() + 200, o.geometry.bottom() + 200));
-        QTRY_VERIFY(windowOpacity(o.id) > 0.98);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOpacity(o.id) > 0.98, kPatience);
         // The size never changed: Ctrl+wheel is not a zoom.
         QCOMPARE(windowGeometry(o.id).size(), o.geometry.size());
     }

@@ -111,12 +111,13 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 1);
         // The snap is the window alone, its lower-right corner at the pointer as ever.
         const QRect shown(700 - 240 + 1, 600 - 140, 240, 140);
-        QTRY_COMPARE(windowGeometry(ids.first()), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(ids.first()), shown, kPatience);
         QVERIFY(pointerTo(100, 900));
-        QTRY_COMPARE(grabRoot().copy(shown).convertToFormat(QImage::Format_RGB32),
-                     window.convertToFormat(QImage::Format_RGB32));
+        QTRY_COMPARE_WITH_TIMEOUT(grabRoot().copy(shown).convertToFormat(QImage::Format_RGB32),
+                                  window.convertToFormat(QImage::Format_RGB32), kPatience);
         // What is copied is the whole capture, margin and shadow too.
-        QTRY_COMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), capture);
+        QTRY_COMPARE_WITH_TIMEOUT(magickDecodeData(clipboardData(QStringLiteral("image/png"))),
+                                  capture, kPatience);
     }
 
     void filesOpenedAtOnceCascadeAndSayOpen()
@@ -166,7 +167,7 @@ private Q_SLOTS:
         SnapProgram snaps({path}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
-        QTRY_COMPARE(windowGeometry(ids.first()), QRect(origin, picture));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(ids.first()), QRect(origin, picture), kPatience);
     }
 
     void pointerDimsTheSnap_data()
@@ -207,17 +208,17 @@ private Q_SLOTS:
             return (none || qAbs(asked - opacity) < 0.005) &&
                    shownAt(grabRoot().pixel(origin + probe), original, 1.0);
         };
-        QTRY_VERIFY(shows(rest));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(rest), kPatience);
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shows(hover));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(hover), kPatience);
         QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(shows(press));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(press), kPatience);
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        QTRY_VERIFY(shows(rest));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(rest), kPatience);
         QVERIFY(pointerTo(origin.x() + 400, origin.y() + 300));
-        QTRY_VERIFY(shows(rest));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(rest), kPatience);
         QVERIFY(pointerTo(origin.x() + 150, origin.y() + 20));
-        QTRY_VERIFY(shows(hover));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(hover), kPatience);
     }
 
     void openingWithoutCopyLeavesTheClipboard()
@@ -283,15 +284,18 @@ private Q_SLOTS:
             return now.size() == expected.size() &&
                    (now.topLeft() - expected.topLeft()).manhattanLength() <= 1;
         };
-        QTRY_VERIFY2(near(), qPrintable(QStringLiteral("at %1,%2, expected %3,%4")
-                                            .arg(windowGeometry(ids.first()).x())
-                                            .arg(windowGeometry(ids.first()).y())
-                                            .arg(expected.x())
-                                            .arg(expected.y())));
+        QTRY_VERIFY2_WITH_TIMEOUT(near(),
+                                  qPrintable(QStringLiteral("at %1,%2, expected %3,%4")
+                                                 .arg(windowGeometry(ids.first()).x())
+                                                 .arg(windowGeometry(ids.first()).y())
+                                                 .arg(expected.x())
+                                                 .arg(expected.y())),
+                                  kPatience);
         // The picture itself is where the pointer took it, and nothing moved it on meanwhile.
         const QPoint probe = expected.topLeft() + QPoint(180, 15);
         QVERIFY(pointerTo(expected.x() + 400, expected.y() + 300));
-        QTRY_VERIFY(shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 1.0));
+        QTRY_VERIFY_WITH_TIMEOUT(shownAt(grabRoot().pixel(probe), picture_.pixel(180, 15), 1.0),
+                                 kPatience);
         QVERIFY(near());
     }
 
