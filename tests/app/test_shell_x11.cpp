@@ -185,8 +185,8 @@ private Q_SLOTS:
     {
         writeFloatcapSettings({{"is_menubar", 0}, {"is_autohide", 1}}, SettingsWrite::Replace);
         auto app = startFloatcap();
-        // floatcap is past its start, and what it asked of openbox and trayer is done.
-        QVERIFY(floatcapAnswers());
+        // What floatcap asked of openbox and trayer as it started is done. (A second floatcap's
+        // answer would prove more, but an empty one opens the main window.)
         QVERIFY(windowManagerPassed());
         QVERIFY(trayPassed());
         QCOMPARE(trayIconsOf("floatcap"), 0);

@@ -70,7 +70,6 @@ private Q_SLOTS:
         writeFloatcapSettings({{"is_autohide", 1}});
         app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
         QVERIFY2(app_->waitForLog("started"), qPrintable(app_->log()));
-        QVERIFY(floatcapAnswers());
     }
 
     void dragInPickerGivesSnapOnClipboard()
@@ -119,9 +118,8 @@ private Q_SLOTS:
                    moved.y() > by.y() / 2 && moved.y() <= by.y();
         };
         QVERIFY2(waitUntil(movedAlong), qPrintable(text(before) + " became " + text(after)));
-        // Whatever floatcap asked of sway after the drag, sway has done it.
-        QVERIFY(floatcapAnswers());
-        QVERIFY(windowManagerPassed());
+        // sway has handled what it was asked before this round trip.
+        QCOMPARE(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).exitCode, 0);
         QVERIFY2(movedAlong(), qPrintable(text(before) + " became " + text(after)));
     }
 

@@ -102,8 +102,8 @@ QRect trayIconFrame();        // floatcap's tray icon as trayer embeds it; empty
 // $XDG_STATE_HOME/floatcap/, where floatcap remembers its snaps; removed, a start opens none.
 QString floatcapStateFolder();
 void forgetFloatcapState();
-// The running floatcap has taken a request of a second one (an empty one, which does
-// nothing) and so has handled all it was given before.
+// The running floatcap has taken a request of a second one (an empty one, which opens its
+// main window) and so has handled all it was given before.
 bool floatcapAnswers();
 
 // Input through xdotool.
