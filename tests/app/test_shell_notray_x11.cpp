@@ -48,7 +48,7 @@ private Q_SLOTS:
         file.write("plain text");
         file.close();
         Program second(builtProgram("floatcap"), {path});
-        QCOMPARE(second.waitForExit(10000), 1);
+        QCOMPARE(second.waitForExit(), 1);
         QVERIFY(app.waitForLog("notice: “not a picture.png” is not a picture Floatcap can open."));
         QVERIFY(waitUntil([] { return mainWindow() != 0; }));
         // The window now carries the sentence.

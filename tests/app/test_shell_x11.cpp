@@ -285,7 +285,7 @@ private Q_SLOTS:
 
         xdotool({"key", "ctrl+shift+5"});
         QString first;
-        QVERIFY(waitUntil([&] { return !(first = countingTool()).isEmpty(); }, 10000));
+        QVERIFY(waitUntil([&] { return !(first = countingTool()).isEmpty(); }));
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app->waitForLog("capture cancelled"));
         QVERIFY(waitUntil(
@@ -296,7 +296,7 @@ private Q_SLOTS:
 
         xdotool({"key", "ctrl+shift+5"});
         QString next;
-        QVERIFY(waitUntil([&] { return !(next = countingTool()).isEmpty(); }, 10000));
+        QVERIFY(waitUntil([&] { return !(next = countingTool()).isEmpty(); }));
         QVERIFY(next != first);
         QVERIFY(waitUntil([&] { return app->countLog("capture asked for") == 3; }));
     }
@@ -561,8 +561,8 @@ private Q_SLOTS:
         const ForeignListener stranger(address, sizeof address);
         QVERIFY(stranger.listening());
         Program app(builtProgram("floatcap"), {"--capture"});
-        QVERIFY(app.waitForLog("the instance socket belongs to another user", 10000));
-        QVERIFY(app.waitForLog("started", 10000));
+        QVERIFY(app.waitForLog("the instance socket belongs to another user"));
+        QVERIFY(app.waitForLog("started"));
         QVERIFY(app.waitForLog("capture asked for"));
         QVERIFY(app.isRunning());
     }

@@ -101,7 +101,7 @@ inline QString kwinScript(const QString &body)
         QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
         QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("start"));
     QDBusConnection::sessionBus().call(start);
-    testsupport::waitUntil([] { return receiver.received; }, 10000);
+    testsupport::waitUntil([] { return receiver.received; });
     QDBusConnection::sessionBus().call(unload);
     return receiver.received ? receiver.text : QString();
 }

@@ -34,14 +34,12 @@ public:
         if (!call(QStringLiteral("Start"), {}))
             return false;
         const QPoint before = pointer();
-        return testsupport::waitUntil(
-            [&] {
-                const QPoint by(before.x() < 960 ? 1 : -1, before.y() < 540 ? 1 : -1);
-                return call(QStringLiteral("NotifyPointerMotionRelative"),
-                            {double(by.x()), double(by.y())}) &&
-                       pointer() != before;
-            },
-            20000);
+        return testsupport::waitUntil([&] {
+            const QPoint by(before.x() < 960 ? 1 : -1, before.y() < 540 ? 1 : -1);
+            return call(QStringLiteral("NotifyPointerMotionRelative"),
+                        {double(by.x()), double(by.y())}) &&
+                   pointer() != before;
+        });
     }
     static QPoint pointer()
     {
@@ -57,7 +55,7 @@ public:
         if (!by.isNull() &&
             !call(QStringLiteral("NotifyPointerMotionRelative"), {double(by.x()), double(by.y())}))
             return false;
-        return testsupport::waitUntil([&] { return pointer() == to; }, 10000);
+        return testsupport::waitUntil([&] { return pointer() == to; });
     }
     bool button(bool down)
     {

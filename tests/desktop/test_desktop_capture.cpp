@@ -139,7 +139,7 @@ class TestDesktopCapture : public QObject
     {
         app_ = std::make_unique<Program>(builtProgram(QStringLiteral("floatcap")), QStringList{},
                                          environment);
-        QVERIFY2(app_->waitForLog(QStringLiteral("started"), 20000), qPrintable(app_->log()));
+        QVERIFY2(app_->waitForLog(QStringLiteral("started")), qPrintable(app_->log()));
     }
 
     bool askCapture()
@@ -169,17 +169,15 @@ private Q_SLOTS:
         backdrop_->setFixedSize(picture_.size());
         backdrop_->show();
         QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
-        QVERIFY(waitUntil(
-            [&] {
-                const QList<ShownWindow> windows = shownWindows();
-                for (const ShownWindow &w : windows)
-                    if (w.title == backdrop_->windowTitle() && w.frame.size() == picture_.size()) {
-                        backdropRect_ = w.frame;
-                        return true;
-                    }
-                return false;
-            },
-            20000));
+        QVERIFY(waitUntil([&] {
+            const QList<ShownWindow> windows = shownWindows();
+            for (const ShownWindow &w : windows)
+                if (w.title == backdrop_->windowTitle() && w.frame.size() == picture_.size()) {
+                    backdropRect_ = w.frame;
+                    return true;
+                }
+            return false;
+        }));
 
         QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());
         QSettings settings(floatcapSettingsFile(), QSettings::IniFormat);
@@ -203,7 +201,7 @@ private Q_SLOTS:
     void hotKeyIsBoundOrExplained()
     {
         if (isGnome()) {
-            QVERIFY2(app_->waitForLog(QStringLiteral("notice:"), 20000), qPrintable(app_->log()));
+            QVERIFY2(app_->waitForLog(QStringLiteral("notice:")), qPrintable(app_->log()));
             QVERIFY2(app_->log().contains(QStringLiteral("floatcap --capture")),
                      qPrintable(app_->log()));
             // ... and what GNOME will ask, with the answer that keeps it to one step.
@@ -213,15 +211,14 @@ private Q_SLOTS:
                      qPrintable(app_->log()));
             // Without a tray the notice shows in Floatcap's window; the user closes it, as its
             // going would otherwise hand the focus back to the window under a later overlay.
-            QVERIFY2(waitUntil([] { return isShown(QStringLiteral("Floatcap")); }, 20000),
+            QVERIFY2(waitUntil([] { return isShown(QStringLiteral("Floatcap")); }),
                      qPrintable(describe(shownWindows())));
             closeWindows(QStringLiteral("Floatcap"));
-            QVERIFY2(waitUntil([] { return !isShown(QStringLiteral("Floatcap")); }, 20000),
+            QVERIFY2(waitUntil([] { return !isShown(QStringLiteral("Floatcap")); }),
                      qPrintable(describe(shownWindows())));
         } else {
             QVERIFY2(app_->waitForLog(QStringLiteral("hot key bound through the desktop portal: "
-                                                     "Ctrl+Shift+5"),
-                                      20000),
+                                                     "Ctrl+Shift+5")),
                      qPrintable(app_->log()));
         }
     }
@@ -233,40 +230,35 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(askCapture());
-        QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }, 30000),
+        QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }),
                  qPrintable(app_->log()));
         qInfo("floatcap --capture to Floatcap's overlay: %lld ms", clock.elapsed());
         // Painted is not yet shown, and shown is not yet under the pointer: the compositor
         // hands the pointer to a new surface on the next motion. Qt's input log tells when
         // the overlay has it.
-        QVERIFY2(waitUntil(overlayShown, 20000), qPrintable(describe(shownWindows())));
+        QVERIFY2(waitUntil(overlayShown), qPrintable(describe(shownWindows())));
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
         chosen_ = chosen;
         int step = 0;
-        QVERIFY2(waitUntil(
-                     [&] {
-                         movePointer(chosen.topLeft() + QPoint(++step % 2, 0));
-                         return app_->log().contains(QStringLiteral("QEvent::Enter"));
-                     },
-                     20000),
+        QVERIFY2(waitUntil([&] {
+                     movePointer(chosen.topLeft() + QPoint(++step % 2, 0));
+                     return app_->log().contains(QStringLiteral("QEvent::Enter"));
+                 }),
                  qPrintable(app_->log()));
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
         clock.restart();
-        QVERIFY2(app_->waitForLog(QStringLiteral("captured "), 20000), qPrintable(app_->log()));
-        QVERIFY2(waitUntil([] { return snapWindows().size() == 1; }, 20000),
-                 qPrintable(app_->log()));
+        QVERIFY2(app_->waitForLog(QStringLiteral("captured ")), qPrintable(app_->log()));
+        QVERIFY2(waitUntil([] { return snapWindows().size() == 1; }), qPrintable(app_->log()));
         qInfo("the drag's end to the snap: %lld ms", clock.elapsed());
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
         const QString written = difference(rgb(magickDecode(capturePathSetting())), expected);
         QVERIFY2(written.isEmpty(), qPrintable(written));
         QImage pasted;
-        QVERIFY(waitUntil(
-            [&] {
-                return !(pasted = magickDecodeData(clipboardData(QStringLiteral("image/png"))))
-                            .isNull();
-            },
-            10000));
+        QVERIFY(waitUntil([&] {
+            return !(pasted = magickDecodeData(clipboardData(QStringLiteral("image/png"))))
+                        .isNull();
+        }));
         const QString onClipboard = difference(rgb(pasted), expected);
         QVERIFY2(onClipboard.isEmpty(), qPrintable(onClipboard));
 
@@ -287,7 +279,7 @@ private Q_SLOTS:
                     return w.above && w.onAllDesktops;
             return false;
         };
-        QVERIFY2(waitUntil(snapShown, 10000), qPrintable(describe(windows)));
+        QVERIFY2(waitUntil(snapShown), qPrintable(describe(windows)));
         const auto snap = std::find_if(windows.begin(), windows.end(), [&](const ShownWindow &w) {
             return w.windowClass.compare(QStringLiteral("floatcap"), Qt::CaseInsensitive) == 0 &&
                    w.title != backdrop_->windowTitle();
@@ -318,14 +310,13 @@ private Q_SLOTS:
             startFloatcap({QStringLiteral("FLOATCAP_PORTAL_PICKER=portal")});
         }
         QVERIFY(askCapture());
-        QVERIFY2(waitUntil(portalDialogShown, 30000), qPrintable(describe(shownWindows())));
+        QVERIFY2(waitUntil(portalDialogShown), qPrintable(describe(shownWindows())));
         QVERIFY(askCapture());
         QVERIFY2(app_->waitForLog(QStringLiteral("A capture is already waiting for the desktop's "
-                                                 "screenshot dialog"),
-                                  10000),
+                                                 "screenshot dialog")),
                  qPrintable(app_->log()));
         app_->terminate();
-        QVERIFY2(waitUntil([] { return !portalDialogShown(); }, 20000),
+        QVERIFY2(waitUntil([] { return !portalDialogShown(); }),
                  qPrintable(describe(shownWindows())));
         if (isGnome())
             QVERIFY(setGnomeScreenshotPermission(true));
@@ -337,19 +328,18 @@ private Q_SLOTS:
     {
         if (isGnome())
             QSKIP("GNOME 43 has no global shortcuts portal");
-        QVERIFY2(
-            app_->waitForLog(QStringLiteral("hot key bound through the desktop portal"), 20000),
-            qPrintable(app_->log()));
+        QVERIFY2(app_->waitForLog(QStringLiteral("hot key bound through the desktop portal")),
+                 qPrintable(app_->log()));
         const int asked = app_->countLog(QStringLiteral("capture asked for"));
         const int painted = app_->countLog(QStringLiteral("overlay painted"));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(pressKeys(QStringLiteral("ctrl+shift+5"), {}));
-        QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }, 30000),
+        QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }),
                  qPrintable(app_->log()));
         qInfo("Ctrl+Shift+5 to Floatcap's overlay: %lld ms", clock.elapsed());
         QVERIFY(pressKeys(QStringLiteral("Escape"), {}));
-        QVERIFY2(app_->waitForLog(QStringLiteral("captured "), 20000), qPrintable(app_->log()));
+        QVERIFY2(app_->waitForLog(QStringLiteral("captured ")), qPrintable(app_->log()));
         QCOMPARE(app_->countLog(QStringLiteral("capture asked for")), asked + 1);
     }
 };

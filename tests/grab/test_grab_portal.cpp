@@ -83,7 +83,7 @@ private Q_SLOTS:
         const QString copy = QDir(folder).filePath(QStringLiteral("portal-shot.png"));
         QProcess portal;
         portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "0", folder});
-        QVERIFY(portal.waitForReadyRead(5000));
+        QVERIFY(portal.waitForReadyRead(kPatience));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
 
         const QString out = dir.filePath(QStringLiteral("shot.png"));
@@ -93,10 +93,10 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DISPLAY"));
         tool.setProcessEnvironment(env);
         tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", out});
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), 0);
         portal.terminate();
-        portal.waitForFinished(2000);
+        portal.waitForFinished(kPatience);
         QCOMPARE(magickDecode(out).size(), QSize(64, 48));
         QCOMPARE(QFile::exists(copy), !inHome);
         QFile::remove(copy);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(writePng(testPicture(64, 48), source));
         QProcess portal;
         portal.start(builtProgram(QStringLiteral("fake-portal")), {source, "1"});
-        QVERIFY(portal.waitForReadyRead(5000));
+        QVERIFY(portal.waitForReadyRead(kPatience));
         QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
 
         const QString out = dir.filePath(QStringLiteral("shot.png"));
@@ -131,14 +131,14 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DISPLAY"));
         tool.setProcessEnvironment(env);
         tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", out});
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kPatience));
         QCOMPARE(tool.exitCode(), exitStatus);
         const QString errors = QString::fromUtf8(tool.readAllStandardError());
         QVERIFY2(exitStatus == 1 || errors.contains(QStringLiteral("answered a screenshot it asks "
                                                                    "nobody about")),
                  qPrintable(errors));
         portal.terminate();
-        portal.waitForFinished(2000);
+        portal.waitForFinished(kPatience);
         QVERIFY(!QFile::exists(out));
     }
 

@@ -206,10 +206,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         Program tool(grabTool(),
                      kQuiet + QStringList{"-T", "60", "-t", "png", "-i", file("never.png")});
-        QVERIFY(tool.waitForLog(QStringLiteral("countdown: Escape calls it off"), 10000));
+        QVERIFY(tool.waitForLog(QStringLiteral("countdown: Escape calls it off")));
         QVERIFY(waitUntil([] { return !visibleWindowsOfClass("floatcap-grab").isEmpty(); }));
         QVERIFY(xdotool({"key", "Escape"}));
-        QCOMPARE(tool.waitForExit(10000), 1);
+        QCOMPARE(tool.waitForExit(), 1);
         QVERIFY(waitUntil([] { return visibleWindowsOfClass("floatcap-grab").isEmpty(); }));
         QCOMPARE(filesLeft(), QStringList{});
     }

@@ -100,7 +100,7 @@ Outcome openInChild(const QByteArray &path, const QList<QPoint> &samples = {})
     outcome.finished = child.waitForFinished(kPatience);
     if (!outcome.finished) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(kPatience);
     }
     outcome.crashed = child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
     outcome.errors = child.readAllStandardError().right(4000);
