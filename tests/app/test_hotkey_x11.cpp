@@ -25,7 +25,7 @@ private Q_SLOTS:
         other_->setWindowTitle(QStringLiteral("another program"));
         other_->resize(300, 200);
         other_->show();
-        QVERIFY(QTest::qWaitForWindowActive(other_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(other_.get(), kPatience));
     }
 
     void init() { QFile::remove(floatcapSettingsFile()); }

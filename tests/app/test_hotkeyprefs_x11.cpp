@@ -31,7 +31,7 @@ class TestHotKeyPreferencesX11 : public QObject
     bool firesOnce(const QString &done, const QStringList &idle, const QString &key)
     {
         other_->activateWindow();
-        if (!QTest::qWaitForWindowActive(other_.get()))
+        if (!QTest::qWaitForWindowActive(other_.get(), kPatience))
             return false;
         const int before = countLog(done);
         for (const QString &k : idle)
@@ -77,7 +77,7 @@ private Q_SLOTS:
         other_->setWindowTitle(QStringLiteral("another program"));
         other_->resize(300, 200);
         other_->show();
-        QVERIFY(QTest::qWaitForWindowActive(other_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(other_.get(), kPatience));
 
         controller_ = startController();
         QVERIFY(controller_);
