@@ -15,7 +15,6 @@ using namespace snaptest;
 
 namespace {
 
-constexpr int kWait = 20000;
 const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
 
 bool xdo(const QString &command)
@@ -41,11 +40,11 @@ struct Target
         : program(builtProgram(QStringLiteral("drop-target")),
                   {folder, QStringLiteral("1100"), QStringLiteral("300")})
     {
-        if (!program.waitForLog(QStringLiteral("drop target window "), kWait))
+        if (!program.waitForLog(QStringLiteral("drop target window "), kPatience))
             return;
         static const QRegularExpression line(QStringLiteral("drop target window (\\d+)"));
         const quint64 id = line.match(program.log()).captured(1).toULongLong();
-        waitUntil([&] { return !windowGeometry(id).isEmpty(); }, kWait);
+        waitUntil([&] { return !windowGeometry(id).isEmpty(); }, kPatience);
         frame = windowGeometry(id);
     }
     Program program;
@@ -72,7 +71,7 @@ class TestSnapDragOut : public QObject
         Opened o;
         pointerTo(700, 600);
         o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages);
-        const QList<quint64> ids = o.snaps->waitForSnaps(1, kWait);
+        const QList<quint64> ids = o.snaps->waitForSnaps(1, kPatience);
         if (!ids.isEmpty()) {
             o.id = ids.first();
             o.geometry = windowGeometry(o.id);
@@ -110,7 +109,7 @@ class TestSnapDragOut : public QObject
             press = o.geometry.topLeft() + QPoint(o.geometry.width() - 20 + 7, 10 + 7);
             pointerTo(o.geometry.center().x(), o.geometry.center().y());
             pointerTo(press.x(), press.y());
-            if (!waitUntil([&] { return nearlyWhite(grabRoot().pixel(press)); }, kWait))
+            if (!waitUntil([&] { return nearlyWhite(grabRoot().pixel(press)); }, kPatience))
                 return false;
         } else {
             pointerTo(press.x(), press.y());
@@ -133,7 +132,7 @@ class TestSnapDragOut : public QObject
         if (!burst.isEmpty() && !xdotool(burst))
             return false;
         // As a user does, the button goes up once the target shows it takes the drop.
-        return target.program.waitForLog(QStringLiteral("drag entered"), kWait);
+        return target.program.waitForLog(QStringLiteral("drag entered"), kPatience);
     }
 
 private Q_SLOTS:
@@ -180,14 +179,14 @@ private Q_SLOTS:
             QVERIFY2(dragOnto(o, target, start, steps, paced),
                      qPrintable(target.program.log() + o.snaps->program().log()));
             QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
-            QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kWait),
+            QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kPatience),
                      qPrintable(target.program.log() + o.snaps->program().log()));
             QVERIFY(waitUntil(
                 [&] {
                     return o.snaps->program().countLog(QStringLiteral("picture dragged out")) ==
                            round + 1;
                 },
-                kWait));
+                kPatience));
 
             const QStringList uris =
                 QString::fromUtf8(contents(received.filePath(QStringLiteral("uri-list"))))
@@ -216,7 +215,7 @@ private Q_SLOTS:
             dropped << local;
             // The pointer has left the snap: its buttons are hidden again.
             QTRY_COMPARE_WITH_TIMEOUT(grabRoot().pixel(closeButtonCentre(o)), shown.pixel(12, 17),
-                                      kWait);
+                                      kPatience);
         }
         QCOMPARE(dropped.at(1), dropped.at(0));
         // The snap stayed where it was, on screen.
@@ -236,12 +235,12 @@ private Q_SLOTS:
                  qPrintable(target.program.log() + o.snaps->program().log()));
         // Whichever window has the keyboard focus, the drag hears Escape.
         QVERIFY(xdo(QStringLiteral("key Escape")));
-        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("drag cancelled"), kWait));
-        QVERIFY(target.program.waitForLog(QStringLiteral("drag left"), kWait));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("drag cancelled"), kPatience));
+        QVERIFY(target.program.waitForLog(QStringLiteral("drag left"), kPatience));
         QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
         // The close button showing again proves that the snap had the release before.
         QVERIFY(pointerTo(o.geometry.center().x(), o.geometry.center().y()));
-        QTRY_VERIFY_WITH_TIMEOUT(nearlyWhite(grabRoot().pixel(closeButtonCentre(o))), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(nearlyWhite(grabRoot().pixel(closeButtonCentre(o))), kPatience);
         QVERIFY(!target.program.log().contains(QLatin1String("dropped")));
         QVERIFY(QDir(received.path()).isEmpty());
         // Escape ended the drag alone: the snap is still there, where it was.
