@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts Floatcap on a system the way a desktop expects: the programs (installed by their own
 # rooms), the desktop entry, hicolor icons, AppStream metainfo, man pages and the licence; and
 # packs all of it as a Debian package with `cpack -G DEB`.

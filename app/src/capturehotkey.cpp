@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturehotkey.h"
 
 #include "app/hotkey.h"

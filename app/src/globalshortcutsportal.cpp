@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "globalshortcutsportal.h"
 
 #include <platform/portalrequest.h>

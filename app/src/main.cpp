@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/copytextcommand.h"
 #include "app/mycontroller.h"
 #include "app/singleinstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road through floatcap, as a user meets it: from the hot key to the capture
 // overlay on screen, and from the mouse release that confirms a selection to the snap on
 // screen. Both are read from floatcap's log ("overlay painted", "snap painted"), polled

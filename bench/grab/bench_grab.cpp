@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-desktop capture against scrot, maim and ImageMagick's import, and the tool's own
 // interactive timings, on the X display it is given (run_bench_grab gives a 3840x2160
 // Xvfb showing desk4k.png on the root window).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history with fifty 4K captures: memory growth, the cost of entering one capture and the
 // time to open the menus. Run on a real X display (see bench/README.md).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twenty remembered 4K snaps: the time from starting floatcap until every one has painted, and
 // the state folder's size against the pictures' own. Run on a real X display (see
 // bench/README.md): bench_keep [ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for, seen from outside: another X client sends the key or button
 // through XTest and watches the server's map events and raw damage rectangles until the
 // pixels are on the screen. Floatcap side by side with flameshot and scrot, without and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy Text on pictures whose text is known: character accuracy and time of each, a full
 // 1080p screen, a one-line picture once the engine is warm, and the engine's memory.
 #include <ocr/textreader.h>

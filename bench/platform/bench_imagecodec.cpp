@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times Floatcap's encoders on a 3840x2160 desktop picture against the usual references:
 // a single-threaded zlib level-6 pass and libpng's default encode (through Qt) for PNG,
 // ImageMagick's convert for GIF.

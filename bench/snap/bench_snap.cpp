@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snaps of real screenshots: the time to open one (decode, clipboard data, first paint), the
 // memory one holds, a soak of opening and closing hundreds, and saving in each format.
 // Run on a real X display (see bench/README.md):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturesession.h"
 #include "clock.h"
 #include "grab/arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/capturefilename.h"
 
 QString captureFileName(const QDateTime &time, const QString &extension, int n)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Floatcap's controller run inside a test on the test's X display, its Preferences driven with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A snap from the clipboard, and the commands on every snap at once, through the real
 // floatcap on a private X desktop; the clipboard is held by xclip, as another program would.
 #include <testsupport/desktop.h>

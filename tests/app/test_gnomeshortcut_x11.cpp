@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add to GNOME keyboard shortcuts" in Preferences, against GNOME's own schema and a private
 // dconf on the test's D-Bus, read back with the gsettings tool: the entry written after the
 // question, updated in place when the key changes, removed, and a user's own entries kept.

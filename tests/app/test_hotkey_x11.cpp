@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot keys of capture_shortcut and clipboard_shortcut on a real X desktop, pressed with
 // xdotool while another window has focus, through the real floatcap binary.
 #include <testsupport/desktop.h>

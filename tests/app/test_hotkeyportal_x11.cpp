@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key of a Wayland session in Preferences, with the GlobalShortcuts portal played by
 // the test on a connection of its own: a new key goes to the portal as its preferred trigger,
 // the key the portal reports is shown, and its dialog is offered where the portal has one. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key fields of Preferences on a real X desktop (the capture's, and the optional one of
 // a snap from the clipboard): keys recorded from real presses (xdotool), the grab moved at
 // once, a key another X client holds reported beside the field while the key before keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without a tray host the main window is the way in, even when it is set to hide.
 #include <testsupport/desktop.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell on a real X desktop: start-up, settings, hot key, tray icon, windows
 // and the single-instance hand-over, driven through the real floatcap binary.
 #include <app/singleinstance.h>

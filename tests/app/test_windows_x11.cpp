@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floatcap's own windows on a real X desktop with a snap over nearly all of the screen: each
 // one it opens comes up over the snap, de-iconified, mapped and holding the keyboard.
 #include <testsupport/desktop.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A capture's snap comes from the picture in memory while its file is written: the snap on
 // screen and the file hold the same pixels, and a capture taken while another's file is still
 // being written gets a complete file of its own.

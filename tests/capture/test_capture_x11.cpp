@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main road on a real X desktop: the hot key, a drag in floatcap-grab, and the snap.
 #include <testsupport/desktop.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What GNOME Shell or KWin itself says about the windows it shows, for the tests in
 // tests/support/desktop-session: GNOME through Eval (the session's test extension opens it),
 // KWin through a script that reports back over D-Bus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input for the headless desktops: GNOME through mutter's RemoteDesktop D-Bus interface, KWin
 // through its fake input (tests/wayland/wayland-input).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the desktop portal's Screenshot interface on the test's session bus.
 //   fake-portal PICTURE RESPONSE [FOLDER]
 // Answers every Screenshot call with RESPONSE (0 success, 1 cancelled, 2 ended otherwise) and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Holds the keyboard, as the owner of a pressed hot key does, until it is ended:
  *   keyboard-holder
  * Writes "held" to standard error once the grab is active; the X server lets the grab go

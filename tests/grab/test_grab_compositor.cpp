@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window mode on a composited desktop (picom): a covered window's own content comes from
 // the compositor, while -S takes what the screen shows.
 #include "picturewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain rules of floatcap-grab: its command line, the window list, the selection
 // geometry, the backend choice, the portal's own files and the shadow.
 #include <grab/arguments.h>

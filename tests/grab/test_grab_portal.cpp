@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal backend, as a Wayland session uses it, against a fake portal on the test's
 // private session bus. No display is involved.
 #include <testsupport/desktop.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // floatcap-grab on a desktop of two monitors of different sizes and scales (RandR monitors
 // on one Xvfb screen, Qt scaling the right one by 2): every choice is in the desktop's
 // pixels whichever overlay sees the press and the release.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // floatcap-grab on a real X desktop (Xvfb, openbox), driven by real input (xdotool), its
 // files read back by ImageMagick.
 #include "picturewindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history through the real floatcap on an X desktop: a capture, then its entry chosen from
 // the tray menu with the keyboard, with its file present and after it was deleted.
 #include <testsupport/desktop.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snaps and recent captures across starts of the real floatcap on an X desktop: kept at each
 // change, back after kill -9 and a wiped capture folder, state files with every kind of damage,
 // and the Preferences check box that turns keeping off and on.

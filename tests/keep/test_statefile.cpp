@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file's format and the placement rule of reopened snaps, without a display.
 #include <keep/statefile.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture handed from the capture tool to floatcap through a real socket and memfd: the
 // pixels and the placement arrive as sent.
 #include <platform/picturehandoff.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sway IPC client against a local server that plays sway: what goes out, and what becomes
 // of the replies sway (or something else on its socket) could send.
 #include <QLocalServer>

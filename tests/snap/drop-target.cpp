@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that takes drops as other programs do and keeps what it was given: the
 // text/uri-list and the image/png it received, as files in the folder named on the command
 // line. Logs to standard error what happens to it, with its window id once it is shown.

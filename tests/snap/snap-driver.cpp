@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens snaps the way the application does, one per path on the command line, and runs
 // until it is stopped. Logs to standard error, with the id of each snap window.
 #include <settings/settings.h>

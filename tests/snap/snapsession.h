@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Snaps opened by a real program on the test's X display, found by the window ids it logs.

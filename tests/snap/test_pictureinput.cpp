@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile picture files: each one either opens a snap showing what a second decoder reads,
 // or is refused with a sentence for the user, and in both cases the process that opened it
 // stays within a bounded amount of memory. Each file is opened in a process of its own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snaps under a compositor (picom), over a window of this test: what shows through a
 // translucent snap, and where its clicks go.
 #include "snapsession.h"

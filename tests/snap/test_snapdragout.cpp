@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging a snap's picture out into another program, from real input under openbox onto a
 // real program that takes drops: Ctrl+drag on the picture or a drag from the handle at its
 // top-right corner drops a PNG file and the PNG itself, the snap stays, and Escape cancels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wheel and pointer gestures on a snap, from real input under openbox: the wheel zooms about
 // the pointer, Ctrl+wheel changes the opacity, and the middle button and a double click do
 // nothing.

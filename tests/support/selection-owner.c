@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Exits 0 when the named X selection has an owner; the test session uses it to wait for a
  * window manager, a tray host or a compositor. */
 #include <stdio.h>

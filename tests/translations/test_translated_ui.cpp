@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floatcap's windows and menus in other languages, read back from the widgets themselves on a
 // private X desktop: the tray menu, a snap's menu, Preferences and the Save dialog.
 #include <app/mycontroller.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture road in a real Wayland compositor (headless sway, see
 // tests/support/wayland-session): floatcap --capture, a drag in the portal's picker, and the
 // snap on XWayland with its keys; Escape in the picker changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // floatcap-grab's own overlay in a real Wayland compositor (headless sway, see
 // tests/support/wayland-session), as it runs where the portal takes a plain screenshot and
 // cannot let the user pick: the portal's picture, frozen, full screen, picked from with the

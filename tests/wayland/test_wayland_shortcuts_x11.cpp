@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key of a Wayland session through the GlobalShortcuts portal, played here by the
 // test itself on the test's private bus; floatcap runs on the test's X display.
 #include <testsupport/desktop.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floatcap started in a Wayland session whose X display (here the test's Xvfb, standing in for
 // XWayland) is where its windows go: the platform it picks, the hot-key hint and capture
 // failures, each told once.

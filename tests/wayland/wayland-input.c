@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input for a headless compositor, which has no devices of its own: a virtual pointer and a
 // virtual keyboard with the standard US keymap, or KWin's fake input (which KWin offers only
 // to a program whose desktop entry asks for org_kde_kwin_fake_input).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests in headless sway share: input through the virtual devices, and a known
 // picture over the whole output so that captured pixels can be checked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The exit statuses of the capture tool, floatcap-grab: what it returns and what floatcap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The life of a snap's message: shown at once, over after `showTime` seconds of half-second

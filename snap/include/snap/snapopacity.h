@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A snap's opacity: the one chosen for it, times the pointer's feedback. The window alone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The desktop portal's GlobalShortcuts interface as a test plays it on its private bus: it
