@@ -383,7 +383,8 @@ bool MyController::snapFromClipboard()
         notify(tr("The capture folder cannot be used, so the clipboard's picture was not opened."));
         return false;
     }
-    const ClipboardSnaps snaps = readClipboardSnaps(*folder);
+    const ClipboardSnaps snaps = readClipboardSnaps(
+        *folder, [&] { return capture_->freeName(*folder, QStringLiteral("png")); });
     if (!snaps.refusal.isEmpty()) {
         notify(snaps.refusal);
         return false;

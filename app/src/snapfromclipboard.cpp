@@ -3,14 +3,11 @@
 
 #include "log.h"
 
-#include <platform/capturefilename.h>
 #include <platform/clipboardpictures.h>
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -23,7 +20,8 @@ QString nothingToOpen()
 
 } // namespace
 
-ClipboardSnaps readClipboardSnaps(const QString &captureFolder)
+ClipboardSnaps readClipboardSnaps(const QString &captureFolder,
+                                  const std::function<QString()> &freeName)
 {
     ClipboardSnaps snaps;
     QString why;
@@ -38,10 +36,7 @@ ClipboardSnaps readClipboardSnaps(const QString &captureFolder)
     if (found.png.isEmpty())
         return snaps;
 
-    const QDateTime now = QDateTime::currentDateTime();
-    QString name = captureFileName(now, QStringLiteral("png"));
-    for (int n = 2; QFileInfo::exists(QDir(captureFolder).filePath(name)); ++n)
-        name = captureFileName(now, QStringLiteral("png"), n);
+    const QString name = freeName();
     const QString path = QDir(captureFolder).filePath(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(found.png) != found.png.size() ||

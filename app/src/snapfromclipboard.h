@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The clipboard's picture kept as a capture file, or the picture files it names.
 struct ClipboardSnaps
 {
@@ -13,5 +15,7 @@ struct ClipboardSnaps
     QString refusal;   // for the user, when there is nothing to open
 };
 
-// Reads the clipboard now; a picture is written (atomically) into `captureFolder`.
-ClipboardSnaps readClipboardSnaps(const QString &captureFolder);
+// Reads the clipboard now; a picture is written (atomically) as `captureFolder` + the name
+// `freeName` gives for a PNG.
+ClipboardSnaps readClipboardSnaps(const QString &captureFolder,
+                                  const std::function<QString()> &freeName);

@@ -198,6 +198,14 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
     return run;
 }
 
+QString CaptureCommand::freeName(const QString &directory, const QString &extension) const
+{
+    QStringList writing;
+    for (const auto &w : writing_)
+        writing << w->path;
+    return captureName(QDateTime::currentDateTime(), extension, directory, writing);
+}
+
 bool CaptureCommand::excuteSnap()
 {
     if (active_) {
@@ -231,11 +239,7 @@ bool CaptureCommand::excuteSnap()
         Q_EMIT failed(tr("The capture folder cannot be used, so nothing was captured."));
         return false;
     }
-    QStringList writing;
-    for (const auto &w : writing_)
-        writing << w->path;
-    const QString name = captureName(QDateTime::currentDateTime(), captureExtension(s.image_format),
-                                     *directory, writing);
+    const QString name = freeName(*directory, captureExtension(s.image_format));
     const QString path = *directory + name;
     const QStringList arguments = captureArguments(s, path);
 

@@ -64,6 +64,8 @@ public:
     // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
     // one the user cancelled; true before the first.
     bool snapHasShadow() const { return snapHasShadow_; }
+    // The next free capture name in `directory`, past those of captures still writing theirs.
+    QString freeName(const QString &directory, const QString &extension) const;
     // Whether a capture is choosing or counting down; one writing its file is not.
     bool isRunning() const { return active_ != nullptr; }
     // Whether the running capture still counts down its delay.
