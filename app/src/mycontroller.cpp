@@ -18,6 +18,7 @@
 #include <history/historymenu.h>
 #include <keep/keeper.h>
 #include <login/loginitem.h>
+#include <platform/clipboard.h>
 #include <platform/picturefile.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
@@ -452,9 +453,9 @@ void MyController::captureWritten(const QString &path, const QString &name, bool
         openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
         return;
     }
-    const PictureFile file = readPictureFile(path);
-    if (file.error == PictureFile::Error::None)
-        addHistory(file.bytes, name);
+    clipboardFileWritten(path);
+    if (const HeldFile file = HeldFile::open(path); !file.isNull())
+        addHistory(file, name);
 }
 
 bool MyController::openCaptured(const QString &path, const QString &name,
@@ -463,15 +464,14 @@ bool MyController::openCaptured(const QString &path, const QString &name,
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
     if (!capture(path, placement))
         return false;
-    const PictureFile file = readPictureFile(path);
-    if (file.error == PictureFile::Error::None)
-        addHistory(file.bytes, name);
+    if (const HeldFile file = HeldFile::open(path); !file.isNull())
+        addHistory(file, name);
     return true;
 }
 
-void MyController::addHistory(const QByteArray &encodedPicture, const QString &captureName)
+void MyController::addHistory(const HeldFile &file, const QString &captureName)
 {
-    history_->addHistory(encodedPicture, captureName);
+    history_->addHistory(file, captureName);
 }
 
 void MyController::trimSoon()

@@ -103,9 +103,17 @@ int main(int argc, char **argv)
     tray.addAction(QStringLiteral("Quit"));
     HistoryMenu history(&recent, directory.path() + QLatin1Char('/'));
     history.setHistoryMax(kEntries);
+    // Each capture a file of its own in the capture folder, as the capture tool leaves it.
+    const auto captureFile = [&](const QString &name) {
+        QFile file(directory.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(capture) != capture.size())
+            return HeldFile();
+        file.close();
+        return HeldFile::open(file.fileName());
+    };
 
     // Warm-up: fonts, image plugins, the thread pool and the menus' first layout.
-    history.addHistory(QByteArray(capture.constData(), capture.size()), QStringLiteral("warm.png"));
+    history.addHistory(captureFile(QStringLiteral("warm.png")), QStringLiteral("warm.png"));
     timeToPaint(tray);
     timeToPaint(recent);
     history.clearHistory();
@@ -114,10 +122,10 @@ int main(int argc, char **argv)
     // One capture entered into an empty history; the menu opened at once, while its thumbnail
     // is still being decoded; and how long the thumbnail takes to arrive.
     {
+        const HeldFile one = captureFile(QStringLiteral("one.png"));
         QElapsedTimer timer;
         timer.start();
-        history.addHistory(QByteArray(capture.constData(), capture.size()),
-                           QStringLiteral("one.png"));
+        history.addHistory(one, QStringLiteral("one.png"));
         const double call = timer.nsecsElapsed() / 1e6;
         QAction *entry = recent.actions().value(0);
         const qint64 placeholder = entry->icon().cacheKey();
@@ -136,11 +144,11 @@ int main(int argc, char **argv)
     std::vector<double> calls;
     std::vector<qint64> placeholders;
     for (int i = 0; i < kEntries; ++i) {
-        // Each capture has bytes of its own, as files read one by one have.
-        const QByteArray bytes(capture.constData(), capture.size());
+        const QString name = QStringLiteral("capture%1.png").arg(i);
+        const HeldFile file = captureFile(name);
         QElapsedTimer timer;
         timer.start();
-        history.addHistory(bytes, QStringLiteral("capture%1.png").arg(i));
+        history.addHistory(file, name);
         calls.push_back(timer.nsecsElapsed() / 1e6);
         placeholders.push_back(recent.actions().value(0)->icon().cacheKey());
     }
@@ -197,8 +205,9 @@ int main(int argc, char **argv)
 
     out << "addHistory, " << kEntries << " captures: median " << median(calls) << " ms, slowest "
         << *std::max_element(calls.begin(), calls.end()) << " ms\n";
-    out << "capture file: " << capture.size() / 1024 << " KiB; kept for " << kEntries
-        << " entries: " << qint64(capture.size()) * kEntries / (1024 * 1024) << " MiB\n";
+    out << "capture file: " << capture.size() / 1024 << " KiB; " << kEntries
+        << " such files held: " << qint64(capture.size()) * kEntries / (1024 * 1024)
+        << " MiB on disk\n";
     out << "RSS before " << before / 1024 << " MiB, after " << after / 1024 << " MiB, growth "
         << (after - before) / 1024 << " MiB (goal: at most 400 MiB)\n";
     out << "tray menu open until painted: median " << median(trayOpen) << " ms\n";

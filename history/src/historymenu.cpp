@@ -189,11 +189,11 @@ HistoryMenu::~HistoryMenu()
     menu_->setStyle(nullptr);
 }
 
-bool HistoryMenu::addHistory(const QByteArray &encodedPicture, const QString &captureName)
+bool HistoryMenu::addHistory(const HeldFile &file, const QString &captureName)
 {
     if (!menu_ || !History::isCaptureName(captureName))
         return false;
-    const QSize size = encodedPictureSize(encodedPicture);
+    const QSize size = encodedPictureSize(file.bytes());
     if (size.isEmpty())
         return false;
 
@@ -204,7 +204,7 @@ bool HistoryMenu::addHistory(const QByteArray &encodedPicture, const QString &ca
     original->setStyle(style_);
     QAction *fullSizeItem = original->addAction(menuText(captureName));
     fullSizeItem->setIconVisibleInMenu(true);
-    fullSizeItem->setData(QVariant::fromValue(KeptPicture{encodedPicture, size, captureName}));
+    fullSizeItem->setData(QVariant::fromValue(KeptPicture{file, size, captureName}));
     connect(fullSizeItem, &QAction::triggered, this,
             [this, fullSizeItem] { selectSubHistory(fullSizeItem); });
     connect(original, &QMenu::aboutToShow, this,
@@ -222,7 +222,7 @@ bool HistoryMenu::addHistory(const QByteArray &encodedPicture, const QString &ca
     QPixmap placeholder(thumbnail);
     placeholder.fill(Qt::transparent);
     entry->setIcon(QIcon(placeholder));
-    new PendingIcon(entry, encodedPicture, thumbnail, pixelsFor(thumbnail, size), decoders_);
+    new PendingIcon(entry, file, thumbnail, pixelsFor(thumbnail, size), decoders_);
 
     menu_->insertAction(menu_->actions().value(0), entry);
     renumberAndTrim();
@@ -235,8 +235,8 @@ QList<History::Entry> HistoryMenu::entries() const
     QList<History::Entry> entries;
     for (int i = 0; i < entryCount(); ++i) {
         const KeptPicture picture = keptPictureOf(fullSizeItemOf(menu_->actions().value(i)));
-        if (!picture.encoded.isEmpty())
-            entries.append({picture.captureName, picture.encoded});
+        if (!picture.file.isNull())
+            entries.append({picture.captureName, picture.file});
     }
     return entries;
 }
@@ -353,7 +353,7 @@ void HistoryMenu::reopen(QAction *fullSizeItem)
     Q_EMIT picked(path, &opened);
     if (opened)
         return;
-    History::saveFromHistory(path, picture.encoded);
+    History::saveFromHistory(path, picture.file.bytes());
     Q_EMIT picked(path, &opened);
 }
 
@@ -368,7 +368,7 @@ void HistoryMenu::prepareFullSize(QAction *fullSizeItem)
         return;
     if (auto *original = qobject_cast<QMenu *>(fullSizeItem->parent()))
         MenuIconStyle::setIconExtent(original, qMax(shown.width(), shown.height()));
-    new PendingIcon(fullSizeItem, picture.encoded, shown, pixelsFor(shown, picture.size),
+    new PendingIcon(fullSizeItem, picture.file, shown, pixelsFor(shown, picture.size),
                     decoders_);
 }
 
@@ -382,7 +382,7 @@ void HistoryMenu::showFullSize(QAction *fullSizeItem)
 void HistoryMenu::dropFullSizePictures(const QAction *hovered)
 {
     // Large pictures live only while their entry is under the pointer or its submenu is open,
-    // and none once the menu closes; the bytes stay.
+    // and none once the menu closes; the file stays held.
     for (QAction *action : menu_->actions()) {
         QAction *fullSizeItem = fullSizeItemOf(action);
         if (!fullSizeItem || (hovered && (action == hovered || action->menu()->isVisible())))

@@ -6,13 +6,15 @@
 #include <QMetaType>
 #include <QSize>
 #include <QString>
+#include <platform/picturefile.h>
 #include <platform/picturereader.h>
 
-// What an entry keeps of its capture: the encoded bytes of the capture file, not pixels, so
-// that fifty 4K captures stay small. Decoded only when a picture is needed.
+// What an entry keeps of its capture: its capture file held open, neither its pixels nor its
+// bytes, so that fifty 4K captures cost next to no memory. Read and decoded only when a
+// picture is needed.
 struct KeptPicture
 {
-    QByteArray encoded;
+    HeldFile file;
     QSize size;
     QString captureName;
 };

@@ -9,14 +9,14 @@
 #include <QPixmap>
 #include <QtConcurrent>
 
-PendingIcon::PendingIcon(QAction *item, const QByteArray &encoded, QSize logical, QSize pixels,
+PendingIcon::PendingIcon(QAction *item, const HeldFile &file, QSize logical, QSize pixels,
                          QThreadPool *pool)
     : QObject(item), item_(item), wanted_(std::make_shared<std::atomic<bool>>(true)),
       logical_(logical)
 {
     connect(&watcher_, &QFutureWatcherBase::finished, this, &PendingIcon::finish);
-    watcher_.setFuture(QtConcurrent::run(pool, [encoded, pixels, wanted = wanted_] {
-        return wanted->load() ? readPicture(encoded, kKeptOrientation, pixels) : QImage();
+    watcher_.setFuture(QtConcurrent::run(pool, [file, pixels, wanted = wanted_] {
+        return wanted->load() ? readPicture(file.bytes(), kKeptOrientation, pixels) : QImage();
     }));
 }
 

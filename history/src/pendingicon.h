@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <platform/picturefile.h>
 #include <atomic>
 #include <memory>
 
@@ -20,7 +21,7 @@ class PendingIcon : public QObject
     Q_OBJECT
 public:
     // The picture at `logical` size in the menu, decoded at `pixels`.
-    PendingIcon(QAction *item, const QByteArray &encoded, QSize logical, QSize pixels,
+    PendingIcon(QAction *item, const HeldFile &file, QSize logical, QSize pixels,
                 QThreadPool *pool);
     ~PendingIcon() override;
 

@@ -152,18 +152,18 @@ void Keeper::restore(HistoryMenu *history)
         const qsizetype count = std::min<qsizetype>(state.history.size(), history_->historyMax());
         for (qsizetype i = count - 1; i >= 0; --i) {
             const keep::KeptEntry &entry = state.history[i];
-            const std::optional<QByteArray> bytes = pictures_->read(entry.picture);
-            if (!bytes) {
+            const HeldFile file = HeldFile::open(pictures_->pathOf(entry.picture));
+            if (file.isNull()) {
                 qCWarning(lcKeep).noquote()
                     << "state: the picture of a history entry is gone:" << entry.picture;
                 continue;
             }
-            if (!history_->addHistory(*bytes, entry.captureName)) {
+            if (!history_->addHistory(file, entry.captureName)) {
                 qCWarning(lcKeep).noquote()
                     << "state: the picture of a history entry is no picture:" << entry.picture;
                 continue;
             }
-            entryPictures_.append({*bytes, entry.picture});
+            entryPictures_.append({file, entry.picture});
         }
     }
     // What was skipped is forgotten now, and its pictures with it.
@@ -219,15 +219,15 @@ void Keeper::flush()
         write();
 }
 
-QString Keeper::pictureOfEntry(const QByteArray &encoded, const QString &captureName)
+QString Keeper::pictureOfEntry(const HeldFile &file, const QString &captureName)
 {
-    for (const auto &[bytes, name] : std::as_const(entryPictures_))
-        if (bytes.constData() == encoded.constData() && bytes.size() == encoded.size())
+    for (const auto &[held, name] : std::as_const(entryPictures_))
+        if (held == file)
             return name;
     const QString name =
-        pictures_->keep(encoded, QFileInfo(captureName).suffix()).value_or(QString());
+        pictures_->keep(file.bytes(), QFileInfo(captureName).suffix()).value_or(QString());
     if (!name.isEmpty())
-        entryPictures_.append({encoded, name});
+        entryPictures_.append({file, name});
     return name;
 }
 
@@ -277,15 +277,15 @@ void Keeper::write()
     }
     if (history_) {
         const QList<History::Entry> entries = history_->entries();
-        QList<std::pair<QByteArray, QString>> kept;
+        QList<std::pair<HeldFile, QString>> kept;
         for (const History::Entry &entry : entries) {
-            const QString name = pictureOfEntry(entry.encoded, entry.captureName);
+            const QString name = pictureOfEntry(entry.file, entry.captureName);
             if (name.isEmpty())
                 continue;
             state.history.append({name, entry.captureName});
-            kept.append({entry.encoded, name});
+            kept.append({entry.file, name});
         }
-        // Bytes of entries gone are let go.
+        // Files of entries gone are let go.
         entryPictures_ = kept;
     }
 

@@ -30,14 +30,6 @@ std::optional<QString> KeptPictures::keep(const QByteArray &bytes, const QString
     return name;
 }
 
-std::optional<QByteArray> KeptPictures::read(const QString &name) const
-{
-    QFile file(pathOf(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 void KeptPictures::removeAllBut(const QSet<QString> &names) const
 {
     QDir folder(folder_);

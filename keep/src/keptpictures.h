@@ -21,8 +21,6 @@ public:
     // Keeps the bytes (a picture whose file name ends in `suffix`) and gives its name; nothing,
     // with a log line, when it cannot be written.
     std::optional<QString> keep(const QByteArray &bytes, const QString &suffix);
-    // The kept bytes; nothing when the file is gone or unreadable.
-    std::optional<QByteArray> read(const QString &name) const;
     // Removes every file but the named ones.
     void removeAllBut(const QSet<QString> &names) const;
 

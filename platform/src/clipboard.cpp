@@ -2,11 +2,15 @@
 #include "platform/clipboard.h"
 
 #include "platform/imagecodec.h"
+#include "platform/picturereader.h"
+#include "log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 namespace {
 const QString kPng = QStringLiteral("image/png");
@@ -28,6 +32,8 @@ QThreadPool *encodingPool()
 struct ClipboardPicture::Pending
 {
     QImage image;
+    // Set once the picture's file is held: an encoding that ends then is not kept.
+    std::atomic<bool> unwanted = false;
 };
 
 ClipboardPicture::ClipboardPicture(const QImage &image, const QByteArray &png, TiffEncoding tiff)
@@ -46,12 +52,18 @@ QFuture<QByteArray> ClipboardPicture::encodeTiff(const std::shared_ptr<Pending> 
             return QByteArray();
         // Only this task touches the picture: it lets go of it once encoded.
         const QImage picture = std::exchange(pending->image, QImage());
-        return encodeImage(picture, ImageFormat::Tiff);
+        QByteArray tiff = encodeImage(picture, ImageFormat::Tiff);
+        return pending->unwanted ? QByteArray() : tiff;
     });
 }
 
 QByteArray ClipboardPicture::tiff() const
 {
+    if (!file_.isNull() && (!tiff_.isValid() || tiff_.result().isEmpty())) {
+        // Seldom asked for on Linux: made each time rather than kept.
+        const QImage picture = readPicture(file_.bytes(), Orientation::AsStored);
+        return picture.isNull() ? QByteArray() : encodeImage(picture, ImageFormat::Tiff);
+    }
     if (!tiff_.isValid())
         tiff_ = encodeTiff(pending_);
     return tiff_.result();
@@ -59,11 +71,29 @@ QByteArray ClipboardPicture::tiff() const
 
 QByteArray ClipboardPicture::png()
 {
+    if (!file_.isNull())
+        return file_.bytes();
     if (png_.isEmpty() && !image_.isNull()) {
         png_ = encodeImage(image_, ImageFormat::Png);
         image_ = QImage();
     }
     return png_;
+}
+
+void ClipboardPicture::useFile(const HeldFile &png)
+{
+    if (png.isNull())
+        return;
+    file_ = png;
+    image_ = QImage();
+    png_.clear();
+    // A running encoding owns the pixels until it ends and keeps nothing; one not started
+    // never will start.
+    pending_->unwanted = true;
+    if (!tiff_.isValid())
+        pending_->image = QImage();
+    else if (tiff_.isFinished())
+        tiff_ = QFuture<QByteArray>();
 }
 
 ClipboardImage::ClipboardImage(std::shared_ptr<ClipboardPicture> picture)
@@ -93,6 +123,25 @@ void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setMimeData(new ClipboardImage(std::move(picture)), QClipboard::Clipboard);
+}
+
+void clipboardFileWritten(const QString &path)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    // Floatcap's own data while it owns the clipboard; anything else is none of its business.
+    const auto *image =
+        clipboard ? dynamic_cast<const ClipboardImage *>(clipboard->mimeData(QClipboard::Clipboard))
+                  : nullptr;
+    if (!image || image->picture()->awaitedFile() != path)
+        return;
+    PictureFile refusal;
+    const HeldFile file = HeldFile::open(path, &refusal);
+    if (file.isNull()) {
+        qCWarning(lcPlatform).noquote()
+            << "the clipboard keeps its picture in memory:" << path << refusal.detail;
+        return;
+    }
+    image->picture()->useFile(file);
 }
 
 void putTextOnClipboard(const QString &text)

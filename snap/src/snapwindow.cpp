@@ -237,6 +237,11 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
         originalImage_, png,
         opening == Opening::New ? ClipboardPicture::TiffEncoding::AtOnce
                                 : ClipboardPicture::TiffEncoding::WhenAsked);
+    // Pixels handed over while the capture tool still writes them as PNG: the clipboard lets
+    // them go once that file is there.
+    if (opening == Opening::New && !fileIsPng &&
+        QFileInfo(capStr_).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        thumbImage_->awaitFile(capStr_);
     const QImage shown = compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 

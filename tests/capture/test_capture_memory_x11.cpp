@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A capture's snap comes from the picture in memory while its file is written: the snap on
-// screen and the file hold the same pixels, and a capture taken while another's file is still
-// being written gets a complete file of its own.
+// screen and the file hold the same pixels, the clipboard goes on to serve the file once it
+// is written, and a capture taken while another's file is still being written gets a complete
+// file of its own.
 #include <testsupport/desktop.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -60,6 +62,21 @@ class TestCaptureMemoryX11 : public QObject
         return files;
     }
 
+    // A region dragged out with the hot key's overlay, until its snap is shown from memory.
+    void captureRegion(const QRect &r)
+    {
+        const int before = app_->countLog("shown from memory");
+        xdotool({"mousemove", QString::number(r.left()), QString::number(r.top())});
+        xdotool({"key", "ctrl+shift+5"});
+        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > before; }));
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", QString::number(r.center().x()), QString::number(r.center().y())});
+        xdotool({"mousemove", QString::number(r.right() + 1), QString::number(r.bottom() + 1)});
+        xdotool({"mouseup", "1"});
+        QVERIFY2(waitUntil([&] { return app_->countLog("shown from memory") > before; }),
+                 qPrintable(app_->log()));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -72,14 +89,7 @@ private Q_SLOTS:
     void snapFromMemoryShowsTheFilesPixels()
     {
         startFloatcap(0);
-        xdotool({"mousemove", "1000", "600"});
-        xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed"));
-        xdotool({"mousedown", "1"});
-        xdotool({"mousemove", "1200", "700"});
-        xdotool({"mousemove", "1400", "850"});
-        xdotool({"mouseup", "1"});
-        QVERIFY2(app_->waitForLog("shown from memory"), qPrintable(app_->log()));
+        captureRegion(QRect(1000, 600, 400, 250));
         QVERIFY(app_->waitForLog("captured /"));
         QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
 
@@ -98,24 +108,30 @@ private Q_SLOTS:
                  "the snap on screen differs from its file");
     }
 
+    void clipboardServesTheCaptureFileOnceWritten()
+    {
+        startFloatcap(0);
+        const QRect region(300, 200, 640, 360);
+        captureRegion(region);
+        QVERIFY(app_->waitForLog("captured /"));
+        const QString path = capturePathSetting();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        file.close();
+        // Held open, the file outlives its name.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(waitUntil([&] { return clipboardData("image/png") == written; }));
+        QCOMPARE(rgb(magickDecodeData(clipboardData("image/tiff"))), rgb(desktop_.copy(region)));
+    }
+
     void captureDuringAnotherFilesWriteGetsItsOwnFile()
     {
         // TIFF of most of the noisy screen: the slowest file to write.
         startFloatcap(2);
         const QRect first(100, 100, 2560, 1440), second(2900, 1700, 600, 400);
-        for (const QRect &r : {first, second}) {
-            const int before = app_->countLog("shown from memory");
-            xdotool({"mousemove", QString::number(r.left()), QString::number(r.top())});
-            xdotool({"key", "ctrl+shift+5"});
-            QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > before; }));
-            xdotool({"mousedown", "1"});
-            xdotool(
-                {"mousemove", QString::number(r.center().x()), QString::number(r.center().y())});
-            xdotool({"mousemove", QString::number(r.right() + 1), QString::number(r.bottom() + 1)});
-            xdotool({"mouseup", "1"});
-            QVERIFY2(waitUntil([&] { return app_->countLog("shown from memory") > before; }),
-                     qPrintable(app_->log()));
-        }
+        for (const QRect &r : {first, second})
+            captureRegion(r);
         // The first file was still being written when the second capture began.
         const QString log = app_->log();
         QVERIFY2(log.indexOf("captured /") < 0 ||

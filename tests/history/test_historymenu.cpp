@@ -139,7 +139,7 @@ private Q_SLOTS:
     void firstCaptureStandsAboveTheFixedItems()
     {
         Desk desk;
-        QVERIFY(desk.history->addHistory(encodedPicture({1440, 900}), kName));
+        QVERIFY(desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1440, 900})), kName));
         QCOMPARE(desk.titles(), (QStringList{"1. (1440x900)", QString(), "Clear History"}));
         QAction *entry = desk.entry(0);
         QCOMPARE(entry->toolTip(), kName);
@@ -152,8 +152,8 @@ private Q_SLOTS:
     void secondCaptureIsNumberOne()
     {
         Desk desk;
-        desk.history->addHistory(encodedPicture({1440, 900}), "20240315142207.png");
-        desk.history->addHistory(encodedPicture({1920, 1080}), "20240315142300.png");
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1440, 900})), "20240315142207.png");
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1920, 1080})), "20240315142300.png");
         QCOMPARE(desk.titles(),
                  (QStringList{"1. (1920x1080)", "2. (1440x900)", QString(), "Clear History"}));
         QCOMPARE(desk.entry(0)->toolTip(), QStringLiteral("20240315142300.png"));
@@ -164,7 +164,7 @@ private Q_SLOTS:
     {
         Desk desk;
         for (int i = 1; i <= 51; ++i)
-            desk.history->addHistory(encodedPicture({i, 10}), QStringLiteral("%1.png").arg(i));
+            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({i, 10})), QStringLiteral("%1.png").arg(i));
         const QStringList titles = desk.titles();
         QCOMPARE(titles.size(), 52);
         for (int n = 1; n <= 50; ++n)
@@ -177,12 +177,12 @@ private Q_SLOTS:
     {
         Desk desk;
         for (int i = 0; i < 7; ++i)
-            desk.history->addHistory(encodedPicture({640, 480}), QStringLiteral("%1.png").arg(i));
+            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({640, 480})), QStringLiteral("%1.png").arg(i));
         desk.history->clearHistory();
         QCOMPARE(desk.titles(), (QStringList{QString(), "Clear History"}));
         desk.history->clearHistory();
         QCOMPARE(desk.titles(), (QStringList{QString(), "Clear History"}));
-        desk.history->addHistory(encodedPicture({800, 600}), kName);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({800, 600})), kName);
         QCOMPARE(desk.titles(), (QStringList{"1. (800x600)", QString(), "Clear History"}));
     }
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
         Desk desk;
-        QVERIFY(!desk.history->addHistory(bytes, name));
+        QVERIFY(!desk.history->addHistory(HeldFile::ofBytes(bytes), name));
         QCOMPARE(desk.titles(), (QStringList{QString(), "Clear History"}));
     }
 
@@ -226,7 +226,7 @@ private Q_SLOTS:
         onDisk.fill(Qt::green);
         QVERIFY(writePng(onDisk, desk.path(kName)));
         const QByteArray before = fileBytes(desk.path(kName));
-        desk.history->addHistory(encodedPicture({1440, 900}), kName);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1440, 900})), kName);
 
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(logLine));
         if (fullSize)
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Desk desk;
         const QColor colour(0, 0, 255); // survives JPEG and a GIF palette unchanged
-        desk.history->addHistory(encodedPicture({320, 200}, format.constData(), colour), name);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({320, 200}, format.constData(), colour)), name);
         QVERIFY(!QFile::exists(desk.path(name)));
 
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^item "));
@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         QTemporaryDir parent;
         Desk desk(parent.path() + QStringLiteral("/gone/"));
-        desk.history->addHistory(encodedPicture({320, 200}), kName);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({320, 200})), kName);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^item "));
         desk.history->selectHistory(desk.entry(0));
         QCOMPARE(desk.found, (QList<bool>{false, false}));
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QFETCH(QSize, picture);
         QFETCH(QSize, thumbnail);
         Desk desk;
-        desk.history->addHistory(encodedPicture(picture), kName);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture(picture)), kName);
         desk.menu.popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(&desk.menu, kPatience));
         // The thumbnail is decoded in the background and arrives in the open menu.
@@ -326,7 +326,7 @@ private Q_SLOTS:
         picture.save(&buffer, "png");
 
         Desk desk;
-        desk.history->addHistory(png, kName);
+        desk.history->addHistory(HeldFile::ofBytes(png), kName);
         desk.menu.popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(&desk.menu, kPatience));
         const qreal ratio = desk.menu.devicePixelRatio();
@@ -362,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QSize, picture);
         QFETCH(QSize, shown);
         Desk desk;
-        desk.history->addHistory(encodedPicture(picture), kName);
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture(picture)), kName);
         QMenu *original = desk.entry(0)->menu();
         original->popup(QPoint(0, 0));
         QVERIFY(QTest::qWaitForWindowExposed(original, kPatience));

@@ -18,12 +18,6 @@ namespace {
 const QString kOlder = QStringLiteral("20240315142207.png");
 const QString kNewer = QStringLiteral("20240315142300.png");
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Where this program last saw the pointer move to.
 class MotionSeen : public QObject
 {
@@ -92,7 +86,7 @@ private Q_SLOTS:
             QImage picture(320, 200, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             QVERIFY(writePng(picture, folder + name));
-            history.addHistory(fileBytes(folder + name), name);
+            history.addHistory(HeldFile::open(folder + name), name);
         }
         QAction *entry = menu.actions().at(0);
         QMenu *original = entry->menu();

@@ -21,6 +21,7 @@ class GlobalHotKey;
 class HotKeyPreferences;
 class LoginItems;
 class HistoryMenu;
+class HeldFile;
 class CaptureCommand;
 class Keeper;
 class SnapsCommands;
@@ -60,7 +61,7 @@ public Q_SLOTS:
     bool snapFromClipboard();
     void onSelectOpen(QObject *sender);
     void clearHistory(QObject *sender);
-    void addHistory(const QByteArray &encodedPicture, const QString &captureName);
+    void addHistory(const HeldFile &file, const QString &captureName);
 
     void setStatusBar();
     void showStatusBar();

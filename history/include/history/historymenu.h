@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <platform/picturefile.h>
 
 #include <functional>
 #include <optional>
@@ -41,11 +42,11 @@ bool isCaptureName(const QString &name);
 // PNG, whatever the extension says. The old file, if any, stays whole on failure.
 bool saveFromHistory(const QString &path, const QByteArray &encodedPicture);
 
-// What an entry holds: its capture name and the bytes of its capture file.
+// What an entry holds: its capture name and its capture file, held open.
 struct Entry
 {
     QString captureName;
-    QByteArray encoded;
+    HeldFile file;
 };
 
 } // namespace History
@@ -73,9 +74,9 @@ public:
     // The entries, newest first.
     QList<History::Entry> entries() const;
 
-    // A completed capture: the bytes of its capture file and its capture name. Refused (false,
-    // nothing listed) when the name is not a plain file name or the bytes are no picture.
-    bool addHistory(const QByteArray &encodedPicture, const QString &captureName);
+    // A completed capture: its capture file, held open, and its capture name. Refused (false,
+    // nothing listed) when the name is not a plain file name or the file is no picture.
+    bool addHistory(const HeldFile &file, const QString &captureName);
     void clearHistory();
 
     // An entry, or the full-size item of an entry's submenu, was chosen.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <platform/picturefile.h>
 
 #include <memory>
 
@@ -54,15 +55,15 @@ private:
     void forgetAll();
     bool makeFolders();
     QString keepPictureOf(const SnapWindow *window);
-    QString pictureOfEntry(const QByteArray &encoded, const QString &captureName);
+    QString pictureOfEntry(const HeldFile &file, const QString &captureName);
 
     QString folder_;
     std::unique_ptr<KeptPictures> pictures_;
     QList<Watched> snaps_;
     QPointer<HistoryMenu> history_;
-    // The history's bytes with the names they are kept under: the shared bytes tell an entry
-    // already kept from a new one without reading them again.
-    QList<std::pair<QByteArray, QString>> entryPictures_;
+    // The history's files with the names they are kept under: the shared file tells an entry
+    // already kept from a new one without reading it again.
+    QList<std::pair<HeldFile, QString>> entryPictures_;
     QTimer pending_;
     bool quitting_ = false;
 };

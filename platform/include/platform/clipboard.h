@@ -5,13 +5,15 @@
 #include <QFuture>
 #include <QImage>
 #include <QMimeData>
+#include <platform/picturefile.h>
 
 #include <memory>
 
 // One picture's clipboard encodings, each made once and shared by every copy of it. The
 // TIFF encoding starts at construction on a worker thread, so that a 4K picture shows
 // without waiting for it, or with TiffEncoding::WhenAsked at its first request; the PNG is
-// given (the picture's own file) or encoded at its first request.
+// given (the picture's own file) or encoded at its first request. Once the picture's own PNG
+// file is written, both come from that file and the pixels are let go.
 class ClipboardPicture
 {
 public:
@@ -23,6 +25,13 @@ public:
     QByteArray tiff() const;
     QByteArray png();
 
+    // The pixels are being written as PNG to `path`; see clipboardFileWritten().
+    void awaitFile(const QString &path) { awaitedFile_ = path; }
+    QString awaitedFile() const { return awaitedFile_; }
+    // That file, written and held open: the PNG is its bytes from now on, the TIFF is made
+    // from it when asked, and neither the pixels nor an encoding stay in memory.
+    void useFile(const HeldFile &png);
+
 private:
     struct Pending;
     static QFuture<QByteArray> encodeTiff(const std::shared_ptr<Pending> &pending);
@@ -32,6 +41,8 @@ private:
     // Started by the first request when asked for late.
     mutable QFuture<QByteArray> tiff_;
     QByteArray png_;
+    QString awaitedFile_;
+    HeldFile file_;
 };
 
 // The clipboard's content: the picture as image/png (what Linux programs paste) and
@@ -43,6 +54,7 @@ public:
 
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
+    const std::shared_ptr<ClipboardPicture> &picture() const { return picture_; }
 
 protected:
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
@@ -54,6 +66,10 @@ private:
 // Replaces whatever the clipboard held by the picture. The application owns the data from
 // then on, so it outlives the window that put it there.
 void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture);
+
+// The capture file at `path` is complete: the clipboard's picture, when it waits for that file,
+// is served from it from now on.
+void clipboardFileWritten(const QString &path);
 
 // Replaces whatever the clipboard held by the text, as text/plain;charset=utf-8 and the
 // targets every X11 text copy offers (UTF8_STRING, TEXT, ...).
