@@ -21,6 +21,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -213,6 +214,10 @@ int answerWithoutDisplay(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // Fixed thresholds: with glibc's moving ones, the buffers of a 4K picture freed on a worker
+    // thread stay with that thread's heap for good, tens of MB of an idle Floatcap.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // Options are read before the application connects to a display, so that --help and
     // --version also work where there is none.
     QStringList arguments;
