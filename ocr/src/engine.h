@@ -1,43 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "preparation.h"
-
+#include <QImage>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-namespace tesseract {
-class TessBaseAPI;
-}
-
 namespace ocr {
 
-// The Tesseract engine with the languages loaded. Used by one thread at a time.
+// The text engine. It lives in a module of its own, loaded at the first reading, so that its
+// libraries cost a Floatcap that never reads text neither memory nor start-up time. Used by one
+// thread at a time.
 class Engine
 {
 public:
-    Engine();
-    ~Engine();
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
+    virtual ~Engine() = default;
 
-    // Loads the languages ("deu+eng") unless they are loaded already; English when they
-    // cannot be. False when not even English can.
-    bool load(const QString &languages);
-    QString languages() const { return languages_; }
+    // Loads the languages ("deu+eng") from the data in `directory` unless they are loaded
+    // already; English when they cannot be. False when not even English can.
+    virtual bool load(const QString &languages, const QString &directory) = 0;
+    virtual QString languages() const = 0;
 
-    // The text of the picture; no value when `cancelled` said so meanwhile.
-    std::optional<QString> read(const PreparedPicture &picture,
-                                const std::function<bool()> &cancelled);
-
-private:
-    bool start(const QString &languages);
-
-    std::unique_ptr<tesseract::TessBaseAPI> api_;
-    QString languages_;
+    // The text of the picture, prepared for reading first; no value when `cancelled` said so
+    // meanwhile.
+    virtual std::optional<QString> read(const QImage &picture,
+                                        const std::function<bool()> &cancelled) = 0;
 };
 
+// The engine from its module; nothing, with the reason in `why`, when the module cannot be
+// loaded.
+std::unique_ptr<Engine> loadEngine(QString *why);
+
 } // namespace ocr
+
+// What the module exports: a new engine, owned by the caller.
+#define FLOATCAP_OCR_ENGINE_ENTRY "floatcapOcrEngine"

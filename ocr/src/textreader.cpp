@@ -4,7 +4,6 @@
 #include "engine.h"
 #include "languages.h"
 #include "log.h"
-#include "preparation.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -15,10 +14,11 @@ namespace ocr {
 
 namespace {
 
-// The one engine and the one thread it runs on; made at the first reading.
+// The one engine and the one thread it runs on; loaded at the first reading.
 struct EngineThread
 {
-    Engine engine;
+    std::unique_ptr<Engine> engine;
+    bool loadFailed = false;
     QThreadPool pool; // goes first at exit, waiting for a reading that still runs
 
     EngineThread() { pool.setMaxThreadCount(1); }
@@ -32,23 +32,40 @@ EngineThread &engineThread()
 
 using Result = std::optional<QString>;
 
-void readOnEngineThread(QPromise<Result> &promise, Engine &engine, const QImage &picture)
+// The engine, loaded on the engine's thread at the first reading; nothing when it cannot be.
+Engine *loadedEngine(EngineThread &thread)
 {
+    if (!thread.engine && !thread.loadFailed) {
+        QString why;
+        thread.engine = loadEngine(&why);
+        thread.loadFailed = !thread.engine;
+        if (thread.loadFailed)
+            qCWarning(lcOcr).noquote() << "cannot load the text engine:" << why;
+    }
+    return thread.engine.get();
+}
+
+void readOnEngineThread(QPromise<Result> &promise, EngineThread &thread, const QImage &picture)
+{
+    Engine *engine = loadedEngine(thread);
+    if (!engine) {
+        promise.addResult(Result());
+        return;
+    }
     // A reading still running when Floatcap quits ends with it.
     const auto cancelled = [&promise] {
         return promise.isCanceled() || QCoreApplication::closingDown();
     };
     const LanguageChoice choice =
         chooseLanguages(languagesSetting(), QLocale::system(), installedLanguages(dataDirectory()));
-    if (choice.languages != engine.languages())
+    if (choice.languages != engine->languages())
         for (const QString &note : choice.notes)
             qCWarning(lcOcr).noquote() << note;
-    if (!engine.load(choice.languages)) {
+    if (!engine->load(choice.languages, dataDirectory())) {
         promise.addResult(Result());
         return;
     }
-    const PreparedPicture prepared = prepareForReading(picture);
-    Result text = cancelled() ? Result() : engine.read(prepared, cancelled);
+    Result text = cancelled() ? Result() : engine->read(picture, cancelled);
     if (cancelled()) {
         qCInfo(lcOcr) << "reading cancelled";
         return;
@@ -73,8 +90,8 @@ QFuture<Result> readText(const QImage &picture)
     EngineThread &thread = engineThread();
     return QtConcurrent::run(
         &thread.pool,
-        [&engine = thread.engine](QPromise<Result> &promise, const QImage &image) {
-            readOnEngineThread(promise, engine, image);
+        [&thread](QPromise<Result> &promise, const QImage &image) {
+            readOnEngineThread(promise, thread, image);
         },
         picture);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The module with the text engine: Tesseract and Leptonica, with all they bring, are loaded
+// only when a picture is read.
 #include "engine.h"
 
-#include "languages.h"
 #include "log.h"
+#include "preparation.h"
 #include "textlines.h"
 
 #include <QFile>
@@ -49,17 +51,27 @@ QList<TextLine> textLines(tesseract::TessBaseAPI &api)
     return lines;
 }
 
-} // namespace
+class TesseractEngine final : public Engine
+{
+public:
+    bool load(const QString &languages, const QString &directory) override;
+    QString languages() const override { return languages_; }
+    std::optional<QString> read(const QImage &picture,
+                                const std::function<bool()> &cancelled) override;
 
-Engine::Engine() = default;
-Engine::~Engine() = default;
+private:
+    bool start(const QString &languages, const QString &directory);
 
-bool Engine::start(const QString &languages)
+    std::unique_ptr<tesseract::TessBaseAPI> api_;
+    QString languages_;
+};
+
+bool TesseractEngine::start(const QString &languages, const QString &dataDirectory)
 {
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     // The engine's own chatter would reach the terminal of `floatcap --copy-text`.
     api->SetVariable("debug_file", "/dev/null");
-    const QByteArray directory = QFile::encodeName(dataDirectory());
+    const QByteArray directory = QFile::encodeName(dataDirectory);
     if (api->Init(directory.constData(), languages.toUtf8().constData(),
                   tesseract::OEM_LSTM_ONLY) != 0) {
         qCWarning(lcOcr).noquote() << QStringLiteral("cannot load the languages '%1' from '%2'")
@@ -76,25 +88,30 @@ bool Engine::start(const QString &languages)
     return true;
 }
 
-bool Engine::load(const QString &languages)
+bool TesseractEngine::load(const QString &languages, const QString &directory)
 {
     if (api_ && languages == languages_)
         return true;
     api_.reset();
     languages_.clear();
-    if (start(languages))
+    if (start(languages, directory))
         return true;
     const QString english = QStringLiteral("eng");
     if (languages == english)
         return false;
     qCWarning(lcOcr) << "reading in English instead";
-    return start(english);
+    return start(english, directory);
 }
 
-std::optional<QString> Engine::read(const PreparedPicture &picture,
-                                    const std::function<bool()> &cancelled)
+std::optional<QString> TesseractEngine::read(const QImage &image,
+                                             const std::function<bool()> &cancelled)
 {
-    if (!api_ || !picture.pix)
+    if (!api_)
+        return QString();
+    const PreparedPicture picture = prepareForReading(image);
+    if (cancelled())
+        return std::nullopt;
+    if (!picture.pix)
         return QString();
     // Tesseract's OpenMP teams are slower on one picture than a single thread (1.43 s against
     // 1.21 s for a 1080p screen), spinning on the other cores: this thread runs without them.
@@ -117,4 +134,11 @@ std::optional<QString> Engine::read(const PreparedPicture &picture,
     return text;
 }
 
+} // namespace
+
 } // namespace ocr
+
+extern "C" Q_DECL_EXPORT ocr::Engine *floatcapOcrEngine()
+{
+    return new ocr::TesseractEngine;
+}
