@@ -232,15 +232,17 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     originalImage_ = std::move(picture);
     originalImage_.setDevicePixelRatio(ratio);
     const bool fileIsPng = !png.isEmpty();
+    // Pixels handed over while the capture tool still writes them as PNG: the clipboard lets
+    // them go once that file is there, so a TIFF made now would be let go with them.
+    const bool pngToCome =
+        opening == Opening::New && !fileIsPng &&
+        QFileInfo(capStr_).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     // A reopened snap is seldom copied: its TIFF is not made before it is.
     thumbImage_ = std::make_shared<ClipboardPicture>(
         originalImage_, png,
-        opening == Opening::New ? ClipboardPicture::TiffEncoding::AtOnce
-                                : ClipboardPicture::TiffEncoding::WhenAsked);
-    // Pixels handed over while the capture tool still writes them as PNG: the clipboard lets
-    // them go once that file is there.
-    if (opening == Opening::New && !fileIsPng &&
-        QFileInfo(capStr_).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        opening == Opening::New && !pngToCome ? ClipboardPicture::TiffEncoding::AtOnce
+                                              : ClipboardPicture::TiffEncoding::WhenAsked);
+    if (pngToCome)
         thumbImage_->awaitFile(capStr_);
     const QImage shown = compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_);
     originalSize_ = QSizeF(shown.size()) / ratio;
