@@ -368,8 +368,7 @@ void HistoryMenu::prepareFullSize(QAction *fullSizeItem)
         return;
     if (auto *original = qobject_cast<QMenu *>(fullSizeItem->parent()))
         MenuIconStyle::setIconExtent(original, qMax(shown.width(), shown.height()));
-    new PendingIcon(fullSizeItem, picture.file, shown, pixelsFor(shown, picture.size),
-                    decoders_);
+    new PendingIcon(fullSizeItem, picture.file, shown, pixelsFor(shown, picture.size), decoders_);
 }
 
 void HistoryMenu::showFullSize(QAction *fullSizeItem)

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/picturefile.h>
+#include <platform/picturereader.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QMetaType>
 #include <QSize>
 #include <QString>
-#include <platform/picturefile.h>
-#include <platform/picturereader.h>
 
 // What an entry keeps of its capture: its capture file held open, neither its pixels nor its
 // bytes, so that fifty 4K captures cost next to no memory. Read and decoded only when a

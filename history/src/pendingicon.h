@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/picturefile.h>
+
 #include <QByteArray>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 #include <QSize>
-#include <platform/picturefile.h>
+
 #include <atomic>
 #include <memory>
 

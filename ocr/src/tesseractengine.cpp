@@ -2,7 +2,6 @@
 // The module with the text engine: Tesseract and Leptonica, with all they bring, are loaded
 // only when a picture is read.
 #include "engine.h"
-
 #include "log.h"
 #include "preparation.h"
 #include "textlines.h"

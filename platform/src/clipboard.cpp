@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clipboard.h"
 
+#include "log.h"
 #include "platform/imagecodec.h"
 #include "platform/picturereader.h"
-#include "log.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -63,8 +63,9 @@ int openChecked(const QString &path, PictureFile *refusal)
     if (!S_ISREG(info.st_mode))
         return refuse(Error::NotRegular, QStringLiteral("is not a regular file"));
     if (info.st_size > picturelimits::kMaxFileBytes)
-        return refuse(Error::TooLarge, QStringLiteral("%1 bytes, more than any picture Floatcap opens")
-                                           .arg(qint64(info.st_size)));
+        return refuse(Error::TooLarge,
+                      QStringLiteral("%1 bytes, more than any picture Floatcap opens")
+                          .arg(qint64(info.st_size)));
     if (info.st_size == 0)
         return refuse(Error::Empty, QStringLiteral("empty file"));
     // A regular file does not block; the flag only mattered for the open.

@@ -152,8 +152,10 @@ private Q_SLOTS:
     void secondCaptureIsNumberOne()
     {
         Desk desk;
-        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1440, 900})), "20240315142207.png");
-        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1920, 1080})), "20240315142300.png");
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1440, 900})),
+                                 "20240315142207.png");
+        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({1920, 1080})),
+                                 "20240315142300.png");
         QCOMPARE(desk.titles(),
                  (QStringList{"1. (1920x1080)", "2. (1440x900)", QString(), "Clear History"}));
         QCOMPARE(desk.entry(0)->toolTip(), QStringLiteral("20240315142300.png"));
@@ -164,7 +166,8 @@ private Q_SLOTS:
     {
         Desk desk;
         for (int i = 1; i <= 51; ++i)
-            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({i, 10})), QStringLiteral("%1.png").arg(i));
+            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({i, 10})),
+                                     QStringLiteral("%1.png").arg(i));
         const QStringList titles = desk.titles();
         QCOMPARE(titles.size(), 52);
         for (int n = 1; n <= 50; ++n)
@@ -177,7 +180,8 @@ private Q_SLOTS:
     {
         Desk desk;
         for (int i = 0; i < 7; ++i)
-            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({640, 480})), QStringLiteral("%1.png").arg(i));
+            desk.history->addHistory(HeldFile::ofBytes(encodedPicture({640, 480})),
+                                     QStringLiteral("%1.png").arg(i));
         desk.history->clearHistory();
         QCOMPARE(desk.titles(), (QStringList{QString(), "Clear History"}));
         desk.history->clearHistory();
@@ -258,7 +262,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Desk desk;
         const QColor colour(0, 0, 255); // survives JPEG and a GIF palette unchanged
-        desk.history->addHistory(HeldFile::ofBytes(encodedPicture({320, 200}, format.constData(), colour)), name);
+        desk.history->addHistory(
+            HeldFile::ofBytes(encodedPicture({320, 200}, format.constData(), colour)), name);
         QVERIFY(!QFile::exists(desk.path(name)));
 
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^item "));

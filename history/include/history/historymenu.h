@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/picturefile.h>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <platform/picturefile.h>
 
 #include <functional>
 #include <optional>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/picturefile.h>
+
 #include <QByteArray>
 #include <QFuture>
 #include <QImage>
 #include <QMimeData>
-#include <platform/picturefile.h>
 
 #include <memory>
 
