@@ -3,12 +3,17 @@
 
 #include <QIODevice>
 #include <QtEndian>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 #include <zlib.h>
@@ -18,16 +23,22 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Level 1 with the filter chosen row by row stays within a few per cent of the size of a
-// libpng file of a screenshot at a fraction of the time. Run-length strategies do well on
-// photos but badly on text, so the default strategy stays.
+// ISA-L's level 1 with the filter chosen row by row makes a file of a screenshot a little
+// smaller than zlib's level 1 in about a third of the time.
 constexpr int kLevel = 1;
 // Raw bytes per stripe: small enough to keep every core busy, large enough that the
 // restart at each stripe costs next to nothing (each stripe starts with the previous
 // stripe's last 32 KiB as its dictionary).
 constexpr qsizetype kStripeBytes = 256 * 1024;
 constexpr qsizetype kWindowBytes = 32 * 1024;
-constexpr qsizetype kChunkBytes = 1024 * 1024;
+
+// The row filters are most of the writer's own work: on x86-64 they come in an AVX2 version
+// too, chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define FLOATCAP_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define FLOATCAP_ROW_LOOP
+#endif
 
 enum Filter : uint8_t {
     FilterNone = 0,
@@ -112,7 +123,8 @@ inline uint32_t magnitude(uint8_t v)
     return std::min<uint8_t>(v, uint8_t(-v));
 }
 
-uint32_t filterSub(const uint8_t *__restrict cur, uint8_t *__restrict out, qsizetype n, int bpp)
+FLOATCAP_ROW_LOOP uint32_t filterSub(const uint8_t *__restrict cur, uint8_t *__restrict out,
+                                     qsizetype n, int bpp)
 {
     uint32_t sum = 0;
     for (qsizetype i = 0; i < bpp; ++i) {
@@ -126,8 +138,8 @@ uint32_t filterSub(const uint8_t *__restrict cur, uint8_t *__restrict out, qsize
     return sum;
 }
 
-uint32_t filterUp(const uint8_t *__restrict cur, const uint8_t *__restrict prev,
-                  uint8_t *__restrict out, qsizetype n)
+FLOATCAP_ROW_LOOP uint32_t filterUp(const uint8_t *__restrict cur, const uint8_t *__restrict prev,
+                                    uint8_t *__restrict out, qsizetype n)
 {
     uint32_t sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -137,8 +149,9 @@ uint32_t filterUp(const uint8_t *__restrict cur, const uint8_t *__restrict prev,
     return sum;
 }
 
-uint32_t filterAverage(const uint8_t *__restrict cur, const uint8_t *__restrict prev,
-                       uint8_t *__restrict out, qsizetype n, int bpp)
+FLOATCAP_ROW_LOOP uint32_t filterAverage(const uint8_t *__restrict cur,
+                                         const uint8_t *__restrict prev, uint8_t *__restrict out,
+                                         qsizetype n, int bpp)
 {
     uint32_t sum = 0;
     for (qsizetype i = 0; i < bpp; ++i) {
@@ -152,8 +165,9 @@ uint32_t filterAverage(const uint8_t *__restrict cur, const uint8_t *__restrict 
     return sum;
 }
 
-uint32_t filterPaeth(const uint8_t *__restrict cur, const uint8_t *__restrict prev,
-                     uint8_t *__restrict out, qsizetype n, int bpp)
+FLOATCAP_ROW_LOOP uint32_t filterPaeth(const uint8_t *__restrict cur,
+                                       const uint8_t *__restrict prev, uint8_t *__restrict out,
+                                       qsizetype n, int bpp)
 {
     uint32_t sum = 0;
     for (qsizetype i = 0; i < bpp; ++i) {
@@ -172,7 +186,8 @@ uint32_t filterPaeth(const uint8_t *__restrict cur, const uint8_t *__restrict pr
     return sum;
 }
 
-uint32_t filterNone(const uint8_t *__restrict cur, uint8_t *__restrict out, qsizetype n)
+FLOATCAP_ROW_LOOP uint32_t filterNone(const uint8_t *__restrict cur, uint8_t *__restrict out,
+                                      qsizetype n)
 {
     uint32_t sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -219,82 +234,87 @@ private:
     Bytes candidates_;
 };
 
-// One raw deflate stream, reused from stripe to stripe.
+// Compresses one stripe into raw deflate data of its own, with the 32 KiB before it as the
+// dictionary. Every stripe but the last ends on a byte boundary without closing the stream,
+// so that the next stripe's data can follow directly.
 class Deflater
 {
 public:
-    Deflater() { ok_ = deflateInit2(&z_, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
-    ~Deflater()
-    {
-        if (ok_)
-            deflateEnd(&z_);
-    }
-    Deflater(const Deflater &) = delete;
-    Deflater &operator=(const Deflater &) = delete;
+    Deflater() : stream_(std::make_unique<isal_zstream>()), level_(ISAL_DEF_LVL1_DEFAULT) {}
 
-    bool start(const uint8_t *dictionary, qsizetype length, qsizetype expected, Bytes *out)
+    // Appends the compressed data to `out`.
+    bool compress(const uint8_t *dictionary, qsizetype dictionaryLength, const uint8_t *data,
+                  qsizetype length, bool last, Bytes *out)
     {
-        if (!ok_ || deflateReset(&z_) != Z_OK)
+        isal_zstream &z = *stream_;
+        isal_deflate_init(&z);
+        z.level = kLevel;
+        z.level_buf = level_.data();
+        z.level_buf_size = uint32_t(level_.size());
+        z.gzip_flag = IGZIP_DEFLATE;
+        if (dictionaryLength > 0 && isal_deflate_set_dict(&z, const_cast<uint8_t *>(dictionary),
+                                                          uint32_t(dictionaryLength)) != COMP_OK)
             return false;
-        if (length > 0 && deflateSetDictionary(&z_, dictionary, uInt(length)) != Z_OK)
-            return false;
-        out_ = out;
-        used_ = 0;
-        out_->resize(size_t(deflateBound(&z_, uLong(expected))) + 64);
-        return true;
-    }
-    bool add(const uint8_t *data, qsizetype length)
-    {
-        z_.next_in = const_cast<Bytef *>(data);
-        z_.avail_in = uInt(length);
-        return pump(Z_NO_FLUSH);
-    }
-    // The last stripe ends the stream; the others end on a byte boundary so that the
-    // next stripe's output can follow directly.
-    bool finish(bool last)
-    {
-        z_.avail_in = 0;
-        if (!pump(last ? Z_FINISH : Z_SYNC_FLUSH))
-            return false;
-        out_->resize(size_t(used_));
+        z.next_in = const_cast<uint8_t *>(data);
+        z.avail_in = uint32_t(length);
+        z.end_of_stream = last ? 1 : 0;
+        z.flush = last ? NO_FLUSH : SYNC_FLUSH;
+        const size_t start = out->size();
+        size_t used = start;
+        out->resize(start + size_t(length / 2) + 4096);
+        for (;;) {
+            if (used == out->size())
+                out->resize(out->size() * 2);
+            z.next_out = out->data() + used;
+            z.avail_out = uint32_t(std::min<size_t>(out->size() - used, 1u << 30));
+            if (isal_deflate(&z) != COMP_OK)
+                return false;
+            used = size_t(z.next_out - out->data());
+            // A flush is complete once the output has room left; the end once it is written.
+            const bool done =
+                last ? z.internal_state.state == ZSTATE_END : z.avail_in == 0 && z.avail_out != 0;
+            if (done)
+                break;
+        }
+        out->resize(used);
         return true;
     }
 
 private:
-    bool pump(int flush)
-    {
-        for (;;) {
-            if (used_ == qsizetype(out_->size()))
-                out_->resize(out_->size() * 2 + 4096);
-            z_.next_out = out_->data() + used_;
-            z_.avail_out = uInt(std::min<size_t>(out_->size() - size_t(used_), 1u << 30));
-            const int rc = deflate(&z_, flush);
-            used_ = qsizetype(z_.next_out - out_->data());
-            if (rc == Z_STREAM_ERROR)
-                return false;
-            if (flush == Z_FINISH) {
-                if (rc == Z_STREAM_END)
-                    return true;
-            } else if (z_.avail_in == 0 && z_.avail_out != 0) {
-                return true;
-            }
-        }
-    }
-
-    z_stream z_{};
-    bool ok_ = false;
-    Bytes *out_ = nullptr;
-    qsizetype used_ = 0;
+    std::unique_ptr<isal_zstream> stream_;
+    Bytes level_;
 };
 
+// A stripe's rows as one IDAT chunk: the first also carries the zlib header, the last the
+// Adler-32 sum of the whole stream, which is known only once every stripe is done.
 struct Stripe
 {
     int firstRow = 0;
     int rows = 0;
-    Bytes deflated;
-    uLong adler = 1;
+    Bytes chunk;          // length, type, data, CRC (the last stripe's sum and CRC left open)
+    uint32_t crc = 0;     // of the type and data so far
+    uLong adler = 1;      // of this stripe's filtered bytes
     qsizetype length = 0; // filtered bytes
+    bool done = false;
 };
+
+constexpr qsizetype kChunkHead = 8;
+constexpr qsizetype kZlibHeader = 2;
+constexpr qsizetype kChunkTail = 4;
+constexpr qsizetype kAdlerBytes = 4;
+
+void putBigEndian(uint8_t *out, quint32 value)
+{
+    qToBigEndian(value, out);
+}
+
+uint8_t zlibFlags(int level)
+{
+    const uint8_t cmf = 0x78; // deflate, 32 KiB window
+    const int flevel = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
+    const int flg = flevel << 6;
+    return uint8_t(flg + (31 - (cmf * 256 + flg) % 31) % 31);
+}
 
 class StripeEncoder
 {
@@ -306,42 +326,44 @@ public:
 
     bool encode(Stripe &stripe)
     {
+        // The rows whose last 32 KiB are the dictionary are filtered again, exactly as the
+        // stripe before did it, in front of the stripe's own.
         const qsizetype filtered = reader_.rowBytes() + 1;
-        const Bytes dictionary = dictionaryBefore(stripe.firstRow);
-        if (!deflater_.start(dictionary.data(), qsizetype(dictionary.size()),
-                             filtered * stripe.rows, &stripe.deflated))
-            return false;
-        stripe.adler = adler32(0, nullptr, 0);
+        const int before =
+            int(std::min<qsizetype>(stripe.firstRow, (kWindowBytes + filtered - 1) / filtered));
+        const int from = stripe.firstRow - before;
+        const int to = stripe.firstRow + stripe.rows;
+        rows_.resize(size_t(qsizetype(to - from) * filtered));
+        readRowAbove(from);
+        uint8_t *at = rows_.data();
+        for (int y = from; y < to; ++y, at += filtered)
+            std::memcpy(at, nextRow(y), size_t(filtered));
+        const uint8_t *own = rows_.data() + qsizetype(before) * filtered;
+        const qsizetype dictionary = std::min<qsizetype>(kWindowBytes, before * filtered);
         stripe.length = filtered * stripe.rows;
-        readRowAbove(stripe.firstRow);
-        for (int y = stripe.firstRow; y < stripe.firstRow + stripe.rows; ++y) {
-            const uint8_t *row = nextRow(y);
-            stripe.adler = adler32(stripe.adler, row, uInt(filtered));
-            if (!deflater_.add(row, filtered))
-                return false;
+        stripe.adler = isal_adler32(1, own, uint64_t(stripe.length));
+
+        const bool first = stripe.firstRow == 0;
+        const bool last = to == height_;
+        Bytes &chunk = stripe.chunk;
+        chunk.assign(size_t(kChunkHead), 0);
+        std::memcpy(chunk.data() + 4, "IDAT", 4);
+        if (first) {
+            chunk.push_back(0x78);
+            chunk.push_back(zlibFlags(kLevel));
         }
-        return deflater_.finish(stripe.firstRow + stripe.rows == height_);
+        if (!deflater_.compress(own - dictionary, dictionary, own, stripe.length, last, &chunk))
+            return false;
+        const qsizetype data = qsizetype(chunk.size()) - kChunkHead + (last ? kAdlerBytes : 0);
+        putBigEndian(chunk.data(), quint32(data));
+        stripe.crc = crc32_gzip_refl(0, chunk.data() + 4, chunk.size() - 4);
+        chunk.resize(chunk.size() + size_t(last ? kAdlerBytes + kChunkTail : kChunkTail));
+        if (!last)
+            putBigEndian(chunk.data() + chunk.size() - kChunkTail, stripe.crc);
+        return true;
     }
 
 private:
-    // The last 32 KiB of filtered data before `row`, filtered again exactly as the
-    // stripe before did it.
-    Bytes dictionaryBefore(int row)
-    {
-        const qsizetype filtered = reader_.rowBytes() + 1;
-        const int count = int(std::min<qsizetype>(row, (kWindowBytes + filtered - 1) / filtered));
-        Bytes dictionary;
-        dictionary.reserve(size_t(count * filtered));
-        readRowAbove(row - count);
-        for (int y = row - count; y < row; ++y) {
-            const uint8_t *out = nextRow(y);
-            dictionary.insert(dictionary.end(), out, out + filtered);
-        }
-        if (qsizetype(dictionary.size()) > kWindowBytes)
-            dictionary.erase(dictionary.begin(), dictionary.end() - kWindowBytes);
-        return dictionary;
-    }
-
     void readRowAbove(int row)
     {
         if (row > 0)
@@ -363,13 +385,9 @@ private:
     RowFilter filter_;
     Bytes cur_;
     Bytes prev_;
+    Bytes rows_;
     Deflater deflater_;
 };
-
-void putBigEndian(uint8_t *out, quint32 value)
-{
-    qToBigEndian(value, out);
-}
 
 class ChunkWriter
 {
@@ -390,44 +408,15 @@ public:
     }
     bool put(const uint8_t *data, qsizetype length)
     {
-        return writeAll(device_, reinterpret_cast<const char *>(data), length);
+        if (!writeAll(device_, reinterpret_cast<const char *>(data), length))
+            failed_ = true;
+        return !failed_;
     }
+    bool failed() const { return failed_; }
 
 private:
     QIODevice *device_;
-};
-
-// Cuts the zlib stream into IDAT chunks of a fixed size.
-class IdatWriter
-{
-public:
-    explicit IdatWriter(ChunkWriter &chunks) : chunks_(chunks) { pending_.reserve(kChunkBytes); }
-
-    bool append(const uint8_t *data, qsizetype length)
-    {
-        while (length > 0) {
-            const qsizetype take =
-                std::min<qsizetype>(length, kChunkBytes - qsizetype(pending_.size()));
-            pending_.insert(pending_.end(), data, data + take);
-            data += take;
-            length -= take;
-            if (qsizetype(pending_.size()) == kChunkBytes && !flush())
-                return false;
-        }
-        return true;
-    }
-    bool flush()
-    {
-        if (pending_.empty())
-            return true;
-        const bool ok = chunks_.write("IDAT", pending_.data(), qsizetype(pending_.size()));
-        pending_.clear();
-        return ok;
-    }
-
-private:
-    ChunkWriter &chunks_;
-    Bytes pending_;
+    bool failed_ = false;
 };
 
 std::vector<Stripe> planStripes(int height, qsizetype filteredRowBytes)
@@ -444,30 +433,85 @@ std::vector<Stripe> planStripes(int height, qsizetype filteredRowBytes)
     return stripes;
 }
 
-bool encodeStripes(const RowReader &reader, int bpp, int height, std::vector<Stripe> &stripes,
-                   int threads)
+// Writes the stripes' chunks in order as they are done, from whichever thread completes the
+// next one, so that the file grows while later stripes are still being compressed.
+class OrderedWriter
 {
+public:
+    OrderedWriter(ChunkWriter &chunks, std::vector<Stripe> &stripes)
+        : chunks_(chunks), stripes_(stripes)
+    {}
+
+    bool failed() const { return failed_; }
+
+    void finished(size_t index, bool ok)
+    {
+        std::unique_lock lock(mutex_);
+        stripes_[index].done = true;
+        if (!ok)
+            failed_ = true;
+        if (writing_)
+            return;
+        writing_ = true;
+        // The test for more and the end of writing are under one lock: a stripe finished in
+        // between is either seen here or finds nobody writing.
+        while (!failed_ && next_ < stripes_.size() && stripes_[next_].done) {
+            Stripe &stripe = stripes_[next_];
+            const bool last = next_ + 1 == stripes_.size();
+            lock.unlock();
+            const bool wrote = write(stripe, last);
+            lock.lock();
+            if (!wrote)
+                failed_ = true;
+            ++next_;
+        }
+        writing_ = false;
+    }
+
+private:
+    bool write(Stripe &stripe, bool last)
+    {
+        adler_ = adler32_combine(adler_, stripe.adler, z_off_t(stripe.length));
+        if (last) {
+            uint8_t *tail = stripe.chunk.data() + stripe.chunk.size() - kAdlerBytes - kChunkTail;
+            putBigEndian(tail, quint32(adler_));
+            putBigEndian(tail + kAdlerBytes, crc32_gzip_refl(stripe.crc, tail, kAdlerBytes));
+        }
+        const bool ok = chunks_.put(stripe.chunk.data(), qsizetype(stripe.chunk.size()));
+        Bytes().swap(stripe.chunk);
+        return ok;
+    }
+
+    ChunkWriter &chunks_;
+    std::vector<Stripe> &stripes_;
+    std::mutex mutex_;
+    size_t next_ = 0;
+    bool writing_ = false;
+    std::atomic<bool> failed_{false};
+    uLong adler_ = 1;
+};
+
+bool encodeStripes(const RowReader &reader, int bpp, int height, std::vector<Stripe> &stripes,
+                   ChunkWriter &chunks, int threads)
+{
+    OrderedWriter writer(chunks, stripes);
     std::atomic<size_t> next{0};
-    std::atomic<bool> ok{true};
     runOnThreads(threads, qsizetype(stripes.size()), [&] {
+        std::unique_ptr<StripeEncoder> encoder;
         try {
-            StripeEncoder encoder(reader, bpp, height);
-            for (size_t i = next++; i < stripes.size() && ok; i = next++)
-                if (!encoder.encode(stripes[i]))
-                    ok = false;
+            encoder = std::make_unique<StripeEncoder>(reader, bpp, height);
         } catch (const std::bad_alloc &) {
-            ok = false;
+        }
+        for (size_t i = next++; i < stripes.size() && !writer.failed(); i = next++) {
+            bool ok = false;
+            try {
+                ok = encoder && encoder->encode(stripes[i]);
+            } catch (const std::bad_alloc &) {
+            }
+            writer.finished(i, ok);
         }
     });
-    return ok;
-}
-
-uint8_t zlibFlags(int level)
-{
-    const uint8_t cmf = 0x78; // deflate, 32 KiB window
-    const int flevel = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
-    const int flg = flevel << 6;
-    return uint8_t(flg + (31 - (cmf * 256 + flg) % 31) % 31);
+    return !writer.failed();
 }
 
 } // namespace
@@ -484,8 +528,6 @@ bool writePng(const QImage &input, QIODevice *device, std::optional<double> dots
     const int channels = isOpaque(image) ? 3 : 4;
     const RowReader reader(image, channels);
     std::vector<Stripe> stripes = planStripes(image.height(), reader.rowBytes() + 1);
-    if (!encodeStripes(reader, channels, image.height(), stripes, threads))
-        return fail(error, QStringLiteral("The picture could not be compressed."));
 
     ChunkWriter chunks(device);
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -504,20 +546,16 @@ bool writePng(const QImage &input, QIODevice *device, std::optional<double> dots
         physical[8] = 1; // metres
         ok = chunks.write("pHYs", physical, 9);
     }
-
-    IdatWriter idat(chunks);
-    const uint8_t zlibHeader[2] = {0x78, zlibFlags(kLevel)};
-    ok = ok && idat.append(zlibHeader, 2);
-    uLong adler = adler32(0, nullptr, 0);
-    for (Stripe &stripe : stripes) {
-        ok = ok && idat.append(stripe.deflated.data(), qsizetype(stripe.deflated.size()));
-        adler = adler32_combine(adler, stripe.adler, z_off_t(stripe.length));
-        Bytes().swap(stripe.deflated);
-    }
-    uint8_t trailer[4];
-    putBigEndian(trailer, quint32(adler));
-    ok = ok && idat.append(trailer, 4) && idat.flush() && chunks.write("IEND", nullptr, 0);
     if (!ok)
+        return fail(error, device->errorString());
+    if (!encodeStripes(reader, channels, image.height(), stripes, chunks, threads)) {
+        // A device that took every byte so far failed in the compression.
+        const QString reason = device->errorString();
+        return fail(error, chunks.failed()
+                               ? reason
+                               : QStringLiteral("The picture could not be compressed."));
+    }
+    if (!chunks.write("IEND", nullptr, 0))
         return fail(error, device->errorString());
     return true;
 }
