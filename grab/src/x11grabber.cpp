@@ -195,11 +195,19 @@ QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString 
                      .arg(screen->root_depth);
         return {};
     }
-    QImage picture = grabThroughShm(c, screen, layout, std::move(prepared));
+    // A segment made now costs a page fault per page in this process and in the X server,
+    // and its freeing at the end: GetImage, which streams the picture through the socket while
+    // the server copies it, is faster then. Only a segment prepared ahead is faster still.
+    const bool ahead = prepared != nullptr;
+    QImage picture;
+    if (ahead)
+        picture = grabThroughShm(c, screen, layout, std::move(prepared));
     if (picture.isNull())
         picture = grabThroughGetImage(
             c, screen->root, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels),
             layout);
+    if (picture.isNull() && !ahead)
+        picture = grabThroughShm(c, screen, layout, nullptr);
     if (picture.isNull())
         *error = QStringLiteral("the X server refused to give the screen's picture");
     return picture;

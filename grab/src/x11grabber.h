@@ -8,9 +8,9 @@
 
 namespace grab {
 
-// The root window's picture in screen pixels, through a shared-memory segment (XShm)
-// when the server offers one, else through GetImage. A null image with a reason when the
-// server refuses.
+// The root window's picture in screen pixels: into the shared-memory segment (XShm) prepared
+// ahead when there is one, else through GetImage, else through a new segment. A null image
+// with a reason when the server refuses.
 struct ShmSegment;
 QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error,
                        std::unique_ptr<ShmSegment> prepared = {});
