@@ -11,9 +11,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstring>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <vector>
 #include <xcb/composite.h>
 #include <xcb/shm.h>
 
@@ -177,6 +180,80 @@ QImage grabThroughGetImage(xcb_connection_t *c, xcb_drawable_t drawable, QRect r
         owner);
 }
 
+// Anonymous memory for a picture, in huge pages where the system gives them on request: a
+// 4K screen then takes 16 page faults instead of 8,100, and as few pages to free.
+struct PictureMemory
+{
+    uchar *data = nullptr;
+    size_t size = 0;
+
+    ~PictureMemory()
+    {
+        if (data)
+            munmap(data, size);
+    }
+    bool allocate(size_t bytes)
+    {
+        constexpr size_t kHuge = size_t(2) << 20;
+        const size_t wanted = (bytes + kHuge - 1) / kHuge * kHuge;
+        // Mapped with room to start on a huge-page boundary, the rest given back.
+        void *p = mmap(nullptr, wanted + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                       -1, 0);
+        if (p == MAP_FAILED)
+            return false;
+        auto *base = static_cast<uchar *>(p);
+        const size_t skip = (kHuge - reinterpret_cast<uintptr_t>(base) % kHuge) % kHuge;
+        if (skip)
+            munmap(base, skip);
+        if (kHuge - skip)
+            munmap(base + skip + wanted, kHuge - skip);
+        data = base + skip;
+        size = wanted;
+        madvise(data, size, MADV_HUGEPAGE);
+        return true;
+    }
+};
+
+// The root window through GetImage in bands of about 1 MiB, copied into memory of its own as
+// they arrive: the replies' buffers are used again from band to band, so that the picture's
+// pages are the only new ones, and the server works on the next band meanwhile.
+QImage grabRootInBands(xcb_connection_t *c, const xcb_screen_t *screen, const PixelLayout &layout)
+{
+    constexpr int kBandBytes = 1 << 20;
+    const int w = screen->width_in_pixels, h = screen->height_in_pixels;
+    const int bpl = bytesPerLine(layout, w);
+    auto memory = std::make_unique<PictureMemory>();
+    if (w == 0 || h == 0 || !memory->allocate(size_t(bpl) * size_t(h)))
+        return {};
+    const int rows = std::max(1, kBandBytes / bpl);
+    std::vector<xcb_get_image_cookie_t> cookies;
+    for (int y = 0; y < h; y += rows)
+        cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, int16_t(y),
+                                        uint16_t(w), uint16_t(std::min(rows, h - y)), ~0u));
+    bool ok = true;
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        if (!ok) {
+            xcb_discard_reply(c, cookies[i].sequence);
+            continue;
+        }
+        xcb_generic_error_t *error = nullptr;
+        const auto reply = xcb::own(xcb_get_image_reply(c, cookies[i], &error));
+        std::free(error);
+        const int y = int(i) * rows;
+        const size_t bytes = size_t(bpl) * size_t(std::min(rows, h - y));
+        ok = reply && size_t(xcb_get_image_data_length(reply.get())) >= bytes;
+        if (ok)
+            std::memcpy(memory->data + size_t(y) * size_t(bpl), xcb_get_image_data(reply.get()),
+                        bytes);
+    }
+    if (!ok)
+        return {};
+    PictureMemory *owner = memory.release();
+    return QImage(
+        owner->data, w, h, bpl, layout.format,
+        [](void *p) { delete static_cast<PictureMemory *>(p); }, owner);
+}
+
 QMargins frameExtents(const QList<quint32> &values)
 {
     if (values.size() < 4)
@@ -203,9 +280,7 @@ QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString 
     if (ahead)
         picture = grabThroughShm(c, screen, layout, std::move(prepared));
     if (picture.isNull())
-        picture = grabThroughGetImage(
-            c, screen->root, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels),
-            layout);
+        picture = grabRootInBands(c, screen, layout);
     if (picture.isNull() && !ahead)
         picture = grabThroughShm(c, screen, layout, nullptr);
     if (picture.isNull())
