@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -115,12 +116,41 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, const EncodeOpti
     return data;
 }
 
+namespace {
+
+// Hands the data to the disk a MiB at a time as it is written, so that the sync before the
+// rename finds little left to write.
+class WritingOutFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 written = QSaveFile::writeData(data, length);
+        if (written > 0 && (pending_ += written) >= kWriteOutBytes) {
+            ::sync_file_range(handle(), writtenOut_, pending_, SYNC_FILE_RANGE_WRITE);
+            writtenOut_ += pending_;
+            pending_ = 0;
+        }
+        return written;
+    }
+
+private:
+    static constexpr qint64 kWriteOutBytes = 1 << 20;
+    qint64 writtenOut_ = 0;
+    qint64 pending_ = 0;
+};
+
+} // namespace
+
 bool saveImage(const QImage &image, const QString &path, ImageFormat format,
                const EncodeOptions &options, QString *error)
 {
     // Unbuffered: the writers write large blocks anyway, and a buffered file loses the
     // reason of a failed write.
-    QSaveFile file(path);
+    WritingOutFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return codec::fail(error, file.errorString());
     if (!encodeImage(image, format, &file, options, error))
