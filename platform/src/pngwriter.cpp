@@ -349,8 +349,8 @@ public:
         chunk.assign(size_t(kChunkHead), 0);
         std::memcpy(chunk.data() + 4, "IDAT", 4);
         if (first) {
-            chunk.push_back(0x78);
-            chunk.push_back(zlibFlags(kLevel));
+            const uint8_t zlibHeader[kZlibHeader] = {0x78, zlibFlags(kLevel)};
+            chunk.insert(chunk.end(), zlibHeader, zlibHeader + kZlibHeader);
         }
         if (!deflater_.compress(own - dictionary, dictionary, own, stripe.length, last, &chunk))
             return false;
@@ -549,10 +549,9 @@ bool writePng(const QImage &input, QIODevice *device, std::optional<double> dots
     if (!ok)
         return fail(error, device->errorString());
     if (!encodeStripes(reader, channels, image.height(), stripes, chunks, threads)) {
-        // A device that took every byte so far failed in the compression.
-        const QString reason = device->errorString();
+        // A failed write says why; otherwise the compression failed.
         return fail(error, chunks.failed()
-                               ? reason
+                               ? device->errorString()
                                : QStringLiteral("The picture could not be compressed."));
     }
     if (!chunks.write("IEND", nullptr, 0))
