@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <platform/imagecodec.h>
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
 #include <csignal>
-#include <platform/imagecodec.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <testsupport/desktop.h>
 #include <zlib.h>
 
 using namespace testsupport;
@@ -275,6 +277,10 @@ private Q_SLOTS:
         QTest::newRow("png from grey")
             << ImageFormat::Png << opaque.convertToFormat(QImage::Format_Grayscale8)
             << opaque.convertToFormat(QImage::Format_Grayscale8) << 0 << 0.0 << "PNG";
+        // Several MiB of file: the stripes go to the disk while later ones are compressed.
+        const QImage large = noise(1500, 1000);
+        QTest::newRow("png of many stripes")
+            << ImageFormat::Png << large << large << 0 << 0.0 << "PNG";
         QTest::newRow("tiff opaque") << ImageFormat::Tiff << opaque << opaque << 0 << 0.0 << "TIFF";
         QTest::newRow("tiff keeps alpha")
             << ImageFormat::Tiff << translucent << translucent << 0 << 0.0 << "TIFF";
