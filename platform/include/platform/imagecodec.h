@@ -32,7 +32,9 @@ struct EncodeOptions
     int threads = 0;
 };
 
-// Encodes at the highest quality (JPEG quality 100). Returns false with a message.
+// Encodes at the highest quality (JPEG quality 100). Returns false with a message. The PNG
+// writer writes its stripes from its own threads, one at a time: the device must take writes
+// from any thread, as files and buffers do (sockets and processes do not).
 bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
                  const EncodeOptions &options = {}, QString *error = nullptr);
 QByteArray encodeImage(const QImage &image, ImageFormat format, const EncodeOptions &options = {});
