@@ -60,9 +60,11 @@ QFuture<QByteArray> ClipboardPicture::encodeTiff(const std::shared_ptr<Pending> 
 QByteArray ClipboardPicture::tiff() const
 {
     if (!file_.isNull() && (!tiff_.isValid() || tiff_.result().isEmpty())) {
-        // Seldom asked for on Linux: made each time rather than kept.
-        const QImage picture = readPicture(file_.bytes(), Orientation::AsStored);
-        return picture.isNull() ? QByteArray() : encodeImage(picture, ImageFormat::Tiff);
+        // Seldom asked for on Linux: made from the file at the first request, then kept.
+        tiff_ = QtConcurrent::run(encodingPool(), [file = file_] {
+            const QImage picture = readPicture(file.bytes(), Orientation::AsStored);
+            return picture.isNull() ? QByteArray() : encodeImage(picture, ImageFormat::Tiff);
+        });
     }
     if (!tiff_.isValid())
         tiff_ = encodeTiff(pending_);

@@ -30,7 +30,7 @@ public:
     void awaitFile(const QString &path) { awaitedFile_ = path; }
     QString awaitedFile() const { return awaitedFile_; }
     // That file, written and held open: the PNG is its bytes from now on, the TIFF is made
-    // from it when asked, and neither the pixels nor an encoding stay in memory.
+    // from it at its first request, and the pixels no longer stay in memory.
     void useFile(const HeldFile &png);
 
 private:
