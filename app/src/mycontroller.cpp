@@ -453,8 +453,10 @@ void MyController::captureWritten(const QString &path, const QString &name, bool
         openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
         return;
     }
-    clipboardFileWritten(path);
-    if (const HeldFile file = HeldFile::open(path); !file.isNull())
+    // One open file serves the clipboard and the history entry.
+    const HeldFile file = HeldFile::open(path);
+    clipboardFileWritten(path, file);
+    if (!file.isNull())
         addHistory(file, name);
 }
 

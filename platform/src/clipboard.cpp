@@ -127,7 +127,7 @@ void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture)
         clipboard->setMimeData(new ClipboardImage(std::move(picture)), QClipboard::Clipboard);
 }
 
-void clipboardFileWritten(const QString &path)
+void clipboardFileWritten(const QString &path, const HeldFile &file)
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
     // Floatcap's own data while it owns the clipboard; anything else is none of its business.
@@ -136,11 +136,9 @@ void clipboardFileWritten(const QString &path)
                   : nullptr;
     if (!image || image->picture()->awaitedFile() != path)
         return;
-    PictureFile refusal;
-    const HeldFile file = HeldFile::open(path, &refusal);
     if (file.isNull()) {
         qCWarning(lcPlatform).noquote()
-            << "the clipboard keeps its picture in memory:" << path << refusal.detail;
+            << "the clipboard keeps its picture in memory:" << path << "cannot be held";
         return;
     }
     image->picture()->useFile(file);

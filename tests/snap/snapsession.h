@@ -17,6 +17,15 @@
 namespace snaptest {
 
 inline const QString kOpened = QStringLiteral("snap window ");
+// The environment under which a snap program logs the debug lines tests wait for.
+inline const QStringList kDebugMessages = {
+    QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
+
+// xdotool, its arguments in one line.
+inline bool xdo(const QString &command)
+{
+    return testsupport::xdotool(command.split(QLatin1Char(' ')));
+}
 
 // `floatcap FILE...`, or the driver that opens snaps the same way and logs their ids.
 class SnapProgram

@@ -16,13 +16,6 @@ using namespace snaptest;
 
 namespace {
 
-const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
-
-bool xdo(const QString &command)
-{
-    return xdotool(command.split(QLatin1Char(' ')));
-}
-
 bool nearlyWhite(QRgb c)
 {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
@@ -71,7 +64,7 @@ class TestSnapDragOut : public QObject
     {
         Opened o;
         pointerTo(700, 600);
-        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kMessages);
+        o.snaps = std::make_unique<SnapProgram>(QStringList{path}, kDebugMessages);
         const QList<quint64> ids = o.snaps->waitForSnaps(1, kPatience);
         if (!ids.isEmpty()) {
             o.id = ids.first();

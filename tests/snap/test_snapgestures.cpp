@@ -12,13 +12,6 @@ using namespace snaptest;
 
 namespace {
 
-const QStringList kMessages = {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")};
-
-bool xdo(const QString &command)
-{
-    return xdotool(command.split(QLatin1Char(' ')));
-}
-
 // The snap's opacity as the window manager and compositor read it; 1 when unset.
 double windowOpacity(quint64 id)
 {
@@ -48,7 +41,7 @@ class TestSnapGestures : public QObject
     {
         Opened o;
         pointerTo(900, 700);
-        o.snaps = std::make_unique<SnapProgram>(QStringList{path_}, kMessages);
+        o.snaps = std::make_unique<SnapProgram>(QStringList{path_}, kDebugMessages);
         const QList<quint64> ids = o.snaps->waitForSnaps(1);
         if (!ids.isEmpty()) {
             o.id = ids.first();

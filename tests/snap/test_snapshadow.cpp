@@ -21,7 +21,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("p.png"));
         QVERIFY(writePng(picture, path));
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({path}, {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")});
+        SnapProgram snaps({path}, kDebugMessages);
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const quint64 id = ids.first();

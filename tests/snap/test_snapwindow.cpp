@@ -124,8 +124,7 @@ private Q_SLOTS:
     void filesOpenedAtOnceCascadeAndSayOpen()
     {
         QVERIFY(pointerTo(700, 600));
-        SnapProgram snaps({picturePath_, picturePath_, picturePath_},
-                          {QStringLiteral("QT_LOGGING_RULES=floatcap.*.debug=true")},
+        SnapProgram snaps({picturePath_, picturePath_, picturePath_}, kDebugMessages,
                           SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(3);
         QCOMPARE(ids.size(), 3);

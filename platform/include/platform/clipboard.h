@@ -68,9 +68,9 @@ private:
 // then on, so it outlives the window that put it there.
 void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture);
 
-// The capture file at `path` is complete: the clipboard's picture, when it waits for that file,
-// is served from it from now on.
-void clipboardFileWritten(const QString &path);
+// The capture file at `path` is complete and held as `file`: the clipboard's picture, when it
+// waits for that file, is served from it from now on.
+void clipboardFileWritten(const QString &path, const HeldFile &file);
 
 // Replaces whatever the clipboard held by the text, as text/plain;charset=utf-8 and the
 // targets every X11 text copy offers (UTF8_STRING, TEXT, ...).
