@@ -5,6 +5,11 @@
 // with picom, on the display it is given (run_bench_latency gives a 3840x2160 Xvfb with
 // openbox showing desk4k.png).
 //
+// Painted means the window's own pixels: a compositor paints a frame as soon as a window maps,
+// whatever the window holds, so a snap counts once the pixel over a marker, a small window put
+// under everything while the overlay is up, is no longer the marker's colour. With picom, the
+// root's wallpaper is handed to it through _XROOTPMAP_ID, so that it paints the same desktop.
+//
 //   bench_latency [ROUNDS]
 //
 // Environment: FLOATCAP_BIN_DIR (the built programs), FLOATCAP_FIXTURES (the pictures),
@@ -44,6 +49,7 @@ using namespace testsupport;
 namespace {
 
 constexpr xcb_keysym_t kControl = 0xffe3, kShift = 0xffe1, kFive = 0x35, kEscape = 0xff1b;
+constexpr quint32 kMarkerColour = 0xff00ff;
 
 double median(std::vector<double> v)
 {
@@ -72,7 +78,6 @@ public:
             return;
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         root_ = screen->root;
-        screenDrawable_ = root_;
         screenRect_ = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
         const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c_, &xcb_damage_id);
         if (!damage || !damage->present)
@@ -109,6 +114,29 @@ public:
         return owned;
     }
 
+    // A compositor paints the desktop's background from the pixmap the root's property names;
+    // the root's pixels of now become that pixmap, kept for as long as this connection lasts.
+    void publishBackground()
+    {
+        const xcb_pixmap_t pixmap = xcb_generate_id(c_);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        xcb_create_pixmap(c_, screen->root_depth, pixmap, root_, uint16_t(screenRect_.width()),
+                          uint16_t(screenRect_.height()));
+        const xcb_gcontext_t gc = xcb_generate_id(c_);
+        const uint32_t inferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+        xcb_create_gc(c_, gc, pixmap, XCB_GC_SUBWINDOW_MODE, &inferiors);
+        xcb_copy_area(c_, root_, pixmap, gc, 0, 0, 0, 0, uint16_t(screenRect_.width()),
+                      uint16_t(screenRect_.height()));
+        xcb_free_gc(c_, gc);
+        auto *atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, false, 13, "_XROOTPMAP_ID"), nullptr);
+        if (atom)
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, atom->atom, XCB_ATOM_PIXMAP, 32,
+                                1, &pixmap);
+        free(atom);
+        reset();
+    }
+
     // A compositor paints on its overlay window, whose damage the root's does not show.
     void watchCompositorOverlay()
     {
@@ -116,7 +144,6 @@ public:
             c_, xcb_composite_get_overlay_window(c_, root_), nullptr);
         if (reply) {
             watch(reply->overlay_win);
-            screenDrawable_ = reply->overlay_win;
             free(reply);
         }
         xcb_flush(c_);
@@ -128,7 +155,6 @@ public:
             damages_.pop_back();
         }
         xcb_composite_release_overlay_window(c_, root_);
-        screenDrawable_ = root_;
         xcb_flush(c_);
     }
 
@@ -172,13 +198,14 @@ public:
         unmapped_ = 0;
     }
 
-    // The pixel on screen now, 0xRRGGBB.
+    // The pixel on screen now, 0xRRGGBB. The root's pixels are the screen's, with or without a
+    // compositor painting on its overlay window.
     quint32 pixel(QPoint at)
     {
         auto *image =
             xcb_get_image_reply(c_,
-                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, screenDrawable_,
-                                              int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(at.x()),
+                                              int16_t(at.y()), 1, 1, ~0u),
                                 nullptr);
         quint32 value = 0;
         if (image && xcb_get_image_data_length(image) >= 4)
@@ -209,11 +236,70 @@ public:
             if (area(damage_.intersected(*window)) < qint64(window->width()) * window->height())
                 continue;
             const double ms = clock.nsecsElapsed() / 1e6;
-            // The compositor's overlay window reads back black: there its damage is the paint.
-            if (!probe || screenDrawable_ != root_ || pixel(probe->first) != probe->second)
+            // A compositor paints a frame as soon as a window maps, whatever the window holds.
+            if (!probe || pixel(probe->first) != probe->second)
                 return ms;
         }
         return -1;
+    }
+
+    // A small window of one colour at the bottom of the stack, under everything a capture shows:
+    // what the screen shows there once the overlay has gone and before the snap has painted.
+    void putMarker(QPoint at)
+    {
+        marker_ = xcb_generate_id(c_);
+        const uint32_t values[] = {kMarkerColour, 1};
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, marker_, root_, int16_t(at.x() - 4),
+                          int16_t(at.y() - 4), 9, 9, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                          values);
+        const uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(c_, marker_, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        xcb_map_window(c_, marker_);
+        reset();
+    }
+    void removeMarker()
+    {
+        if (marker_)
+            xcb_destroy_window(c_, marker_);
+        marker_ = 0;
+        reset();
+    }
+
+    // The floor of this desktop: milliseconds from mapping a plain window of the whole screen,
+    // which the X server fills with one colour itself, until it is on screen.
+    double plainWindow()
+    {
+        const xcb_window_t w = xcb_generate_id(c_);
+        const uint32_t colour = 0x3366cc;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 0, 0, uint16_t(screenRect_.width()),
+                          uint16_t(screenRect_.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &colour);
+        const QPoint probe = screenRect_.center();
+        reset();
+        QElapsedTimer clock;
+        clock.start();
+        xcb_map_window(c_, w);
+        xcb_flush(c_);
+        double ms = -1;
+        std::optional<QRect> window;
+        while (clock.elapsed() < 10000) {
+            if (!next(clock, 10000))
+                continue;
+            if (!window) {
+                for (const QRect &m : mapped_)
+                    if (m.width() >= screenRect_.width())
+                        window = m.intersected(screenRect_), damage_ = {};
+                continue;
+            }
+            if (area(damage_.intersected(*window)) >= area(*window) && pixel(probe) == colour) {
+                ms = clock.nsecsElapsed() / 1e6;
+                break;
+            }
+        }
+        xcb_destroy_window(c_, w);
+        reset();
+        return ms;
     }
 
     // Until damage touches `spot` (the overlay drew what the pointer did).
@@ -302,7 +388,6 @@ private:
 
     xcb_connection_t *c_ = nullptr;
     xcb_window_t root_ = 0;
-    xcb_drawable_t screenDrawable_ = 0; // where the screen's pixels are: the compositor's overlay
     QRect screenRect_;
     uint8_t damageEvent_ = 0;
     std::vector<xcb_damage_damage_t> damages_;
@@ -311,6 +396,7 @@ private:
     QList<QRect> mapped_;
     QRegion damage_;
     int unmapped_ = 0;
+    xcb_window_t marker_ = 0;
 };
 
 struct CommandRun
@@ -450,7 +536,7 @@ void printLargestMappings(int pid, const char *when)
 // The figures of one desktop (without or with a compositor).
 struct Figures
 {
-    std::vector<double> overlay, regionSnap, screenSnap, flameshotOverlay;
+    std::vector<double> overlay, regionSnap, screenSnap, flameshotOverlay, plainWindow;
     std::vector<double> grabSeconds, scrotSeconds, flameshotSeconds;
     qint64 grabBytes = 0, scrotBytes = 0, flameshotBytes = 0;
     std::optional<Usage> idleBefore, idleAfter; // before any capture, after the rounds
@@ -492,6 +578,7 @@ public:
             const double overlay = openOverlay();
             // A 500x300 region dragged at a hand's speed.
             const QPoint from(s.width() / 3, s.height() / 3), to = from + QPoint(500, 300);
+            x_.putMarker(from + QPoint(250, 150));
             x_.move(from.x(), from.y());
             x_.button(true);
             for (int step = 1; step <= 10; ++step) {
@@ -500,14 +587,16 @@ public:
                 QThread::msleep(8);
             }
             x_.waitDamageAt(QRect(to - QPoint(4, 4), QSize(8, 8)));
-            const double region = release(QSize(500, 300));
+            const double region = release(QSize(500, 300), from + QPoint(250, 150));
             closeSnap();
 
             const double overlay2 = openOverlay();
+            const QPoint spot(s.width() / 4, s.height() / 4);
+            x_.putMarker(spot);
             x_.move(s.width() / 2, s.height() / 2);
             x_.waitDamageAt(QRect(s.width() / 2 - 8, s.height() / 2 - 8, 16, 16));
             x_.button(true);
-            const double screen = release(s.size());
+            const double screen = release(s.size(), spot);
             closeSnap();
             if (overlay < 0 || overlay2 < 0 || region < 0 || screen < 0) {
                 fprintf(stderr,
@@ -521,6 +610,7 @@ public:
             f.overlay.push_back(overlay2);
             f.regionSnap.push_back(region);
             f.screenSnap.push_back(screen);
+            f.plainWindow.push_back(x_.plainWindow());
             printf("  floatcap round %d: hot key -> overlay %.0f / %.0f ms, release -> snap "
                    "500x300 %.0f ms, screen %.0f ms\n",
                    i + 1, overlay, overlay2, region, screen);
@@ -640,13 +730,14 @@ private:
         return ms;
     }
 
-    double release(QSize minimum)
+    // Until the snap's own pixels are on screen where the marker lies under it.
+    double release(QSize minimum, QPoint marker)
     {
         x_.reset();
         QElapsedTimer clock;
         clock.start();
         x_.button(false);
-        return x_.waitPainted(clock, minimum);
+        return x_.waitPainted(clock, minimum, std::pair{marker, kMarkerColour});
     }
 
     void closeSnap()
@@ -655,6 +746,7 @@ private:
         x_.reset();
         x_.tap(kEscape);
         x_.waitUnmapped();
+        x_.removeMarker();
         settle(150);
     }
 
@@ -681,6 +773,9 @@ void report(const char *desktop, const Figures &f)
         "flameshot gui", "60 ms");
     row("release to snap painted, 500x300", median(f.regionSnap), -1, "", "40 ms");
     row("release to snap painted, screen", median(f.screenSnap), -1, "", "60 ms");
+    printf("(the floor here: a plain window of the whole screen that the X server fills itself is "
+           "on screen %.0f ms after it is mapped)\n",
+           median(f.plainWindow));
     const double scrot = median(f.scrotSeconds);
     printf("\n| screen to PNG | s | x scrot | MB | x scrot |\n|---|---|---|---|---|\n");
     auto line = [&](const char *name, const std::vector<double> &s, qint64 bytes) {
@@ -752,6 +847,7 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIntValue("BENCH_NO_PICOM") || !hasProgram(QStringLiteral("picom")))
         return 0;
+    x.publishBackground();
     QProcess picom;
     picom.start(QStringLiteral("picom"), {QStringLiteral("--backend"), QStringLiteral("xrender"),
                                           QStringLiteral("--no-fading-openclose")});
