@@ -6,13 +6,20 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace picturehandoff {
 namespace {
+
+// The received pictures' memfds by their pixels' address; the last copy of a picture takes
+// its entry away, on whichever thread lets it go.
+std::mutex memfdsMutex;
+std::unordered_map<const void *, int> memfds;
 
 constexpr quint32 kMagic = 0x46435032; // "FCP2"
 constexpr int kMaxSide = 1 << 15;
@@ -194,8 +201,8 @@ std::optional<Handed> receive(int socket, QString *error)
     // Not populated up front: the first paint's read faults map the sender's pages sixteen at a
     // time, where MAP_POPULATE takes them one by one (about 14 ms sooner for a 4K screen).
     void *memory = mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
-    close(fd);
     if (memory == MAP_FAILED) {
+        close(fd);
         fail(error, QStringLiteral("mmap"));
         return std::nullopt;
     }
@@ -203,6 +210,7 @@ std::optional<Handed> receive(int socket, QString *error)
     {
         void *memory;
         size_t size;
+        int fd;
     };
     Handed handed;
     if ((header.placed & HasRegion) && header.region[2] > 0 && header.region[3] > 0)
@@ -210,17 +218,33 @@ std::optional<Handed> receive(int socket, QString *error)
             QRect(header.region[0], header.region[1], header.region[2], header.region[3]);
     if (header.placed & HasPointer)
         handed.placement.pointer = QPoint(header.pointer[0], header.pointer[1]);
-    auto *mapping = new Mapping{memory, size};
+    auto *mapping = new Mapping{memory, size, fd};
+    {
+        const std::lock_guard lock(memfdsMutex);
+        memfds[memory] = fd;
+    }
     handed.picture = QImage(
         static_cast<const uchar *>(memory), header.width, header.height, header.bytesPerLine,
         QImage::Format(header.format),
         [](void *p) {
             auto *m = static_cast<Mapping *>(p);
+            {
+                const std::lock_guard lock(memfdsMutex);
+                memfds.erase(m->memory);
+            }
             munmap(m->memory, m->size);
+            close(m->fd);
             delete m;
         },
         mapping);
     return handed;
+}
+
+int memfdOf(const QImage &picture)
+{
+    const std::lock_guard lock(memfdsMutex);
+    const auto found = memfds.find(picture.constBits());
+    return found == memfds.end() ? -1 : found->second;
 }
 
 } // namespace picturehandoff

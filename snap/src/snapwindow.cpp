@@ -18,6 +18,8 @@
 #include <platform/geometry.h>
 #include <platform/imagecodec.h>
 #include <platform/picturefile.h>
+#include <platform/picturehandoff.h>
+#include <platform/sharedpicture.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
 #include <settings/settings.h>
@@ -405,6 +407,7 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
         create();
         applyUnmappedState();
         updateInputShape();
+        showPictureOnExpose();
     }
     const bool mapping = !isMapped();
     show();
@@ -538,6 +541,37 @@ void SnapWindow::updateInputShape()
     const QRectF picture = QRectF(view_->geometry());
     windowstate::setInputShape(windowstate::x11Window(windowHandle()),
                                QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
+}
+
+void SnapWindow::showPictureOnExpose()
+{
+    // Without a compositor a new capture's window is its picture, pixel for pixel, until its
+    // first paint adds the message: the X server puts it there from the capture tool's memory
+    // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K).
+    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle())
+        return;
+    const int memfd = picturehandoff::memfdOf(originalImage_);
+    const QImage::Format format = originalImage_.format();
+    if (memfd < 0 ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+        return;
+    const windowstate::X11Window native = windowstate::x11Window(windowHandle());
+    if (!native.isValid())
+        return;
+    pictureForExpose_ = SharedPicture::attach(native.connection, memfd, originalImage_.size());
+    if (pictureForExpose_)
+        windowHandle()->installEventFilter(this);
+}
+
+bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && pictureForExpose_ && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        pictureForExpose_->putOn(windowstate::x11Window(windowHandle()).window);
+        pictureForExpose_.reset();
+        windowHandle()->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SnapWindow::paintEvent(QPaintEvent *)

@@ -35,4 +35,8 @@ bool send(int socket, const QImage &picture, const Placement &placement, QString
 // not a well-formed, sealed picture. A placement with an empty region is dropped.
 std::optional<Handed> receive(int socket, QString *error);
 
+// The sealed memfd that holds a picture received here, open for as long as its pixels live;
+// -1 for any other picture. The X server can read the pixels from it without a copy.
+int memfdOf(const QImage &picture);
+
 } // namespace picturehandoff

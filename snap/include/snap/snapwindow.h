@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class SharedPicture;
+
 struct SnapPlacement;
 
 class ClipboardPicture;
@@ -166,6 +168,10 @@ private:
 
     bool loaded_ = false;
     bool shapedWhenMapped_ = false;
+    // Until the window is first exposed: the captured picture, for the X server to show.
+    std::unique_ptr<SharedPicture> pictureForExpose_;
+    void showPictureOnExpose();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
