@@ -50,6 +50,7 @@ namespace {
 
 constexpr xcb_keysym_t kControl = 0xffe3, kShift = 0xffe1, kFive = 0x35, kEscape = 0xff1b;
 constexpr quint32 kMarkerColour = 0xff00ff;
+constexpr int kReactionMs = 200; // a quick user's reaction to what appears
 
 double median(std::vector<double> v)
 {
@@ -576,6 +577,7 @@ public:
         const QRect s = x_.screen();
         for (int i = 0; i < rounds_; ++i) {
             const double overlay = openOverlay();
+            reactToOverlay();
             // A 500x300 region dragged at a hand's speed.
             const QPoint from(s.width() / 3, s.height() / 3), to = from + QPoint(500, 300);
             x_.putMarker(from + QPoint(250, 150));
@@ -591,6 +593,7 @@ public:
             closeSnap();
 
             const double overlay2 = openOverlay();
+            reactToOverlay();
             const QPoint spot(s.width() / 4, s.height() / 4);
             x_.putMarker(spot);
             x_.move(s.width() / 2, s.height() / 2);
@@ -729,6 +732,10 @@ private:
         x_.hotKeyUp();
         return ms;
     }
+
+    // A user sees the overlay before moving: a release is timed from a desktop at rest, not
+    // from one still busy with the overlay's start.
+    static void reactToOverlay() { settle(kReactionMs); }
 
     // Until the snap's own pixels are on screen where the marker lies under it.
     double release(QSize minimum, QPoint marker)
