@@ -323,6 +323,15 @@ void Overlay::paintMagnifier(QPainter &p, const QRect &box) const
 
 void Overlay::exposeEvent(QExposeEvent *event)
 {
+    // At the first expose the X server shows the dimmed frozen screen itself, while this
+    // window's first paint still makes its buffer.
+    const Snapshot &snapshot = selection_->snapshot();
+    if (!firstExposed_ && isExposed()) {
+        firstExposed_ = true;
+        if (snapshot.showDimmedOn)
+            snapshot.showDimmedOn(quint32(winId()),
+                                  screen_.rect.intersected(snapshot.desktop.rect()), kDim.alpha());
+    }
     QRasterWindow::exposeEvent(event);
     if (isExposed())
         selection_->overlayExposed(this);

@@ -53,6 +53,7 @@ private:
     int px(qreal logical) const;
 
     InteractiveSelection *selection_;
+    bool firstExposed_ = false;
     ScreenInfo screen_;
     QImage picture_; // this screen's part of the frozen desktop, shared, not copied
     QFont labelFont_, hintFont_, infoFont_;

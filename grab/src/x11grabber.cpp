@@ -18,6 +18,7 @@
 #include <sys/shm.h>
 #include <vector>
 #include <xcb/composite.h>
+#include <xcb/render.h>
 #include <xcb/shm.h>
 
 namespace grab {
@@ -137,9 +138,10 @@ bool getImageInto(xcb_connection_t *c, const xcb_screen_t *screen, const ShmSegm
     return reply != nullptr;
 }
 
-// The picture lives in the segment for as long as the picture lives.
+// The picture lives in the segment for as long as the picture lives, and the server keeps
+// the segment attached as long, for the overlay's first frame.
 QImage grabThroughShm(xcb_connection_t *c, const xcb_screen_t *screen, const PixelLayout &layout,
-                      std::unique_ptr<ShmSegment> segment)
+                      std::unique_ptr<ShmSegment> segment, ShmSegment **held)
 {
     const int w = screen->width_in_pixels, h = screen->height_in_pixels;
     const int bpl = bytesPerLine(layout, w);
@@ -148,11 +150,11 @@ QImage grabThroughShm(xcb_connection_t *c, const xcb_screen_t *screen, const Pix
         segment = attachedSegment(c, size);
     if (!segment)
         return {};
-    const bool ok = getImageInto(c, screen, *segment);
-    segment->detach();
-    if (!ok)
+    if (!getImageInto(c, screen, *segment))
         return {};
     ShmSegment *owner = segment.release();
+    if (held)
+        *held = owner;
     return QImage(
         static_cast<uchar *>(owner->memory), w, h, bpl, layout.format,
         [](void *p) { delete static_cast<ShmSegment *>(p); }, owner);
@@ -261,11 +263,59 @@ QMargins frameExtents(const QList<quint32> &values)
     return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
 }
 
+// RENDER's picture format of a visual; 0 when the server has no RENDER or no such format.
+uint32_t pictFormatOf(xcb_connection_t *c, xcb_visualid_t visual)
+{
+    const xcb_query_extension_reply_t *render = xcb_get_extension_data(c, &xcb_render_id);
+    if (!render || !render->present)
+        return 0;
+    const auto formats =
+        xcb::own(xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
+    if (!formats)
+        return 0;
+    for (auto screen = xcb_render_query_pict_formats_screens_iterator(formats.get()); screen.rem;
+         xcb_render_pictscreen_next(&screen))
+        for (auto depth = xcb_render_pictscreen_depths_iterator(screen.data); depth.rem;
+             xcb_render_pictdepth_next(&depth))
+            for (auto v = xcb_render_pictdepth_visuals_iterator(depth.data); v.rem;
+                 xcb_render_pictvisual_next(&v))
+                if (v.data->visual == visual)
+                    return v.data->format;
+    return 0;
+}
+
+// The server copies part of the picture it holds onto the window and darkens it there: the
+// window shows the dimmed frozen screen before this process has painted a pixel of it.
+void putDimmed(xcb_connection_t *c, xcb_shm_seg_t segment, QSize whole, uint32_t pictFormat,
+               xcb_window_t window, const QRect &part, int dimAlpha)
+{
+    const auto geometry = xcb::own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry || geometry->width != part.width() || geometry->height != part.height())
+        return;
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, window, 0, nullptr);
+    xcb_shm_put_image(c, window, gc, uint16_t(whole.width()), uint16_t(whole.height()),
+                      uint16_t(part.x()), uint16_t(part.y()), uint16_t(part.width()),
+                      uint16_t(part.height()), 0, 0, geometry->depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      false, segment, 0);
+    xcb_free_gc(c, gc);
+    const xcb_render_picture_t picture = xcb_generate_id(c);
+    xcb_render_create_picture(c, picture, window, pictFormat, 0, nullptr);
+    // Premultiplied: black at this alpha.
+    const xcb_render_color_t black{0, 0, 0, uint16_t(dimAlpha * 257)};
+    const xcb_rectangle_t all{0, 0, uint16_t(part.width()), uint16_t(part.height())};
+    xcb_render_fill_rectangles(c, XCB_RENDER_PICT_OP_OVER, picture, black, 1, &all);
+    xcb_render_free_picture(c, picture);
+    xcb_flush(c);
+}
+
 } // namespace
 
 QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error,
-                       std::unique_ptr<ShmSegment> prepared)
+                       std::unique_ptr<ShmSegment> prepared, ShmSegment **held)
 {
+    if (held)
+        *held = nullptr;
     const PixelLayout layout = layoutFor(c, screen, screen->root_depth);
     if (layout.format == QImage::Format_Invalid) {
         *error = QStringLiteral("the X server's pixel format (depth %1) is not supported")
@@ -278,11 +328,11 @@ QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString 
     const bool ahead = prepared != nullptr;
     QImage picture;
     if (ahead)
-        picture = grabThroughShm(c, screen, layout, std::move(prepared));
+        picture = grabThroughShm(c, screen, layout, std::move(prepared), held);
     if (picture.isNull())
         picture = grabRootInBands(c, screen, layout);
     if (picture.isNull() && !ahead)
-        picture = grabThroughShm(c, screen, layout, nullptr);
+        picture = grabThroughShm(c, screen, layout, nullptr, held);
     if (picture.isNull())
         *error = QStringLiteral("the X server refused to give the screen's picture");
     return picture;
@@ -469,6 +519,7 @@ void X11Grabber::prepare()
     prepared_ = attachedSegment(connection_, size);
     if (!prepared_)
         return;
+    rootPictFormat_ = pictFormatOf(connection_, screen_->root_visual);
     // Both sides touch every page now rather than at the grab.
     std::memset(prepared_->memory, 0, size);
     getImageInto(connection_, screen_, *prepared_);
@@ -501,9 +552,26 @@ Snapshot X11Grabber::snapshot(QString *error) const
     }
     QElapsedTimer timer;
     timer.start();
-    shot.desktop = grabRootPicture(connection_, screen_, error, std::move(prepared_));
+    ShmSegment *held = nullptr;
+    shot.desktop = grabRootPicture(connection_, screen_, error, std::move(prepared_), &held);
     if (shot.desktop.isNull())
         return shot;
+    if (held && rootPictFormat_ && screen_->root_depth == 24) {
+        // Once: the server lets the segment go after that first frame, rather than when this
+        // tool ends, just as the snap it made opens. The picture, kept with the function,
+        // keeps the segment.
+        shot.showDimmedOn = [c = connection_, held, picture = shot.desktop,
+                             format = rootPictFormat_](quint32 window, const QRect &part,
+                                                       int dimAlpha) {
+            if (!held->segment)
+                return;
+            putDimmed(c, held->segment, picture.size(), format, window, part, dimAlpha);
+            held->detach();
+            xcb_flush(c);
+        };
+    } else if (held) {
+        held->detach();
+    }
     qCInfo(lcGrab, "grabbed %dx%d in %.1f ms", shot.desktop.width(), shot.desktop.height(),
            timer.nsecsElapsed() / 1e6);
 

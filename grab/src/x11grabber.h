@@ -11,9 +11,11 @@ namespace grab {
 // The root window's picture in screen pixels: into the shared-memory segment (XShm) prepared
 // ahead when there is one, else through GetImage, else through a new segment. A null image
 // with a reason when the server refuses.
+// `held`, when asked, tells the segment that the server still holds the picture in, owned by
+// the picture, or null.
 struct ShmSegment;
 QImage grabRootPicture(xcb_connection_t *c, const xcb_screen_t *screen, QString *error,
-                       std::unique_ptr<ShmSegment> prepared = {});
+                       std::unique_ptr<ShmSegment> prepared = {}, ShmSegment **held = nullptr);
 
 // The windows that window mode offers, bottom to top.
 QList<WindowInfo> listWindows(xcb_connection_t *c, xcb_window_t root);
@@ -49,6 +51,7 @@ private:
     xcb_screen_t *screen_;
     bool compositor_;
     mutable std::unique_ptr<ShmSegment> prepared_;
+    uint32_t rootPictFormat_ = 0; // RENDER's format of the root's visual, 0 without RENDER
 };
 
 } // namespace grab

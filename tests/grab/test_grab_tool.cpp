@@ -3,6 +3,7 @@
 // files read back by ImageMagick.
 #include "picturewindow.h"
 
+#include <grab/grabber.h>
 #include <grab/shadow.h>
 #include <testsupport/desktop.h>
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <xcb/xcb.h>
 
 using namespace testsupport;
 
@@ -29,6 +32,73 @@ QString grabTool()
 bool waitUntilReady(Program &tool)
 {
     return tool.waitForLog(QStringLiteral("keyboard grabbed"));
+}
+
+// An override-redirect window of one colour, mapped and exposed, on a connection of its own.
+struct PlainWindow
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    xcb_window_t id = 0;
+    QSize size;
+
+    explicit PlainWindow(QSize s) : size(s)
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        id = xcb_generate_id(c);
+        const uint32_t values[] = {0x123456, 1, XCB_EVENT_MASK_EXPOSURE};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, 0, 0, uint16_t(s.width()),
+                          uint16_t(s.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(c, id);
+        xcb_flush(c);
+        while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
+            const bool exposed = (e->response_type & 0x7f) == XCB_EXPOSE;
+            free(e);
+            if (exposed)
+                break;
+        }
+    }
+    ~PlainWindow() { xcb_disconnect(c); }
+
+    // Its pixels as the X server has them, 0xffRRGGBB.
+    QImage pixels() const
+    {
+        auto *reply =
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
+                                              uint16_t(size.width()), uint16_t(size.height()), ~0u),
+                                nullptr);
+        if (!reply)
+            return {};
+        const QImage image = QImage(xcb_get_image_data(reply), size.width(), size.height(),
+                                    size.width() * 4, QImage::Format_RGB32)
+                                 .copy();
+        free(reply);
+        return image;
+    }
+    void clear()
+    {
+        xcb_clear_area(c, 0, id, 0, 0, 0, 0);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+};
+
+// Whether every channel of `shown` is that of `picture` darkened by `alpha` of black, give or
+// take the rounding of two blenders.
+bool dimmedBy(const QImage &shown, const QImage &picture, int alpha)
+{
+    if (shown.size() != picture.size())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb s = shown.pixel(x, y), p = picture.pixel(x, y);
+            for (const auto &[a, b] : {std::pair{qRed(s), qRed(p)}, std::pair{qGreen(s), qGreen(p)},
+                                       std::pair{qBlue(s), qBlue(p)}})
+                if (std::abs(a - b * (255 - alpha) / 255.0) > 1.01)
+                    return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -57,6 +127,32 @@ private Q_SLOTS:
         run(QStringLiteral("display"), {"-window", "root", background});
         QCOMPARE(grabRoot().copy(0, 100, 1000, 900), wallpaper_.copy(0, 100, 1000, 900));
         xdotool({"mousemove", "960", "700"});
+    }
+
+    // The overlay's first frame: the X server puts the frozen screen on the window, dimmed,
+    // from the grab's own memory, once, and lets that memory go after.
+    void serverPutsTheDimmedScreenOnce()
+    {
+        const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(grab::BackendKind::X11);
+        QVERIFY(grabber);
+        grabber->prepare();
+        std::optional<grab::Snapshot> shot;
+        connect(grabber.get(), &grab::Grabber::taken, this,
+                [&](const grab::Snapshot &s) { shot = s; });
+        grabber->requestGrab({});
+        QVERIFY(waitUntil([&] { return shot.has_value(); }));
+        QVERIFY(shot->showDimmedOn);
+
+        const QRect part(0, 100, 1000, 900);
+        PlainWindow window(part.size());
+        shot->showDimmedOn(window.id, part, 115);
+        QVERIFY2(dimmedBy(window.pixels(), wallpaper_.copy(part), 115),
+                 "the window does not show the dimmed screen");
+        window.clear();
+        shot->showDimmedOn(window.id, part, 115);
+        QImage background(part.size(), QImage::Format_RGB32);
+        background.fill(0xff123456);
+        QCOMPARE(window.pixels(), background);
     }
 
     void init()

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,9 @@ struct Snapshot
     QImage desktop;
     QList<ScreenInfo> screens;
     QList<WindowInfo> windows; // bottom to top
+    // Where the X server still holds the desktop's picture: puts `part` of it on an exposed
+    // window of that size, dimmed by `dimAlpha` of black, without a copy on this side.
+    std::function<void(quint32 window, const QRect &part, int dimAlpha)> showDimmedOn;
 };
 
 struct GrabRequest
