@@ -8,6 +8,7 @@
 #include <testsupport/desktop.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -143,13 +144,22 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return shot.has_value(); }));
         QVERIFY(shot->showDimmedOn);
 
+        // The grabber draws through Qt's connection; its requests are done once it answers.
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11);
+        xcb_connection_t *qt = x11->connection();
+        const auto drawn = [qt] {
+            free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+        };
         const QRect part(0, 100, 1000, 900);
         PlainWindow window(part.size());
         shot->showDimmedOn(window.id, part, 115);
+        drawn();
         QVERIFY2(dimmedBy(window.pixels(), wallpaper_.copy(part), 115),
                  "the window does not show the dimmed screen");
         window.clear();
         shot->showDimmedOn(window.id, part, 115);
+        drawn();
         QImage background(part.size(), QImage::Format_RGB32);
         background.fill(0xff123456);
         QCOMPARE(window.pixels(), background);
