@@ -289,16 +289,8 @@ uint32_t pictFormatOf(xcb_connection_t *c, xcb_visualid_t visual)
 void putDimmed(xcb_connection_t *c, xcb_shm_seg_t segment, QSize whole, uint32_t pictFormat,
                xcb_window_t window, const QRect &part, int dimAlpha)
 {
-    const auto geometry = xcb::own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!geometry || geometry->width != part.width() || geometry->height != part.height())
+    if (!xcb::putSharedPart(c, window, segment, whole, part))
         return;
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, window, 0, nullptr);
-    xcb_shm_put_image(c, window, gc, uint16_t(whole.width()), uint16_t(whole.height()),
-                      uint16_t(part.x()), uint16_t(part.y()), uint16_t(part.width()),
-                      uint16_t(part.height()), 0, 0, geometry->depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                      false, segment, 0);
-    xcb_free_gc(c, gc);
     const xcb_render_picture_t picture = xcb_generate_id(c);
     xcb_render_create_picture(c, picture, window, pictFormat, 0, nullptr);
     // Premultiplied: black at this alpha.

@@ -29,18 +29,7 @@ std::unique_ptr<SharedPicture> SharedPicture::attach(xcb_connection_t *c, int me
 
 void SharedPicture::putOn(xcb_window_t window)
 {
-    const auto geometry =
-        xcb::own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
-    if (!geometry || geometry->width != pixels_.width() || geometry->height != pixels_.height() ||
-        (geometry->depth != 24 && geometry->depth != 32))
-        return;
-    const xcb_gcontext_t gc = xcb_generate_id(c_);
-    xcb_create_gc(c_, gc, window, 0, nullptr);
-    const auto w = uint16_t(pixels_.width()), h = uint16_t(pixels_.height());
-    xcb_shm_put_image(c_, window, gc, w, h, 0, 0, w, h, 0, 0, geometry->depth,
-                      XCB_IMAGE_FORMAT_Z_PIXMAP, false, segment_, 0);
-    xcb_free_gc(c_, gc);
-    xcb_flush(c_);
+    xcb::putSharedPart(c_, window, segment_, pixels_, QRect(QPoint(), pixels_));
 }
 
 SharedPicture::~SharedPicture()

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include <xcb/shm.h>
+
 namespace xcb {
 namespace {
 
@@ -87,6 +89,24 @@ xcb_connection_t *qtConnection()
     const auto *x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+bool putSharedPart(xcb_connection_t *c, xcb_window_t window, uint32_t segment, QSize whole,
+                   const QRect &part)
+{
+    const auto geometry = own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry || geometry->width != part.width() || geometry->height != part.height() ||
+        (geometry->depth != 24 && geometry->depth != 32))
+        return false;
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, window, 0, nullptr);
+    xcb_shm_put_image(c, window, gc, uint16_t(whole.width()), uint16_t(whole.height()),
+                      uint16_t(part.x()), uint16_t(part.y()), uint16_t(part.width()),
+                      uint16_t(part.height()), 0, 0, geometry->depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      false, segment, 0);
+    xcb_free_gc(c, gc);
+    xcb_flush(c);
+    return true;
 }
 
 } // namespace xcb

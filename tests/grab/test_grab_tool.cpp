@@ -35,56 +35,6 @@ bool waitUntilReady(Program &tool)
     return tool.waitForLog(QStringLiteral("keyboard grabbed"));
 }
 
-// An override-redirect window of one colour, mapped and exposed, on a connection of its own.
-struct PlainWindow
-{
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    xcb_window_t id = 0;
-    QSize size;
-
-    explicit PlainWindow(QSize s) : size(s)
-    {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        id = xcb_generate_id(c);
-        const uint32_t values[] = {0x123456, 1, XCB_EVENT_MASK_EXPOSURE};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, 0, 0, uint16_t(s.width()),
-                          uint16_t(s.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT,
-                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-        xcb_map_window(c, id);
-        xcb_flush(c);
-        while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
-            const bool exposed = (e->response_type & 0x7f) == XCB_EXPOSE;
-            free(e);
-            if (exposed)
-                break;
-        }
-    }
-    ~PlainWindow() { xcb_disconnect(c); }
-
-    // Its pixels as the X server has them, 0xffRRGGBB.
-    QImage pixels() const
-    {
-        auto *reply =
-            xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
-                                              uint16_t(size.width()), uint16_t(size.height()), ~0u),
-                                nullptr);
-        if (!reply)
-            return {};
-        const QImage image = QImage(xcb_get_image_data(reply), size.width(), size.height(),
-                                    size.width() * 4, QImage::Format_RGB32)
-                                 .copy();
-        free(reply);
-        return image;
-    }
-    void clear()
-    {
-        xcb_clear_area(c, 0, id, 0, 0, 0, 0);
-        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    }
-};
-
 // Whether every channel of `shown` is that of `picture` darkened by `alpha` of black, give or
 // take the rounding of two blenders.
 bool dimmedBy(const QImage &shown, const QImage &picture, int alpha)
@@ -153,15 +103,15 @@ private Q_SLOTS:
         };
         const QRect part(0, 100, 1000, 900);
         PlainWindow window(part.size());
-        shot->showDimmedOn(window.id, part, 115);
+        shot->showDimmedOn(window.id(), part, 115);
         drawn();
         QVERIFY2(dimmedBy(window.pixels(), wallpaper_.copy(part), 115),
                  "the window does not show the dimmed screen");
         window.clear();
-        shot->showDimmedOn(window.id, part, 115);
+        shot->showDimmedOn(window.id(), part, 115);
         drawn();
         QImage background(part.size(), QImage::Format_RGB32);
-        background.fill(0xff123456);
+        background.fill(PlainWindow::kColour);
         QCOMPARE(window.pixels(), background);
     }
 

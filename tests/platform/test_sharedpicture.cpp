@@ -3,6 +3,7 @@
 // memory: read back from the server, the window holds the picture's pixels.
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
+#include <testsupport/desktop.h>
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,42 +42,10 @@ picturehandoff::Handed handedPicture(QSize size, QImage::Format format)
     return handed ? *handed : picturehandoff::Handed{};
 }
 
-// An override-redirect window of one colour, mapped and exposed.
-xcb_window_t exposedWindow(xcb_connection_t *c, QSize size)
+// Its requests are done once it answers.
+void sync(xcb_connection_t *c)
 {
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t values[] = {0x123456, 1, XCB_EVENT_MASK_EXPOSURE};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 10, 10, uint16_t(size.width()),
-                      uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-    xcb_map_window(c, w);
-    xcb_flush(c);
-    while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
-        const bool exposed = (e->response_type & 0x7f) == XCB_EXPOSE;
-        free(e);
-        if (exposed)
-            break;
-    }
-    return w;
-}
-
-// The window's pixels as the X server has them, 0xffRRGGBB.
-QImage windowPixels(xcb_connection_t *c, xcb_window_t w, QSize size)
-{
-    auto *reply =
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0,
-                                          uint16_t(size.width()), uint16_t(size.height()), ~0u),
-                            nullptr);
-    if (!reply)
-        return {};
-    QImage image(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
-                 QImage::Format_RGB32);
-    image = image.copy();
-    free(reply);
-    return image;
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 } // namespace
@@ -103,11 +72,12 @@ private Q_SLOTS:
         QCOMPARE(picturehandoff::memfdOf(handed.picture.copy()), -1);
 
         Connection x;
-        const xcb_window_t w = exposedWindow(x.c, size);
+        const testsupport::PlainWindow window(size);
         const auto shared = SharedPicture::attach(x.c, memfd, size);
         QVERIFY(shared);
-        shared->putOn(w);
-        QCOMPARE(windowPixels(x.c, w, size), handed.picture.convertToFormat(QImage::Format_RGB32));
+        shared->putOn(window.id());
+        sync(x.c);
+        QCOMPARE(window.pixels(), handed.picture.convertToFormat(QImage::Format_RGB32));
     }
 
     void windowOfAnotherSizeIsLeftAlone()
@@ -115,14 +85,15 @@ private Q_SLOTS:
         const QSize size(200, 100);
         const picturehandoff::Handed handed = handedPicture(size, QImage::Format_RGB32);
         Connection x;
-        const xcb_window_t w = exposedWindow(x.c, QSize(201, 100));
+        const testsupport::PlainWindow window(QSize(201, 100));
         const auto shared =
             SharedPicture::attach(x.c, picturehandoff::memfdOf(handed.picture), size);
         QVERIFY(shared);
-        shared->putOn(w);
+        shared->putOn(window.id());
+        sync(x.c);
         QImage background(QSize(201, 100), QImage::Format_RGB32);
-        background.fill(0xff123456);
-        QCOMPARE(windowPixels(x.c, w, QSize(201, 100)), background);
+        background.fill(testsupport::PlainWindow::kColour);
+        QCOMPARE(window.pixels(), background);
     }
 };
 

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
-#include <xcb/xcb.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -499,6 +498,57 @@ QImage textPicture(const QStringList &lines, const QString &family, int pixelSiz
 bool writePng(const QImage &image, const QString &path)
 {
     return image.save(path, "PNG");
+}
+
+struct PlainWindow::Connection
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    ~Connection() { xcb_disconnect(c); }
+};
+
+PlainWindow::PlainWindow(QSize size) : x_(std::make_unique<Connection>()), size_(size)
+{
+    xcb_connection_t *c = x_->c;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    id_ = xcb_generate_id(c);
+    const uint32_t values[] = {kColour & 0xffffff, 1, XCB_EVENT_MASK_EXPOSURE};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, id_, screen->root, 0, 0, uint16_t(size.width()),
+                      uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(c, id_);
+    xcb_flush(c);
+    while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
+        const bool exposed = (e->response_type & 0x7f) == XCB_EXPOSE;
+        free(e);
+        if (exposed)
+            break;
+    }
+}
+
+PlainWindow::~PlainWindow() = default;
+
+QImage PlainWindow::pixels() const
+{
+    xcb_connection_t *c = x_->c;
+    auto *reply =
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id_, 0, 0,
+                                          uint16_t(size_.width()), uint16_t(size_.height()), ~0u),
+                            nullptr);
+    if (!reply)
+        return {};
+    QImage image = QImage(xcb_get_image_data(reply), size_.width(), size_.height(),
+                          size_.width() * 4, QImage::Format_RGB32)
+                       .copy();
+    free(reply);
+    return image;
+}
+
+void PlainWindow::clear()
+{
+    xcb_clear_area(x_->c, 0, id_, 0, 0, 0, 0);
+    free(xcb_get_input_focus_reply(x_->c, xcb_get_input_focus(x_->c), nullptr));
 }
 
 } // namespace testsupport

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -45,5 +47,11 @@ bool hasCompositor(xcb_connection_t *c, int screenNumber);
 
 // Qt's own connection on the X11 platform; null elsewhere, the offscreen platform included.
 xcb_connection_t *qtConnection();
+
+// Has the X server copy `part` of a picture of `whole` 32-bit pixels, rows without padding, in an
+// attached MIT-SHM segment, to the window's origin, if the window is exactly the part's size and
+// of depth 24 or 32; false when it is not.
+bool putSharedPart(xcb_connection_t *c, xcb_window_t window, uint32_t segment, QSize whole,
+                   const QRect &part);
 
 } // namespace xcb

@@ -133,4 +133,28 @@ QImage textPicture(const QStringList &lines, const QString &family, int pixelSiz
                    const QColor &ink, const QColor &ground, qreal ratio = 1, QSize canvas = {});
 bool writePng(const QImage &image, const QString &path);
 
+// An override-redirect window of one colour (0x123456) at the origin, mapped and exposed, on an
+// X connection of its own.
+class PlainWindow
+{
+public:
+    explicit PlainWindow(QSize size);
+    ~PlainWindow();
+    PlainWindow(const PlainWindow &) = delete;
+    PlainWindow &operator=(const PlainWindow &) = delete;
+
+    quint32 id() const { return id_; }
+    static constexpr QRgb kColour = 0xff123456;
+    // Its pixels as the X server has them, 0xffRRGGBB.
+    QImage pixels() const;
+    // Back to its colour.
+    void clear();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> x_;
+    quint32 id_ = 0;
+    QSize size_;
+};
+
 } // namespace testsupport
