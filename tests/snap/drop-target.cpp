@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window that takes drops as other programs do and keeps what it was given: the
 // text/uri-list and the image/png it received, as files in the folder named on the command
-// line. Logs to standard error what happens to it, with its window id once it is shown.
+// line. Logs to standard error what happens to it, with its window id once it is shown and
+// each point of a drag over it on the screen.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,6 +32,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override
     {
         qInfo() << "drag entered";
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        const QPoint at = mapToGlobal(event->position().toPoint());
+        qInfo().noquote() << QStringLiteral("drag at %1,%2").arg(at.x()).arg(at.y());
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }

@@ -126,7 +126,33 @@ class TestSnapDragOut : public QObject
         if (!burst.isEmpty() && !xdotool(burst))
             return false;
         // As a user does, the button goes up once the target shows it takes the drop.
-        return target.program.waitForLog(QStringLiteral("drag entered"), kPatience);
+        return target.program.waitForLog(QStringLiteral("drag entered"), kPatience) &&
+               settleOn(target, end, end - press);
+    }
+
+    // The target takes the drag before it answers the snap, and a release ahead of that
+    // answer cancels the drag. The snap sends no new position until it has the answer, so
+    // the hand settles a pixel at a time past the end of its way until the target hears of
+    // a point there.
+    static bool settleOn(Target &target, QPoint end, QPoint way)
+    {
+        static const QRegularExpression line(QStringLiteral("drag at (-?\\d+),(-?\\d+)"));
+        const QPoint step((way.x() > 0) - (way.x() < 0), (way.y() > 0) - (way.y() < 0));
+        int past = 0;
+        return waitUntil(
+            [&] {
+                for (auto it = line.globalMatch(target.program.log()); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    const QPoint at(m.captured(1).toInt(), m.captured(2).toInt());
+                    if (QPoint::dotProduct(at - end, step) > 0)
+                        return true;
+                }
+                past = past % 8 + 1;
+                const QPoint to = end + step * past;
+                xdo(QStringLiteral("mousemove %1 %2").arg(to.x()).arg(to.y()));
+                return false;
+            },
+            kPatience);
     }
 
 private Q_SLOTS:
