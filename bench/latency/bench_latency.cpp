@@ -7,7 +7,8 @@
 //
 // Painted means the window's own pixels: a compositor paints a frame as soon as a window maps,
 // whatever the window holds, so a snap counts once the pixel over a marker, a small window put
-// under everything while the overlay is up, is no longer the marker's colour. With picom, the
+// under everything while the overlay is up, is the desktop's own again: neither the marker's
+// colour nor the overlay's dimmed picture (snap and overlay may show together). With picom, the
 // root's wallpaper is handed to it through _XROOTPMAP_ID, so that it paints the same desktop.
 //
 //   bench_latency [ROUNDS]
@@ -50,6 +51,15 @@ namespace {
 
 constexpr xcb_keysym_t kControl = 0xffe3, kShift = 0xffe1, kFive = 0x35, kEscape = 0xff1b;
 constexpr quint32 kMarkerColour = 0xff00ff;
+
+// A pixel of the screen that tells when a window's own pixels are there: until it is `colour`,
+// or, with `untilOther`, until it is no longer `colour`.
+struct Probe
+{
+    QPoint at;
+    quint32 colour = 0;
+    bool untilOther = false;
+};
 constexpr int kReactionMs = 200; // a quick user's reaction to what appears
 
 double median(std::vector<double> v)
@@ -217,10 +227,10 @@ public:
 
     // Milliseconds from `clock` until a window at least `minimum` in size has been mapped and
     // damage since its map covers it (what of it is on screen); -1 after the timeout. With a
-    // probe, the pixel there must also have changed from `before`: the window's own pixels,
-    // not a background the server filled in.
-    double waitPainted(const QElapsedTimer &clock, QSize minimum,
-                       std::optional<std::pair<QPoint, quint32>> probe = {}, int timeoutMs = 10000)
+    // probe, the pixel there must also be as it says: the window's own pixels, not a
+    // background the server filled in, nor a window still above it.
+    double waitPainted(const QElapsedTimer &clock, QSize minimum, std::optional<Probe> probe = {},
+                       int timeoutMs = 10000)
     {
         std::optional<QRect> window;
         while (clock.elapsed() < timeoutMs) {
@@ -238,7 +248,7 @@ public:
                 continue;
             const double ms = clock.nsecsElapsed() / 1e6;
             // A compositor paints a frame as soon as a window maps, whatever the window holds.
-            if (!probe || pixel(probe->first) != probe->second)
+            if (!probe || (pixel(probe->at) == probe->colour) != probe->untilOther)
                 return ms;
         }
         return -1;
@@ -299,6 +309,10 @@ public:
             }
         }
         xcb_destroy_window(c_, w);
+        // The window manager's frame may show the colour a while longer; the next capture
+        // is of the desktop.
+        while (pixel(probe) == colour && clock.elapsed() < 20000)
+            QThread::msleep(2);
         reset();
         return ms;
     }
@@ -575,12 +589,16 @@ public:
         }
         f.idleBefore = idle(floatcap);
         const QRect s = x_.screen();
+        // Where a marker lies under each snap, and what the desktop shows there.
+        const QPoint from(s.width() / 3, s.height() / 3), to = from + QPoint(500, 300);
+        const QPoint regionSpot = from + QPoint(250, 150),
+                     screenSpot(s.width() / 4, s.height() / 4);
+        const quint32 regionDesktop = x_.pixel(regionSpot), screenDesktop = x_.pixel(screenSpot);
         for (int i = 0; i < rounds_; ++i) {
             const double overlay = openOverlay();
             reactToOverlay();
             // A 500x300 region dragged at a hand's speed.
-            const QPoint from(s.width() / 3, s.height() / 3), to = from + QPoint(500, 300);
-            x_.putMarker(from + QPoint(250, 150));
+            x_.putMarker(regionSpot);
             x_.move(from.x(), from.y());
             x_.button(true);
             for (int step = 1; step <= 10; ++step) {
@@ -589,17 +607,16 @@ public:
                 QThread::msleep(8);
             }
             x_.waitDamageAt(QRect(to - QPoint(4, 4), QSize(8, 8)));
-            const double region = release(QSize(500, 300), from + QPoint(250, 150));
+            const double region = release(QSize(500, 300), {regionSpot, regionDesktop});
             closeSnap();
 
             const double overlay2 = openOverlay();
             reactToOverlay();
-            const QPoint spot(s.width() / 4, s.height() / 4);
-            x_.putMarker(spot);
+            x_.putMarker(screenSpot);
             x_.move(s.width() / 2, s.height() / 2);
             x_.waitDamageAt(QRect(s.width() / 2 - 8, s.height() / 2 - 8, 16, 16));
             x_.button(true);
-            const double screen = release(s.size(), spot);
+            const double screen = release(s.size(), {screenSpot, screenDesktop});
             closeSnap();
             if (overlay < 0 || overlay2 < 0 || region < 0 || screen < 0) {
                 fprintf(stderr,
@@ -715,10 +732,10 @@ private:
     }
 
     // A spot away from the overlay's hint and magnifier: painted when it is dimmed.
-    std::pair<QPoint, quint32> desktopProbe()
+    Probe desktopProbe()
     {
         const QPoint at(x_.screen().width() - 40, x_.screen().height() - 40);
-        return {at, x_.pixel(at)};
+        return {at, x_.pixel(at), true};
     }
 
     double openOverlay()
@@ -737,14 +754,19 @@ private:
     // from one still busy with the overlay's start.
     static void reactToOverlay() { settle(kReactionMs); }
 
-    // Until the snap's own pixels are on screen where the marker lies under it.
-    double release(QSize minimum, QPoint marker)
+    // Until the snap's own pixels, the desktop's as they were, are on screen where the marker
+    // lies under it: neither the marker nor the overlay's dimmed picture.
+    double release(QSize minimum, Probe snap)
     {
         x_.reset();
         QElapsedTimer clock;
         clock.start();
         x_.button(false);
-        return x_.waitPainted(clock, minimum, std::pair{marker, kMarkerColour});
+        const double ms = x_.waitPainted(clock, minimum, snap);
+        if (ms < 0)
+            fprintf(stderr, "bench_latency: the snap shows %06x at %d,%d, the desktop %06x\n",
+                    x_.pixel(snap.at), snap.at.x(), snap.at.y(), snap.colour);
+        return ms;
     }
 
     void closeSnap()
