@@ -437,10 +437,15 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
     const Snaps snaps =
         openSnap(picture, capture_->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
     if (!snaps.window) {
+        capture_->pictureShown(path);
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
         return;
     }
+    // The tool's overlay stays until the snap can take its place.
+    const auto shown = [this, path] { capture_->pictureShown(path); };
+    connect(snaps.window, &SnapWindow::firstFrameShown, this, shown, Qt::SingleShotConnection);
+    connect(snaps.window, &QObject::destroyed, this, shown, Qt::SingleShotConnection);
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";

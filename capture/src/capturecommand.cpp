@@ -104,6 +104,7 @@ struct CaptureCommand::Run
     QString path, name;
     QByteArray errors;
     bool shown = false;
+    bool toldShown = false;
     int delaySeconds = 0;
     QElapsedTimer started;
 
@@ -278,6 +279,22 @@ void CaptureCommand::received(Run *run)
     writing_.push_back(std::move(active_));
     placement_ = CapturePlacement{handed->placement.region, handed->placement.pointer};
     Q_EMIT pictureArrived(handed->picture, run->path, run->name);
+}
+
+void CaptureCommand::pictureShown(const QString &path)
+{
+    for (const std::unique_ptr<Run> &run : writing_) {
+        if (run->path != path || run->socket < 0 || run->toldShown)
+            continue;
+        run->toldShown = true;
+        // One byte; the tool stops waiting for it soon on its own.
+        const char shown = 's';
+        if (::send(run->socket, &shown, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)
+            qCInfo(lcCapture) << "the capture tool did not hear that its picture shows:"
+                              << strerror(errno);
+        ::shutdown(run->socket, SHUT_WR);
+        return;
+    }
 }
 
 void CaptureCommand::finish(Run *run)

@@ -19,7 +19,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace grab {
 namespace {
@@ -140,7 +144,6 @@ void CaptureSession::chosen(const Snapshot &snapshot, const Choice &choice)
 {
     QElapsedTimer timer;
     timer.start();
-    selection_->hide();
     if (shutter_)
         shutter_->play();
 
@@ -180,11 +183,16 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
     timer.start();
     // Floatcap shows the picture while the file is written; the file's pixels are the same.
     if (arguments_.handOffSocket && keepsAlpha(arguments_.format)) {
-        if (picturehandoff::send(*arguments_.handOffSocket, out, placement_, &error))
+        if (picturehandoff::send(*arguments_.handOffSocket, out, placement_, &error)) {
             qCInfo(lcGrab, "picture handed over in %.1f ms", timer.nsecsElapsed() / 1e6);
-        else
+            if (selection_)
+                awaitShown(*arguments_.handOffSocket);
+        } else {
             qCWarning(lcGrab).noquote() << "the picture could not be handed over:" << error;
+        }
     }
+    if (selection_)
+        selection_->hide();
     if (!saveImage(out, arguments_.file, arguments_.format, options, &error)) {
         end(ExitNotWritten, QStringLiteral("%1: %2").arg(arguments_.file, error));
         return;
@@ -192,6 +200,26 @@ void CaptureSession::write(const QImage &picture, std::optional<double> dotsPerI
     qCInfo(lcGrab, "saved %dx%d to %s in %lld ms", out.width(), out.height(),
            qPrintable(arguments_.file), timer.elapsed());
     end(ExitCaptured);
+}
+
+void CaptureSession::awaitShown(int socket)
+{
+    // The overlay stays until floatcap's snap can take its place, so that the desktop does
+    // not show between them; a floatcap that says nothing holds it up no longer than this.
+    constexpr int kLongestWaitMs = 500;
+    QElapsedTimer waited;
+    waited.start();
+    pollfd fd{socket, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&fd, 1, std::max(0, kLongestWaitMs - int(waited.elapsed())));
+    while (ready < 0 && errno == EINTR);
+    char said = 0;
+    if (ready > 0 && ::recv(socket, &said, 1, MSG_DONTWAIT) == 1)
+        qCInfo(lcGrab, "the picture shows %.1f ms after it was handed over",
+               waited.nsecsElapsed() / 1e6);
+    else
+        qCInfo(lcGrab, "no word that the picture shows after %lld ms", waited.elapsed());
 }
 
 void CaptureSession::remember(const Snapshot &snapshot, const QRect &rect,

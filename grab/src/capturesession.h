@@ -38,6 +38,8 @@ private:
     void taken(const Snapshot &snapshot);
     void chosen(const Snapshot &snapshot, const Choice &choice);
     void write(const QImage &picture, std::optional<double> dotsPerInch);
+    // Until floatcap says the picture handed over shows, for a moment at most.
+    void awaitShown(int socket);
     void end(int status, const QString &message = {});
     // Where the picture lay on the screen, and where the pointer was, for floatcap to place
     // its snap: handed over with the picture, and said on standard output when the file is

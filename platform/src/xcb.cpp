@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <xcb/shm.h>
 
 namespace xcb {
@@ -82,6 +83,11 @@ bool hasCompositor(xcb_connection_t *c, int screenNumber)
     const auto owner =
         own(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void roundTrip(xcb_connection_t *c)
+{
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 xcb_connection_t *qtConnection()

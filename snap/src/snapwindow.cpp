@@ -22,6 +22,7 @@
 #include <platform/sharedpicture.h>
 #include <platform/swayipc.h>
 #include <platform/windowstate.h>
+#include <platform/xcb.h>
 #include <settings/settings.h>
 
 #include <QBackingStore>
@@ -574,6 +575,23 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SnapWindow::reportFirstFrame()
+{
+    if (firstFrameQueued_)
+        return;
+    firstFrameQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // What Qt sent is carried out before whoever hears of it takes a window away.
+            if (const windowstate::X11Window native = windowstate::x11Window(windowHandle());
+                native.isValid())
+                xcb::roundTrip(native.connection);
+            Q_EMIT firstFrameShown();
+        },
+        Qt::QueuedConnection);
+}
+
 void SnapWindow::paintEvent(QPaintEvent *)
 {
     // A window manager that frames the window (openbox) copies its input shape to the frame
@@ -582,6 +600,9 @@ void SnapWindow::paintEvent(QPaintEvent *)
         shapedWhenMapped_ = true;
         updateInputShape();
     }
+    // After this paint has been handed to the display server.
+    if (!firstFrameQueued_)
+        reportFirstFrame();
     QPainter painter(this);
     // An opaque window shows black behind a dimmed picture, as a translucent one does
     // without a compositor.

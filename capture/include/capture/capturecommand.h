@@ -75,10 +75,14 @@ public:
     // What the tool said of the capture whose picture or file came last, for the slots of
     // pictureArrived() and captured().
     const CapturePlacement &lastPlacement() const { return placement_; }
+    // The picture that arrived for `path` is on the screen, or will not be: the tool takes
+    // its overlay down, which it keeps until then so that the desktop does not show between.
+    void pictureShown(const QString &path);
 
 Q_SIGNALS:
     // The picture of a capture, before its file is complete (PNG and TIFF captures on a
-    // tool that could hand it over): the same pixels the file will hold.
+    // tool that could hand it over): the same pixels the file will hold. Its slot calls
+    // pictureShown() once the picture shows.
     void pictureArrived(const QImage &picture, const QString &path, const QString &name);
     // The tool left a complete file: its full path and its capture name; `shown` when its
     // picture arrived before.

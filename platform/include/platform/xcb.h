@@ -48,6 +48,9 @@ bool hasCompositor(xcb_connection_t *c, int screenNumber);
 // Qt's own connection on the X11 platform; null elsewhere, the offscreen platform included.
 xcb_connection_t *qtConnection();
 
+// Returns once the X server has carried out every request sent on `c` before.
+void roundTrip(xcb_connection_t *c);
+
 // Has the X server copy `part` of a picture of `whole` 32-bit pixels, rows without padding, in an
 // attached MIT-SHM segment, to the window's origin, if the window is exactly the part's size and
 // of depth 24 or 32; false when it is not.

@@ -117,6 +117,10 @@ public:
 Q_SIGNALS:
     // Its opacity, level or shadow changed; moves and zooms come as the window's own events.
     void lookChanged();
+    // Once, when its first frame is with the display server: a window above it may go
+    // without the desktop showing between. Qt paints a window once it is mapped, covered
+    // or not.
+    void firstFrameShown();
 
 public Q_SLOTS:
     // Context-menu actions.
@@ -172,6 +176,8 @@ private:
     std::unique_ptr<SharedPicture> pictureForExpose_;
     void showPictureOnExpose();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool firstFrameQueued_ = false;
+    void reportFirstFrame();
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
