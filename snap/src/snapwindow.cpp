@@ -548,7 +548,8 @@ void SnapWindow::showPictureOnExpose()
 {
     // Without a compositor a new capture's window is its picture, pixel for pixel, until its
     // first paint adds the message: the X server puts it there from the capture tool's memory
-    // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K).
+    // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K),
+    // and the capture's overlay may go once the window is mapped under it.
     if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle())
         return;
     const int memfd = picturehandoff::memfdOf(originalImage_);
@@ -568,6 +569,15 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && pictureForExpose_ && watched == windowHandle() &&
         windowHandle()->isExposed()) {
+        if (!firstFrameTold_) {
+            // Mapped, perhaps under the capture's overlay, which may go now. Qt tells of the
+            // map as an exposure; the picture goes on at the X server's own, which follows
+            // once the window shows, and Qt's first paint after it.
+            firstFrameTold_ = true;
+            xcb::roundTrip(windowstate::x11Window(windowHandle()).connection);
+            Q_EMIT firstFrameShown();
+            return true;
+        }
         pictureForExpose_->putOn(windowstate::x11Window(windowHandle()).window);
         pictureForExpose_.reset();
         windowHandle()->removeEventFilter(this);
@@ -577,9 +587,9 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
 
 void SnapWindow::reportFirstFrame()
 {
-    if (firstFrameQueued_)
+    if (firstFrameTold_)
         return;
-    firstFrameQueued_ = true;
+    firstFrameTold_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -601,7 +611,7 @@ void SnapWindow::paintEvent(QPaintEvent *)
         updateInputShape();
     }
     // After this paint has been handed to the display server.
-    if (!firstFrameQueued_)
+    if (!firstFrameTold_)
         reportFirstFrame();
     QPainter painter(this);
     // An opaque window shows black behind a dimmed picture, as a translucent one does

@@ -117,9 +117,10 @@ public:
 Q_SIGNALS:
     // Its opacity, level or shadow changed; moves and zooms come as the window's own events.
     void lookChanged();
-    // Once, when its first frame is with the display server: a window above it may go
-    // without the desktop showing between. Qt paints a window once it is mapped, covered
-    // or not.
+    // Once, when a window above it may go without the desktop showing between: its first
+    // frame is with the display server (Qt paints a window once it is mapped, covered or
+    // not), or, without a compositor, its window is mapped and the X server puts the
+    // capture on it as soon as it shows.
     void firstFrameShown();
 
 public Q_SLOTS:
@@ -176,7 +177,7 @@ private:
     std::unique_ptr<SharedPicture> pictureForExpose_;
     void showPictureOnExpose();
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool firstFrameQueued_ = false;
+    bool firstFrameTold_ = false;
     void reportFirstFrame();
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
