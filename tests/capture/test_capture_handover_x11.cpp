@@ -4,6 +4,7 @@
 // marker window put under everything while the overlay is up is never on the screen from the
 // release until the snap shows, and the overlay goes only once the snap's window is mapped.
 #include <testsupport/desktop.h>
+#include <testsupport/screenwatch.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,35 +37,8 @@ public:
 
     bool isValid() const { return root_ != 0; }
 
-    quint32 pixel(QPoint at)
-    {
-        xcb_get_image_reply_t *image =
-            xcb_get_image_reply(c_,
-                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(at.x()),
-                                              int16_t(at.y()), 1, 1, ~0u),
-                                nullptr);
-        quint32 value = 0;
-        if (image && xcb_get_image_data_length(image) >= 4)
-            memcpy(&value, xcb_get_image_data(image), 4);
-        free(image);
-        return value & 0xffffff;
-    }
-
-    // A small window of one colour at the bottom of the stack, under the overlay and the
-    // snap to come: on the screen only when neither covers it.
-    void putMarker(QPoint at)
-    {
-        const xcb_window_t marker = xcb_generate_id(c_);
-        const uint32_t values[] = {kMarker, 1};
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, marker, root_, int16_t(at.x() - 4),
-                          int16_t(at.y() - 4), 9, 9, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
-                          values);
-        const uint32_t below = XCB_STACK_MODE_BELOW;
-        xcb_configure_window(c_, marker, XCB_CONFIG_WINDOW_STACK_MODE, &below);
-        xcb_map_window(c_, marker);
-        sync();
-    }
+    quint32 pixel(QPoint at) { return screenPixel(c_, root_, at); }
+    void putMarker(QPoint at) { testsupport::putMarker(c_, root_, at, kMarker); }
 
     void watchRoot()
     {
