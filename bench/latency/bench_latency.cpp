@@ -17,6 +17,7 @@
 // BENCH_NO_PICOM=1 (only the run without a compositor), BENCH_ONLY_PICOM=1 (only the run with
 // it).
 #include <testsupport/desktop.h>
+#include <testsupport/screenwatch.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,14 +53,40 @@ namespace {
 constexpr xcb_keysym_t kControl = 0xffe3, kShift = 0xffe1, kFive = 0x35, kEscape = 0xff1b;
 constexpr quint32 kMarkerColour = 0xff00ff;
 
-// A pixel of the screen that tells when a window's own pixels are there: until it is `colour`,
-// or, with `untilOther`, until it is no longer `colour`.
+// A pixel of the screen that tells when a window's own pixels are there: until it is `colour`
+// (or, where given, within a level or two of `orColour`), or, with `untilOther`, until it is no
+// longer `colour`.
 struct Probe
 {
     QPoint at;
     quint32 colour = 0;
     bool untilOther = false;
+    std::optional<quint32> orColour;
+
+    bool shows(quint32 pixel) const
+    {
+        if (untilOther)
+            return pixel != colour;
+        const auto near = [pixel](quint32 c) {
+            for (int shift : {0, 8, 16})
+                if (qAbs(int((pixel >> shift) & 0xff) - int((c >> shift) & 0xff)) > 2)
+                    return false;
+            return true;
+        };
+        return pixel == colour || (orColour && near(*orColour));
+    }
 };
+
+// `over` seen through `top` at `opacity`, 0xRRGGBB.
+quint32 blended(quint32 top, quint32 over, double opacity)
+{
+    quint32 out = 0;
+    for (int shift : {0, 8, 16}) {
+        const double t = (top >> shift) & 0xff, o = (over >> shift) & 0xff;
+        out |= quint32(qRound(t * opacity + o * (1 - opacity))) << shift;
+    }
+    return out;
+}
 constexpr int kReactionMs = 200; // a quick user's reaction to what appears
 
 double median(std::vector<double> v)
@@ -209,21 +236,7 @@ public:
         unmapped_ = 0;
     }
 
-    // The pixel on screen now, 0xRRGGBB. The root's pixels are the screen's, with or without a
-    // compositor painting on its overlay window.
-    quint32 pixel(QPoint at)
-    {
-        auto *image =
-            xcb_get_image_reply(c_,
-                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(at.x()),
-                                              int16_t(at.y()), 1, 1, ~0u),
-                                nullptr);
-        quint32 value = 0;
-        if (image && xcb_get_image_data_length(image) >= 4)
-            memcpy(&value, xcb_get_image_data(image), 4);
-        free(image);
-        return value & 0xffffff;
-    }
+    quint32 pixel(QPoint at) { return screenPixel(c_, root_, at); }
 
     // Milliseconds from `clock` until a window at least `minimum` in size has been mapped and
     // damage since its map covers it (what of it is on screen); -1 after the timeout. With a
@@ -248,7 +261,7 @@ public:
                 continue;
             const double ms = clock.nsecsElapsed() / 1e6;
             // A compositor paints a frame as soon as a window maps, whatever the window holds.
-            if (!probe || (pixel(probe->at) == probe->colour) != probe->untilOther)
+            if (!probe || probe->shows(pixel(probe->at)))
                 return ms;
         }
         return -1;
@@ -258,15 +271,7 @@ public:
     // what the screen shows there once the overlay has gone and before the snap has painted.
     void putMarker(QPoint at)
     {
-        marker_ = xcb_generate_id(c_);
-        const uint32_t values[] = {kMarkerColour, 1};
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, marker_, root_, int16_t(at.x() - 4),
-                          int16_t(at.y() - 4), 9, 9, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
-                          values);
-        const uint32_t below = XCB_STACK_MODE_BELOW;
-        xcb_configure_window(c_, marker_, XCB_CONFIG_WINDOW_STACK_MODE, &below);
-        xcb_map_window(c_, marker_);
+        marker_ = testsupport::putMarker(c_, root_, at, kMarkerColour);
         reset();
     }
     void removeMarker()
@@ -607,7 +612,7 @@ public:
                 QThread::msleep(8);
             }
             x_.waitDamageAt(QRect(to - QPoint(4, 4), QSize(8, 8)));
-            const double region = release(QSize(500, 300), {regionSpot, regionDesktop});
+            const double region = release(QSize(500, 300), {regionSpot, regionDesktop, false, {}});
             closeSnap();
 
             const double overlay2 = openOverlay();
@@ -616,7 +621,7 @@ public:
             x_.move(s.width() / 2, s.height() / 2);
             x_.waitDamageAt(QRect(s.width() / 2 - 8, s.height() / 2 - 8, 16, 16));
             x_.button(true);
-            const double screen = release(s.size(), {screenSpot, screenDesktop});
+            const double screen = release(s.size(), {screenSpot, screenDesktop, false, {}});
             closeSnap();
             if (overlay < 0 || overlay2 < 0 || region < 0 || screen < 0) {
                 fprintf(stderr,
@@ -735,7 +740,7 @@ private:
     Probe desktopProbe()
     {
         const QPoint at(x_.screen().width() - 40, x_.screen().height() - 40);
-        return {at, x_.pixel(at), true};
+        return {at, x_.pixel(at), true, {}};
     }
 
     double openOverlay()
@@ -755,9 +760,11 @@ private:
     static void reactToOverlay() { settle(kReactionMs); }
 
     // Until the snap's own pixels, the desktop's as they were, are on screen where the marker
-    // lies under it: neither the marker nor the overlay's dimmed picture.
+    // lies under it: neither the marker nor the overlay's dimmed picture. A snap under the
+    // pointer shows at 90 % (its hover feedback) where a compositor runs, the marker through it.
     double release(QSize minimum, Probe snap)
     {
+        snap.orColour = blended(snap.colour, kMarkerColour, 0.9);
         x_.reset();
         QElapsedTimer clock;
         clock.start();
