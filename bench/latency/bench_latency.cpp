@@ -228,7 +228,7 @@ public:
     // Forgets every event so far: what follows is the answer to the next action.
     void reset()
     {
-        xcb_aux_sync();
+        roundTrip(c_);
         while (xcb_generic_event_t *e = xcb_poll_for_event(c_))
             free(e);
         mapped_.clear();
@@ -297,22 +297,7 @@ public:
         clock.start();
         xcb_map_window(c_, w);
         xcb_flush(c_);
-        double ms = -1;
-        std::optional<QRect> window;
-        while (clock.elapsed() < 10000) {
-            if (!next(clock, 10000))
-                continue;
-            if (!window) {
-                for (const QRect &m : mapped_)
-                    if (m.width() >= screenRect_.width())
-                        window = m.intersected(screenRect_), damage_ = {};
-                continue;
-            }
-            if (area(damage_.intersected(*window)) >= area(*window) && pixel(probe) == colour) {
-                ms = clock.nsecsElapsed() / 1e6;
-                break;
-            }
-        }
+        const double ms = waitPainted(clock, screenRect_.size(), Probe{probe, colour, false, {}});
         xcb_destroy_window(c_, w);
         // The window manager's frame may show the colour a while longer; the next capture
         // is of the desktop.
@@ -350,8 +335,6 @@ public:
     }
 
 private:
-    void xcb_aux_sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
-
     void watch(xcb_drawable_t drawable)
     {
         const xcb_damage_damage_t d = xcb_generate_id(c_);

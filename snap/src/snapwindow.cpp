@@ -573,9 +573,7 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
             // Mapped, perhaps under the capture's overlay, which may go now. Qt tells of the
             // map as an exposure; the picture goes on at the X server's own, which follows
             // once the window shows, and Qt's first paint after it.
-            firstFrameTold_ = true;
-            xcb::roundTrip(windowstate::x11Window(windowHandle()).connection);
-            Q_EMIT firstFrameShown();
+            tellFirstFrame();
             return true;
         }
         pictureForExpose_->putOn(windowstate::x11Window(windowHandle()).window);
@@ -585,21 +583,16 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void SnapWindow::reportFirstFrame()
+void SnapWindow::tellFirstFrame()
 {
     if (firstFrameTold_)
         return;
     firstFrameTold_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            // What Qt sent is carried out before whoever hears of it takes a window away.
-            if (const windowstate::X11Window native = windowstate::x11Window(windowHandle());
-                native.isValid())
-                xcb::roundTrip(native.connection);
-            Q_EMIT firstFrameShown();
-        },
-        Qt::QueuedConnection);
+    // What Qt sent is carried out before whoever hears of it takes a window away.
+    if (const windowstate::X11Window native = windowstate::x11Window(windowHandle());
+        native.isValid())
+        xcb::roundTrip(native.connection);
+    Q_EMIT firstFrameShown();
 }
 
 void SnapWindow::paintEvent(QPaintEvent *)
@@ -610,9 +603,9 @@ void SnapWindow::paintEvent(QPaintEvent *)
         shapedWhenMapped_ = true;
         updateInputShape();
     }
-    // After this paint has been handed to the display server.
+    // Once this paint has been handed to the display server.
     if (!firstFrameTold_)
-        reportFirstFrame();
+        QMetaObject::invokeMethod(this, &SnapWindow::tellFirstFrame, Qt::QueuedConnection);
     QPainter painter(this);
     // An opaque window shows black behind a dimmed picture, as a translucent one does
     // without a compositor.

@@ -44,7 +44,7 @@ public:
     {
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
-        sync();
+        roundTrip(c_);
     }
 
     // The maps and unmaps of the root's children since the last call, in order: the
@@ -75,8 +75,6 @@ public:
     }
 
 private:
-    void sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
-
     xcb_connection_t *c_;
     xcb_window_t root_ = 0;
 };

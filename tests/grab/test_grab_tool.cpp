@@ -6,6 +6,7 @@
 #include <grab/grabber.h>
 #include <grab/shadow.h>
 #include <testsupport/desktop.h>
+#include <testsupport/screenwatch.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -98,18 +99,15 @@ private Q_SLOTS:
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         QVERIFY(x11);
         xcb_connection_t *qt = x11->connection();
-        const auto drawn = [qt] {
-            free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
-        };
         const QRect part(0, 100, 1000, 900);
         PlainWindow window(part.size());
         shot->showDimmedOn(window.id(), part, 115);
-        drawn();
+        roundTrip(qt);
         QVERIFY2(dimmedBy(window.pixels(), wallpaper_.copy(part), 115),
                  "the window does not show the dimmed screen");
         window.clear();
         shot->showDimmedOn(window.id(), part, 115);
-        drawn();
+        roundTrip(qt);
         QImage background(part.size(), QImage::Format_RGB32);
         background.fill(PlainWindow::kColour);
         QCOMPARE(window.pixels(), background);

@@ -4,6 +4,7 @@
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
 #include <testsupport/desktop.h>
+#include <testsupport/screenwatch.h>
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -42,12 +43,6 @@ picturehandoff::Handed handedPicture(QSize size, QImage::Format format)
     return handed ? *handed : picturehandoff::Handed{};
 }
 
-// Its requests are done once it answers.
-void sync(xcb_connection_t *c)
-{
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
 } // namespace
 
 class TestSharedPicture : public QObject
@@ -76,7 +71,7 @@ private Q_SLOTS:
         const auto shared = SharedPicture::attach(x.c, memfd, size);
         QVERIFY(shared);
         shared->putOn(window.id());
-        sync(x.c);
+        testsupport::roundTrip(x.c);
         QCOMPARE(window.pixels(), handed.picture.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -90,7 +85,7 @@ private Q_SLOTS:
             SharedPicture::attach(x.c, picturehandoff::memfdOf(handed.picture), size);
         QVERIFY(shared);
         shared->putOn(window.id());
-        sync(x.c);
+        testsupport::roundTrip(x.c);
         QImage background(QSize(201, 100), QImage::Format_RGB32);
         background.fill(testsupport::PlainWindow::kColour);
         QCOMPARE(window.pixels(), background);

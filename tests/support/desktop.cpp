@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport/desktop.h"
 
+#include "testsupport/screenwatch.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -548,7 +550,7 @@ QImage PlainWindow::pixels() const
 void PlainWindow::clear()
 {
     xcb_clear_area(x_->c, 0, id_, 0, 0, 0, 0);
-    free(xcb_get_input_focus_reply(x_->c, xcb_get_input_focus(x_->c), nullptr));
+    roundTrip(x_->c);
 }
 
 } // namespace testsupport

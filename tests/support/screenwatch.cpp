@@ -6,6 +6,11 @@
 
 namespace testsupport {
 
+void roundTrip(xcb_connection_t *c)
+{
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 quint32 screenPixel(xcb_connection_t *c, xcb_window_t root, QPoint at)
 {
     xcb_get_image_reply_t *image =
@@ -30,7 +35,7 @@ xcb_window_t putMarker(xcb_connection_t *c, xcb_window_t root, QPoint at, quint3
     const uint32_t below = XCB_STACK_MODE_BELOW;
     xcb_configure_window(c, marker, XCB_CONFIG_WINDOW_STACK_MODE, &below);
     xcb_map_window(c, marker);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    roundTrip(c);
     return marker;
 }
 

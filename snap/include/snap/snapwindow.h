@@ -178,7 +178,7 @@ private:
     void showPictureOnExpose();
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool firstFrameTold_ = false;
-    void reportFirstFrame();
+    void tellFirstFrame();
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;

@@ -8,6 +8,9 @@
 // The screen as another X client sees it, on a connection of the caller's.
 namespace testsupport {
 
+// Returns once the X server has carried out every request sent on `c` before.
+void roundTrip(xcb_connection_t *c);
+
 // The pixel on the screen now, 0xRRGGBB. The root's pixels are the screen's, with or without a
 // compositor painting on its overlay window.
 quint32 screenPixel(xcb_connection_t *c, xcb_window_t root, QPoint at);
