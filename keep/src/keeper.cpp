@@ -7,7 +7,7 @@
 
 #include <history/historymenu.h>
 #include <platform/geometry.h>
-#include <platform/privatetempdir.h>
+#include <platform/privatefolder.h>
 #include <settings/settings.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
@@ -19,9 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -31,7 +34,7 @@ constexpr int kWriteDelayMs = 250;
 constexpr int kMaxSkipLines = 20;
 
 const QString kStateFile = QStringLiteral("state.jsonl");
-const QString kPictures = QStringLiteral("pictures/");
+const QString kPictures = QStringLiteral("pictures");
 
 bool remembering()
 {
@@ -63,7 +66,6 @@ Keeper::Keeper(QString folder, QObject *parent)
 {
     if (!folder_.endsWith(QLatin1Char('/')))
         folder_ += QLatin1Char('/');
-    pictures_ = std::make_unique<KeptPictures>(folder_ + kPictures);
     pending_.setSingleShot(true);
     pending_.setInterval(kWriteDelayMs);
     connect(&pending_, &QTimer::timeout, this, &Keeper::write);
@@ -86,14 +88,51 @@ QString Keeper::defaultFolder()
     return base + QStringLiteral("/floatcap/");
 }
 
-bool Keeper::makeFolders()
+bool Keeper::folderPresent() const
+{
+    const QFileInfo folder(folder_.chopped(1));
+    return folder.exists() || folder.isSymLink();
+}
+
+bool Keeper::openFolders(PrivateFolder *state, PrivateFolder *pictures)
 {
     QDir().mkpath(QFileInfo(folder_ + QStringLiteral("..")).absoluteFilePath());
-    QString error;
-    if (privateDirectoryAt(folder_, &error) && privateDirectoryAt(pictures_->folder(), &error))
+    *state = PrivateFolder::open(folder_);
+    if (state->isOpen())
+        *pictures = state->folder(kPictures);
+    const PrivateFolder &refused = state->isOpen() ? *pictures : *state;
+    if (refused.isOpen())
         return true;
-    qCWarning(lcKeep).noquote() << "cannot keep the state:" << error;
+    qCWarning(lcKeep).noquote() << "cannot keep the state:" << refused.error();
+    const QString where = refused.path();
+    switch (refused.refusal()) {
+    case PrivateFolder::Refusal::Link:
+        tell(tr("Snaps are not being kept for the next start: %1 is a link to another place, "
+                "which Floatcap does not follow.")
+                 .arg(where));
+        break;
+    case PrivateFolder::Refusal::NotFolder:
+        tell(tr("Snaps are not being kept for the next start: %1 is not a folder.").arg(where));
+        break;
+    case PrivateFolder::Refusal::Foreign:
+        tell(tr("Snaps are not being kept for the next start: the folder %1 belongs to another "
+                "user.")
+                 .arg(where));
+        break;
+    case PrivateFolder::Refusal::None:
+    case PrivateFolder::Refusal::Unusable:
+        tell(tr("Snaps are not being kept for the next start: the folder %1 cannot be used.")
+                 .arg(where));
+        break;
+    }
     return false;
+}
+
+void Keeper::tell(const QString &sentence)
+{
+    if (std::exchange(told_, true))
+        return;
+    Q_EMIT cannotKeep(sentence);
 }
 
 void Keeper::restore(HistoryMenu *history)
@@ -105,28 +144,36 @@ void Keeper::restore(HistoryMenu *history)
         forgetAll();
         return;
     }
-    QFile file(folder_ + kStateFile);
     // Only a folder of the user's own, not a link to somewhere else, is read.
-    if (!file.exists() || !makeFolders())
+    PrivateFolder folder, pictures;
+    if (!folderPresent() || !openFolders(&folder, &pictures))
         return;
-    if (file.size() > keep::kMaxFileBytes) {
-        qCWarning(lcKeep).noquote() << "state:" << file.fileName() << "is too large to be read";
+    const std::optional<QByteArray> bytes = folder.read(kStateFile, keep::kMaxFileBytes);
+    if (!bytes) {
+        const int error = errno;
+        if (error == EFBIG)
+            qCWarning(lcKeep).noquote()
+                << "state:" << folder.path() + kStateFile << "is too large to be read";
+        else if (error != ENOENT)
+            qCWarning(lcKeep).noquote() << "state: cannot read" << folder.path() + kStateFile
+                                        << QString::fromLocal8Bit(strerror(error));
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcKeep).noquote()
-            << "state: cannot read" << file.fileName() << file.errorString();
-        return;
-    }
+    // What a write cut short by a crash left.
+    static const QRegularExpression unfinished(
+        QStringLiteral("^\\.state\\.jsonl\\.part-[A-Za-z0-9]{6}$"));
+    for (const QString &name : folder.names())
+        if (unfinished.match(name).hasMatch())
+            folder.remove(name);
     QStringList skipped;
-    const keep::State state = keep::decode(file.read(keep::kMaxFileBytes), &skipped);
+    const keep::State state = keep::decode(*bytes, &skipped);
     logSkipped(skipped);
 
     QList<keep::KeptSnap> present;
     QStringList paths;
     for (const keep::KeptSnap &kept : state.snaps) {
-        const QString path = pictures_->pathOf(kept.picture);
-        if (!QFileInfo::exists(path)) {
+        const QString path = pictures.path() + kept.picture;
+        if (!pictures.fileSize(kept.picture)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
             continue;
         }
@@ -137,7 +184,7 @@ void Keeper::restore(HistoryMenu *history)
     preloadPictures(paths);
     const QList<QRectF> screens = screenFrames();
     for (const keep::KeptSnap &kept : std::as_const(present)) {
-        const QString path = pictures_->pathOf(kept.picture);
+        const QString path = pictures.path() + kept.picture;
         SnapLook look = kept.look;
         look.frame = keep::fittedFrame(look.frame, screens);
         // A picture that does not decode makes no snap; the snap says why.
@@ -152,7 +199,9 @@ void Keeper::restore(HistoryMenu *history)
         const qsizetype count = std::min<qsizetype>(state.history.size(), history_->historyMax());
         for (qsizetype i = count - 1; i >= 0; --i) {
             const keep::KeptEntry &entry = state.history[i];
-            const HeldFile file = HeldFile::open(pictures_->pathOf(entry.picture));
+            const HeldFile file = pictures.fileSize(entry.picture)
+                                      ? HeldFile::open(pictures.path() + entry.picture)
+                                      : HeldFile();
             if (file.isNull()) {
                 qCWarning(lcKeep).noquote()
                     << "state: the picture of a history entry is gone:" << entry.picture;
@@ -183,7 +232,7 @@ void Keeper::watch(SnapWindow *snap, const QString &name)
 {
     Watched watched{snap, {}, name};
     const QFileInfo path(snap->picturePath());
-    if (path.absolutePath() == QFileInfo(pictures_->folder()).absolutePath())
+    if (path.absolutePath() == QFileInfo(folder_ + kPictures + QLatin1Char('/')).absolutePath())
         watched.picture = path.fileName();
     snaps_.append(watched);
     snap->installEventFilter(this);
@@ -219,23 +268,24 @@ void Keeper::flush()
         write();
 }
 
-QString Keeper::pictureOfEntry(const HeldFile &file, const QString &captureName)
+QString Keeper::pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
+                               const QString &captureName)
 {
     for (const auto &[held, name] : std::as_const(entryPictures_))
         if (held == file)
             return name;
-    const QString name =
-        pictures_->keep(file.bytes(), QFileInfo(captureName).suffix()).value_or(QString());
+    const QString name = keptpictures::keep(pictures, file.bytes(), QFileInfo(captureName).suffix())
+                             .value_or(QString());
     if (!name.isEmpty())
         entryPictures_.append({file, name});
     return name;
 }
 
-QString Keeper::keepPictureOf(const SnapWindow *window)
+QString Keeper::keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window)
 {
     QFile file(window->picturePath());
     if (file.open(QIODevice::ReadOnly))
-        return pictures_->keep(file.readAll(), QFileInfo(file.fileName()).suffix())
+        return keptpictures::keep(pictures, file.readAll(), QFileInfo(file.fileName()).suffix())
             .value_or(QString());
     // The file went since the snap opened: its pixels are kept instead.
     QByteArray png;
@@ -245,7 +295,7 @@ QString Keeper::keepPictureOf(const SnapWindow *window)
             << "cannot keep the picture of a snap:" << file.fileName() << file.errorString();
         return {};
     }
-    return pictures_->keep(png, QStringLiteral("png")).value_or(QString());
+    return keptpictures::keep(pictures, png, QStringLiteral("png")).value_or(QString());
 }
 
 void Keeper::write()
@@ -257,7 +307,8 @@ void Keeper::write()
         forgetAll();
         return;
     }
-    if (!makeFolders())
+    PrivateFolder folder, pictures;
+    if (!openFolders(&folder, &pictures))
         return;
     keep::State state;
     snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
@@ -267,7 +318,7 @@ void Keeper::write()
         if (window->isHidden())
             continue;
         if (watched.picture.isEmpty())
-            watched.picture = keepPictureOf(window);
+            watched.picture = keepPictureOf(pictures, window);
         if (watched.picture.isEmpty())
             continue;
         state.snaps.append({watched.picture,
@@ -279,7 +330,7 @@ void Keeper::write()
         const QList<History::Entry> entries = history_->entries();
         QList<std::pair<HeldFile, QString>> kept;
         for (const History::Entry &entry : entries) {
-            const QString name = pictureOfEntry(entry.file, entry.captureName);
+            const QString name = pictureOfEntry(pictures, entry.file, entry.captureName);
             if (name.isEmpty())
                 continue;
             state.history.append({name, entry.captureName});
@@ -289,17 +340,18 @@ void Keeper::write()
         entryPictures_ = kept;
     }
 
-    QSaveFile file(folder_ + kStateFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(keep::encode(state)) < 0 || !file.commit()) {
-        qCWarning(lcKeep).noquote() << "cannot write" << file.fileName() << file.errorString();
+    if (const int error = folder.write(kStateFile, keep::encode(state)); error != 0) {
+        qCWarning(lcKeep).noquote() << "cannot write" << folder.path() + kStateFile
+                                    << QString::fromLocal8Bit(strerror(error));
         return;
     }
+    told_ = false;
     QSet<QString> used;
     for (const keep::KeptSnap &snap : std::as_const(state.snaps))
         used.insert(snap.picture);
     for (const keep::KeptEntry &entry : std::as_const(state.history))
         used.insert(entry.picture);
-    pictures_->removeAllBut(used);
+    keptpictures::removeAllBut(pictures, used);
 }
 
 void Keeper::forgetAll()
@@ -308,8 +360,9 @@ void Keeper::forgetAll()
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)
         watched.picture.clear();
-    if (!QFileInfo::exists(folder_) || !makeFolders())
+    PrivateFolder folder, pictures;
+    if (!folderPresent() || !openFolders(&folder, &pictures))
         return;
-    QFile::remove(folder_ + kStateFile);
-    pictures_->removeAllBut({});
+    folder.remove(kStateFile);
+    keptpictures::removeAllBut(pictures, {});
 }

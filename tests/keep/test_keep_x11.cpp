@@ -463,12 +463,16 @@ private Q_SLOTS:
         QFETCH(QString, logged);
         QVERIFY(keepPicture(soundPicture()));
         QVERIFY(keepPicture(kNotAPicture));
-        const QString stray = picturesFolder() + QStringLiteral("stray.png");
+        // A kept picture no line names goes; a file of a name Floatcap never gives stays.
+        const QString stray =
+            picturesFolder() + QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.png");
+        const QString own = picturesFolder() + QStringLiteral("notes.txt");
         QFile file(stateFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(state);
         file.close();
         QVERIFY(QFile(stray).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(own).open(QIODevice::WriteOnly));
 
         pointerTo(1900, 1000);
         auto app = startFloatcap();
@@ -478,7 +482,8 @@ private Q_SLOTS:
         QCOMPARE(keptLines(QStringLiteral("history")).size(), entries);
         // Only the pictures still needed stay.
         QVERIFY(!QFileInfo::exists(stray));
-        QCOMPARE(filesIn(picturesFolder()).size(), reopened.isEmpty() && !entries ? 0 : 1);
+        QVERIFY(QFileInfo::exists(own));
+        QCOMPARE(filesIn(picturesFolder()).size(), reopened.isEmpty() && !entries ? 1 : 2);
         QVERIFY(app->isRunning());
     }
 

@@ -10,10 +10,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
-
 class HistoryMenu;
-class KeptPictures;
+class PrivateFolder;
 class SnapWindow;
 
 // Remembers the open snaps and the recent captures in the state folder while restore_snaps is
@@ -40,6 +38,11 @@ public:
     // Writes a pending change now.
     void flush();
 
+Q_SIGNALS:
+    // Snaps cannot be kept for the next start: a sentence for the user, said once until keeping
+    // works again.
+    void cannotKeep(const QString &sentence);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,12 +57,14 @@ private:
     void changed();
     void write();
     void forgetAll();
-    bool makeFolders();
-    QString keepPictureOf(const SnapWindow *window);
-    QString pictureOfEntry(const HeldFile &file, const QString &captureName);
+    bool openFolders(PrivateFolder *state, PrivateFolder *pictures);
+    bool folderPresent() const;
+    void tell(const QString &sentence);
+    QString keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window);
+    QString pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
+                           const QString &captureName);
 
     QString folder_;
-    std::unique_ptr<KeptPictures> pictures_;
     QList<Watched> snaps_;
     QPointer<HistoryMenu> history_;
     // The history's files with the names they are kept under: the shared file tells an entry
@@ -67,4 +72,5 @@ private:
     QList<std::pair<HeldFile, QString>> entryPictures_;
     QTimer pending_;
     bool quitting_ = false;
+    bool told_ = false;
 };
