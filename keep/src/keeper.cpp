@@ -132,7 +132,30 @@ void Keeper::tell(const QString &sentence)
 {
     if (std::exchange(told_, true))
         return;
-    Q_EMIT cannotKeep(sentence);
+    Q_EMIT notice(sentence);
+}
+
+void Keeper::tellUnkept(int error)
+{
+    const QString where = folder_ + kPictures + QLatin1Char('/');
+    switch (error) {
+    case ENOSPC:
+        tell(tr("Snaps are not being kept for the next start: the disk of %1 is full.").arg(where));
+        break;
+    case EDQUOT:
+        tell(tr("Snaps are not being kept for the next start: your disk quota for %1 is used up.")
+                 .arg(where));
+        break;
+    case EROFS:
+        tell(tr("Snaps are not being kept for the next start: %1 is on a read-only disk.")
+                 .arg(where));
+        break;
+    default:
+        tell(tr("Snaps are not being kept for the next start: their pictures cannot be written "
+                "to %1.")
+                 .arg(where));
+        break;
+    }
 }
 
 void Keeper::restore(HistoryMenu *history)
@@ -171,14 +194,30 @@ void Keeper::restore(HistoryMenu *history)
 
     QList<keep::KeptSnap> present;
     QStringList paths;
+    dormant_.clear();
     for (const keep::KeptSnap &kept : state.snaps) {
         const QString path = pictures.path() + kept.picture;
         if (!pictures.fileSize(kept.picture)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
             continue;
         }
+        if (present.size() >= keep::kMaxSnaps) {
+            dormant_.append(kept);
+            continue;
+        }
         present.append(kept);
         paths.append(path);
+    }
+    if (!dormant_.isEmpty()) {
+        qCWarning(lcKeep).noquote()
+            << QStringLiteral("%1 remembered snaps beyond the first %2 stay remembered for a "
+                              "later start")
+                   .arg(dormant_.size())
+                   .arg(keep::kMaxSnaps);
+        Q_EMIT notice(tr("Only %1 of the %2 remembered snaps were reopened, to spare memory; the "
+                         "rest stay remembered for a later start.")
+                          .arg(keep::kMaxSnaps)
+                          .arg(keep::kMaxSnaps + dormant_.size()));
     }
     // All decode at once, each snap opening as soon as its own picture is in.
     preloadPictures(paths);
@@ -269,23 +308,25 @@ void Keeper::flush()
 }
 
 QString Keeper::pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
-                               const QString &captureName)
+                               const QString &captureName, int *error)
 {
     for (const auto &[held, name] : std::as_const(entryPictures_))
         if (held == file)
             return name;
-    const QString name = keptpictures::keep(pictures, file.bytes(), QFileInfo(captureName).suffix())
-                             .value_or(QString());
+    const QString name =
+        keptpictures::keep(pictures, file.bytes(), QFileInfo(captureName).suffix(), error)
+            .value_or(QString());
     if (!name.isEmpty())
         entryPictures_.append({file, name});
     return name;
 }
 
-QString Keeper::keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window)
+QString Keeper::keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window, int *error)
 {
     QFile file(window->picturePath());
     if (file.open(QIODevice::ReadOnly))
-        return keptpictures::keep(pictures, file.readAll(), QFileInfo(file.fileName()).suffix())
+        return keptpictures::keep(pictures, file.readAll(), QFileInfo(file.fileName()).suffix(),
+                                  error)
             .value_or(QString());
     // The file went since the snap opened: its pixels are kept instead.
     QByteArray png;
@@ -295,7 +336,7 @@ QString Keeper::keepPictureOf(const PrivateFolder &pictures, const SnapWindow *w
             << "cannot keep the picture of a snap:" << file.fileName() << file.errorString();
         return {};
     }
-    return keptpictures::keep(pictures, png, QStringLiteral("png")).value_or(QString());
+    return keptpictures::keep(pictures, png, QStringLiteral("png"), error).value_or(QString());
 }
 
 void Keeper::write()
@@ -311,6 +352,8 @@ void Keeper::write()
     if (!openFolders(&folder, &pictures))
         return;
     keep::State state;
+    // The first failure to keep a picture: what the user is told.
+    int unkept = 0;
     snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
     for (Watched &watched : snaps_) {
         SnapWindow *window = watched.window;
@@ -318,7 +361,7 @@ void Keeper::write()
         if (window->isHidden())
             continue;
         if (watched.picture.isEmpty())
-            watched.picture = keepPictureOf(pictures, window);
+            watched.picture = keepPictureOf(pictures, window, unkept ? nullptr : &unkept);
         if (watched.picture.isEmpty())
             continue;
         state.snaps.append({watched.picture,
@@ -326,11 +369,13 @@ void Keeper::write()
                                      window->isWindowShadow()},
                             watched.name});
     }
+    state.snaps.append(dormant_);
     if (history_) {
         const QList<History::Entry> entries = history_->entries();
         QList<std::pair<HeldFile, QString>> kept;
         for (const History::Entry &entry : entries) {
-            const QString name = pictureOfEntry(pictures, entry.file, entry.captureName);
+            const QString name =
+                pictureOfEntry(pictures, entry.file, entry.captureName, unkept ? nullptr : &unkept);
             if (name.isEmpty())
                 continue;
             state.history.append({name, entry.captureName});
@@ -343,9 +388,13 @@ void Keeper::write()
     if (const int error = folder.write(kStateFile, keep::encode(state)); error != 0) {
         qCWarning(lcKeep).noquote() << "cannot write" << folder.path() + kStateFile
                                     << QString::fromLocal8Bit(strerror(error));
+        tellUnkept(error);
         return;
     }
-    told_ = false;
+    if (unkept != 0)
+        tellUnkept(unkept);
+    else
+        told_ = false;
     QSet<QString> used;
     for (const keep::KeptSnap &snap : std::as_const(state.snaps))
         used.insert(snap.picture);
@@ -357,6 +406,7 @@ void Keeper::write()
 void Keeper::forgetAll()
 {
     entryPictures_.clear();
+    dormant_.clear();
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)
         watched.picture.clear();

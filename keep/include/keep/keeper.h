@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <keep/statefile.h>
 #include <platform/picturefile.h>
 
 #include <QByteArray>
@@ -39,9 +40,9 @@ public:
     void flush();
 
 Q_SIGNALS:
-    // Snaps cannot be kept for the next start: a sentence for the user, said once until keeping
-    // works again.
-    void cannotKeep(const QString &sentence);
+    // A sentence for the user: snaps cannot be kept for the next start (said once until keeping
+    // works again), or not all of them came back.
+    void notice(const QString &sentence);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,12 +61,15 @@ private:
     bool openFolders(PrivateFolder *state, PrivateFolder *pictures);
     bool folderPresent() const;
     void tell(const QString &sentence);
-    QString keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window);
+    void tellUnkept(int error);
+    QString keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window, int *error);
     QString pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
-                           const QString &captureName);
+                           const QString &captureName, int *error);
 
     QString folder_;
     QList<Watched> snaps_;
+    // Remembered snaps beyond what a start reopens: kept as they were for a later start.
+    QList<keep::KeptSnap> dormant_;
     QPointer<HistoryMenu> history_;
     // The history's files with the names they are kept under: the shared file tells an entry
     // already kept from a new one without reading it again.
