@@ -2,8 +2,8 @@
 #include "keep/keeper.h"
 
 #include "keep/statefile.h"
-#include "keptpictures.h"
 #include "log.h"
+#include "statewriter.h"
 
 #include <history/historymenu.h>
 #include <platform/geometry.h>
@@ -12,11 +12,9 @@
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -69,6 +67,11 @@ Keeper::Keeper(QString folder, QObject *parent)
     pending_.setSingleShot(true);
     pending_.setInterval(kWriteDelayMs);
     connect(&pending_, &QTimer::timeout, this, &Keeper::write);
+    // The disk work runs on a thread of its own, one write after the other.
+    worker_ = std::make_unique<QObject>();
+    worker_->moveToThread(&thread_);
+    thread_.setObjectName(QStringLiteral("floatcap keeper"));
+    thread_.start();
     // Quitting leaves the snaps as they are for the next start; the windows that close on the
     // way out are not closed by the user.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -77,7 +80,11 @@ Keeper::Keeper(QString folder, QObject *parent)
     });
 }
 
-Keeper::~Keeper() = default;
+Keeper::~Keeper()
+{
+    thread_.quit();
+    thread_.wait();
+}
 
 QString Keeper::defaultFolder()
 {
@@ -94,18 +101,9 @@ bool Keeper::folderPresent() const
     return folder.exists() || folder.isSymLink();
 }
 
-bool Keeper::openFolders(PrivateFolder *state, PrivateFolder *pictures)
+void Keeper::tellRefused(PrivateFolder::Refusal refusal, const QString &where)
 {
-    QDir().mkpath(QFileInfo(folder_ + QStringLiteral("..")).absoluteFilePath());
-    *state = PrivateFolder::open(folder_);
-    if (state->isOpen())
-        *pictures = state->folder(kPictures);
-    const PrivateFolder &refused = state->isOpen() ? *pictures : *state;
-    if (refused.isOpen())
-        return true;
-    qCWarning(lcKeep).noquote() << "cannot keep the state:" << refused.error();
-    const QString where = refused.path();
-    switch (refused.refusal()) {
+    switch (refusal) {
     case PrivateFolder::Refusal::Link:
         tell(tr("Snaps are not being kept for the next start: %1 is a link to another place, "
                 "which Floatcap does not follow.")
@@ -125,7 +123,6 @@ bool Keeper::openFolders(PrivateFolder *state, PrivateFolder *pictures)
                  .arg(where));
         break;
     }
-    return false;
 }
 
 void Keeper::tell(const QString &sentence)
@@ -164,13 +161,17 @@ void Keeper::restore(HistoryMenu *history)
     if (history_)
         connect(history_, &HistoryMenu::entriesChanged, this, &Keeper::changed);
     if (!remembering()) {
-        forgetAll();
+        write();
         return;
     }
     // Only a folder of the user's own, not a link to somewhere else, is read.
     PrivateFolder folder, pictures;
-    if (!folderPresent() || !openFolders(&folder, &pictures))
+    if (!folderPresent())
         return;
+    if (StateWritten refused; !statewriter::openFolders(folder_, &folder, &pictures, &refused)) {
+        tellRefused(refused.refusal, refused.refusedPath);
+        return;
+    }
     const std::optional<QByteArray> bytes = folder.read(kStateFile, keep::kMaxFileBytes);
     if (!bytes) {
         const int error = errno;
@@ -269,7 +270,7 @@ void Keeper::watch(SnapWindow *snap)
 
 void Keeper::watch(SnapWindow *snap, const QString &name)
 {
-    Watched watched{snap, {}, name};
+    Watched watched{snap, {}, name, ++lastId_};
     const QFileInfo path(snap->picturePath());
     if (path.absolutePath() == QFileInfo(folder_ + kPictures + QLatin1Char('/')).absolutePath())
         watched.picture = path.fileName();
@@ -303,40 +304,54 @@ void Keeper::changed()
 
 void Keeper::flush()
 {
-    if (pending_.isActive())
-        write();
-}
-
-QString Keeper::pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
-                               const QString &captureName, int *error)
-{
-    for (const auto &[held, name] : std::as_const(entryPictures_))
-        if (held == file)
-            return name;
-    const QString name =
-        keptpictures::keep(pictures, file.bytes(), QFileInfo(captureName).suffix(), error)
-            .value_or(QString());
-    if (!name.isEmpty())
-        entryPictures_.append({file, name});
-    return name;
-}
-
-QString Keeper::keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window, int *error)
-{
-    QFile file(window->picturePath());
-    if (file.open(QIODevice::ReadOnly))
-        return keptpictures::keep(pictures, file.readAll(), QFileInfo(file.fileName()).suffix(),
-                                  error)
-            .value_or(QString());
-    // The file went since the snap opened: its pixels are kept instead.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !window->originalImage().save(&buffer, "PNG")) {
-        qCWarning(lcKeep).noquote()
-            << "cannot keep the picture of a snap:" << file.fileName() << file.errorString();
-        return {};
+    if (pending_.isActive() || again_) {
+        pending_.stop();
+        again_ = false;
+        send(plan(), Qt::BlockingQueuedConnection);
+    } else if (writing_) {
+        // The write under way finishes first.
+        QMetaObject::invokeMethod(
+            worker_.get(), [] {}, Qt::BlockingQueuedConnection);
     }
-    return keptpictures::keep(pictures, png, QStringLiteral("png"), error).value_or(QString());
+}
+
+StatePlan Keeper::plan()
+{
+    StatePlan plan;
+    if (!remembering()) {
+        plan.remember = false;
+        forgetAll();
+        return plan;
+    }
+    snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
+    for (const Watched &watched : std::as_const(snaps_)) {
+        const SnapWindow *window = watched.window;
+        // Closing hides a snap before it goes.
+        if (window->isHidden())
+            continue;
+        StatePlan::Snap snap;
+        snap.id = watched.id;
+        snap.picture = watched.picture;
+        if (snap.picture.isEmpty()) {
+            snap.file = window->picturePath();
+            snap.pixels = window->originalImage();
+        }
+        snap.look = SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
+                             window->isWindowShadow()};
+        snap.name = watched.name;
+        plan.snaps.append(snap);
+    }
+    plan.dormant = dormant_;
+    if (history_) {
+        for (const History::Entry &entry : history_->entries()) {
+            StatePlan::Entry planned{entry.file, entry.captureName, {}};
+            for (const auto &[held, name] : std::as_const(entryPictures_))
+                if (held == entry.file)
+                    planned.picture = name;
+            plan.history.append(planned);
+        }
+    }
+    return plan;
 }
 
 void Keeper::write()
@@ -344,63 +359,43 @@ void Keeper::write()
     pending_.stop();
     if (quitting_)
         return;
-    if (!remembering()) {
-        forgetAll();
+    // One write at a time; changes meanwhile make one more once it is done.
+    if (writing_) {
+        again_ = true;
         return;
     }
-    PrivateFolder folder, pictures;
-    if (!openFolders(&folder, &pictures))
-        return;
-    keep::State state;
-    // The first failure to keep a picture: what the user is told.
-    int unkept = 0;
-    snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
-    for (Watched &watched : snaps_) {
-        SnapWindow *window = watched.window;
-        // Closing hides a snap before it goes.
-        if (window->isHidden())
-            continue;
-        if (watched.picture.isEmpty())
-            watched.picture = keepPictureOf(pictures, window, unkept ? nullptr : &unkept);
-        if (watched.picture.isEmpty())
-            continue;
-        state.snaps.append({watched.picture,
-                            SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
-                                     window->isWindowShadow()},
-                            watched.name});
-    }
-    state.snaps.append(dormant_);
-    if (history_) {
-        const QList<History::Entry> entries = history_->entries();
-        QList<std::pair<HeldFile, QString>> kept;
-        for (const History::Entry &entry : entries) {
-            const QString name =
-                pictureOfEntry(pictures, entry.file, entry.captureName, unkept ? nullptr : &unkept);
-            if (name.isEmpty())
-                continue;
-            state.history.append({name, entry.captureName});
-            kept.append({entry.file, name});
-        }
-        // Files of entries gone are let go.
-        entryPictures_ = kept;
-    }
+    send(plan(), Qt::QueuedConnection);
+}
 
-    if (const int error = folder.write(kStateFile, keep::encode(state)); error != 0) {
-        qCWarning(lcKeep).noquote() << "cannot write" << folder.path() + kStateFile
-                                    << QString::fromLocal8Bit(strerror(error));
-        tellUnkept(error);
-        return;
-    }
-    if (unkept != 0)
-        tellUnkept(unkept);
+void Keeper::send(const StatePlan &plan, Qt::ConnectionType type)
+{
+    writing_ = true;
+    QMetaObject::invokeMethod(
+        worker_.get(),
+        [this, plan, folder = folder_] {
+            const StateWritten written = statewriter::write(folder, plan);
+            QMetaObject::invokeMethod(this, [this, written] { took(written); });
+        },
+        type);
+}
+
+void Keeper::took(const StateWritten &written)
+{
+    writing_ = false;
+    for (const auto &[id, picture] : written.snapPictures)
+        for (Watched &watched : snaps_)
+            if (watched.id == id && watched.picture.isEmpty())
+                watched.picture = picture;
+    if (remembering())
+        entryPictures_ = written.entryPictures;
+    if (written.refusal != PrivateFolder::Refusal::None)
+        tellRefused(written.refusal, written.refusedPath);
+    else if (written.unkept != 0)
+        tellUnkept(written.unkept);
     else
         told_ = false;
-    QSet<QString> used;
-    for (const keep::KeptSnap &snap : std::as_const(state.snaps))
-        used.insert(snap.picture);
-    for (const keep::KeptEntry &entry : std::as_const(state.history))
-        used.insert(entry.picture);
-    keptpictures::removeAllBut(pictures, used);
+    if (std::exchange(again_, false))
+        write();
 }
 
 void Keeper::forgetAll()
@@ -410,9 +405,4 @@ void Keeper::forgetAll()
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)
         watched.picture.clear();
-    PrivateFolder folder, pictures;
-    if (!folderPresent() || !openFolders(&folder, &pictures))
-        return;
-    folder.remove(kStateFile);
-    keptpictures::removeAllBut(pictures, {});
 }

@@ -3,21 +3,27 @@
 
 #include <keep/statefile.h>
 #include <platform/picturefile.h>
+#include <platform/privatefolder.h>
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 class HistoryMenu;
-class PrivateFolder;
 class SnapWindow;
+struct StatePlan;
+struct StateWritten;
 
 // Remembers the open snaps and the recent captures in the state folder while restore_snaps is
-// on, writing at each change (a few times a second at most), so that a new start, after a quit,
-// a crash or a reboot, brings them back. With restore_snaps off it keeps nothing there.
+// on, writing at each change (a few times a second at most, on a thread of its own, so that a
+// slow disk never holds up the windows), so that a new start, after a quit, a crash or a
+// reboot, brings them back. With restore_snaps off it keeps nothing there.
 class Keeper : public QObject
 {
     Q_OBJECT
@@ -36,7 +42,7 @@ public:
     void watch(SnapWindow *snap);
     // restore_snaps was changed: everything is remembered, or forgotten, at once.
     void settingChanged() { write(); }
-    // Writes a pending change now.
+    // Writes a pending change now, and waits until it is written.
     void flush();
 
 Q_SIGNALS:
@@ -53,18 +59,20 @@ private:
         QPointer<SnapWindow> window;
         QString picture;
         QString name;
+        quint64 id = 0;
     };
     void watch(SnapWindow *snap, const QString &name);
     void changed();
     void write();
+    // What the worker writes, read from the snaps and the history.
+    StatePlan plan();
+    void send(const StatePlan &plan, Qt::ConnectionType type);
+    void took(const StateWritten &written);
     void forgetAll();
-    bool openFolders(PrivateFolder *state, PrivateFolder *pictures);
     bool folderPresent() const;
     void tell(const QString &sentence);
+    void tellRefused(PrivateFolder::Refusal refusal, const QString &where);
     void tellUnkept(int error);
-    QString keepPictureOf(const PrivateFolder &pictures, const SnapWindow *window, int *error);
-    QString pictureOfEntry(const PrivateFolder &pictures, const HeldFile &file,
-                           const QString &captureName, int *error);
 
     QString folder_;
     QList<Watched> snaps_;
@@ -75,6 +83,12 @@ private:
     // already kept from a new one without reading it again.
     QList<std::pair<HeldFile, QString>> entryPictures_;
     QTimer pending_;
+    QThread thread_;
+    // Lives in thread_: the writes are sent to it.
+    std::unique_ptr<QObject> worker_;
+    bool writing_ = false;
+    bool again_ = false;
+    quint64 lastId_ = 0;
     bool quitting_ = false;
     bool told_ = false;
 };
