@@ -283,6 +283,45 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 est un lien vers un autre endroit, que Floatcap ne suit pas.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le dossier %1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le dossier %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le disque de %1 est plein.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : votre quota de disque pour %1 est épuisé.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : leurs images ne peuvent pas être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Seules %1 des %2 vignettes mémorisées ont été rouvertes, pour économiser la mémoire ; les autres restent mémorisées pour un démarrage ultérieur.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>

@@ -284,6 +284,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は別の場所へのリンクで、Floatcap はそれをたどりません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスク割り当てを使い切りました。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は読み取り専用のディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>次回の起動に向けてスナップを保存していません: 画像を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>メモリを節約するため、記憶している %2 個のスナップのうち %1 個だけを開き直しました。残りは後の起動のために記憶したままです。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>

@@ -283,6 +283,45 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 다른 곳을 가리키는 링크이며, Floatcap은 이를 따라가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1 폴더는 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1 폴더를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1의 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1에 대한 디스크 할당량을 모두 썼습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 읽기 전용 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: 그림을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>메모리를 아끼기 위해 기억된 스냅 %2개 중 %1개만 다시 열었습니다. 나머지는 이후 시작을 위해 계속 기억됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>

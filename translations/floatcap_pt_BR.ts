@@ -283,6 +283,45 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 é um link para outro lugar, que o Floatcap não segue.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: a pasta %1 pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: a pasta %1 não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: o disco de %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: sua cota de disco para %1 se esgotou.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 está em um disco somente leitura.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: suas imagens não podem ser gravadas em %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Apenas %1 dos %2 recortes lembrados foram reabertos, para poupar memória; os demais continuam lembrados para uma inicialização posterior.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>

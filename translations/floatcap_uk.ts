@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 — посилання на інше місце, яким Floatcap не переходить.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 не є текою.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Знімки не зберігаються до наступного запуску: тека %1 належить іншому користувачеві.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Знімки не зберігаються до наступного запуску: теку %1 неможливо використати.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Знімки не зберігаються до наступного запуску: диск із текою %1 заповнено.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Знімки не зберігаються до наступного запуску: вашу дискову квоту для %1 вичерпано.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 розташовано на диску лише для читання.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Знімки не зберігаються до наступного запуску: їхні зображення неможливо записати до %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Знову відкрито лише %1 із %2 запам’ятованих знімків, щоб заощадити пам’ять; решта лишається запам’ятованою для одного з наступних запусків.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
