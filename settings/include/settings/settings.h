@@ -44,6 +44,10 @@ enum class Key {
     CaptureShortcut,
     // The hot key of a new snap from the clipboard, in the same text; empty: none.
     ClipboardShortcut,
+    // Markup mode's last tool ("pen", "arrow", ...), colour ("#e51c23") and width in pixels.
+    MarkupTool,
+    MarkupColour,
+    MarkupWidth,
 };
 
 enum class Type { Integer, Text };
@@ -91,6 +95,10 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
     // Empty, or no usable key: none.
     {Key::ClipboardShortcut, "clipboard_shortcut", Type::Text, 0, false},
+    // Empty or unknown: the pen, red, 4.
+    {Key::MarkupTool, "markup_tool", Type::Text, 0, false},
+    {Key::MarkupColour, "markup_colour", Type::Text, 0, false},
+    {Key::MarkupWidth, "markup_width", Type::Integer, 4, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.
