@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fastpng.h"
+#include "imaging/fastpng.h"
 
-#include <platform/picturelimits.h>
+#include "imaging/picturelimits.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
