@@ -817,6 +817,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>نُسخ النص</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>استغرقت القراءة وقتًا طويلًا</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -956,6 +960,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>تعذّر فتح بعض الصور: يخبرك floatcap العامل بأيها</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

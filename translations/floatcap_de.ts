@@ -819,6 +819,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Text Copied</source>
         <translation>Text kopiert</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Lesen dauerte zu lange</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -954,6 +958,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nicht jedes Bild konnte geöffnet werden: das laufende floatcap sagt, welches</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

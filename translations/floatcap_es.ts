@@ -818,6 +818,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Text Copied</source>
         <translation>Texto copiado</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lectura tardó demasiado</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -953,6 +957,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>no se pudieron abrir todas las imágenes: el floatcap en ejecución indica cuáles</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

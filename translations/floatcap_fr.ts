@@ -817,6 +817,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Text Copied</source>
         <translation>Texte copié</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lecture a pris trop de temps</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -952,6 +956,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>toutes les images n’ont pas pu être ouvertes : le floatcap en cours dit lesquelles</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lecture du texte de %1 abandonnée après %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

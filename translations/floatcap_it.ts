@@ -818,6 +818,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Text Copied</source>
         <translation>Testo copiato</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lettura ha richiesto troppo tempo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -953,6 +957,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>non tutte le immagini sono state aperte: il floatcap in esecuzione dice quali</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

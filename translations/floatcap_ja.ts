@@ -818,6 +818,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>テキストをコピーしました</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>読み取りに時間がかかりすぎました</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -952,6 +956,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>一部の画像を開けませんでした: 実行中の floatcap がどれかを知らせます</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -817,6 +817,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Text Copied</source>
         <translation>텍스트 복사함</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>읽는 데 시간이 너무 오래 걸렸습니다</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -951,6 +955,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>일부 그림을 열 수 없습니다: 실행 중인 floatcap이 어느 것인지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

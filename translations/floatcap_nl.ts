@@ -818,6 +818,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Text Copied</source>
         <translation>Tekst gekopieerd</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Lezen duurde te lang</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -953,6 +957,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>niet elke afbeelding kon worden geopend: de draaiende floatcap zegt welke</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -818,6 +818,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Text Copied</source>
         <translation>Skopiowano tekst</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Odczyt trwał zbyt długo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -954,6 +958,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nie wszystkie obrazy udało się otworzyć: działający floatcap podaje które</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -817,6 +817,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Text Copied</source>
         <translation>Texto copiado</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>A leitura demorou demais</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -952,6 +956,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nem todas as imagens puderam ser abertas: o floatcap em execução diz quais</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -817,6 +817,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Text Copied</source>
         <translation>Metin kopyalandı</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Okuma çok uzun sürdü</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -951,6 +955,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>her resim açılamadı: çalışan floatcap hangileri olduğunu söylüyor</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

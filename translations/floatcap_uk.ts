@@ -817,6 +817,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>Текст скопійовано</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Розпізнавання тривало надто довго</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -953,6 +957,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>не всі зображення вдалося відкрити: запущений floatcap скаже, які</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>розпізнавання тексту %1 перервано через %2 с (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

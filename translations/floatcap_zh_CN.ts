@@ -815,6 +815,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Text Copied</source>
         <translation>已复制文字</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>读取耗时过长</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -949,6 +953,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>并非所有图片都能打开：正在运行的 floatcap 会说明是哪些</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2 秒后放弃读取 %1 的文字 (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

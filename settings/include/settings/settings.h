@@ -38,6 +38,7 @@ enum class Key {
     FloatcapPicker,
     WaylandHotkeyHintShown,
     OcrLanguages,
+    OcrTimeLimit,
     // The picture the next snap shows.
     CapturePath,
     // The hot key of a capture in QKeySequence's portable text ("Ctrl+Alt+P").
@@ -90,6 +91,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::WaylandHotkeyHintShown, "wayland_hotkey_hint_shown", Type::Integer, 0, false},
     // Copy Text's languages, "eng+deu"; empty: the user interface's language and English.
     {Key::OcrLanguages, "ocr_languages", Type::Text, 0, false},
+    // Seconds a reading of Copy Text may take before it gives up; 0 or absent: 30.
+    {Key::OcrTimeLimit, "ocr_time_limit", Type::Integer, 30, false},
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
     // Empty, or no usable key: Ctrl+Shift+5.
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
