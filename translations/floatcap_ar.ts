@@ -571,6 +571,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>لون التعليق</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -647,6 +654,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>تتطلب قراءة النص الحزمة %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>تعليق توضيحي</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>العودة إلى الأصل</translation>
     </message>
 </context>
 <context>
@@ -802,6 +817,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>نُسخ النص</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>استغرقت القراءة وقتًا طويلًا</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -941,6 +960,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>تعذّر فتح بعض الصور: يخبرك floatcap العامل بأيها</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>قلم تمييز</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>قطع ناقص</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>علامة مرقّمة</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>فسيفساء</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>أدوات التعليق</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>لون آخر…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>أرفع</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>أعرض</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
     </message>
 </context>
 </TS>

@@ -573,6 +573,13 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -649,6 +656,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Zum Lesen von Text wird das Paket %1 benötigt.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Original wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -804,6 +819,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Text Copied</source>
         <translation>Text kopiert</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Lesen dauerte zu lange</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -939,6 +958,118 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nicht jedes Bild konnte geöffnet werden: das laufende floatcap sagt, welches</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Nummernmarke</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Markierungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Andere Farbe …</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Dünner</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Dicker</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,13 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Colore dell’annotazione</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -648,6 +655,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Per leggere il testo serve il pacchetto %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Annota</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Ripristina l’originale</translation>
     </message>
 </context>
 <context>
@@ -803,6 +818,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Text Copied</source>
         <translation>Testo copiato</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lettura ha richiesto troppo tempo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -938,6 +957,118 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>non tutte le immagini sono state aperte: il floatcap in esecuzione dice quali</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Evidenziatore</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Indicatore numerato</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Strumenti di annotazione</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Altro colore…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Più sottile</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Più spesso</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,13 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Kolor adnotacji</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -648,6 +655,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Odczytywanie tekstu wymaga pakietu %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Dodaj adnotacje</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Przywróć oryginał</translation>
     </message>
 </context>
 <context>
@@ -803,6 +818,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Text Copied</source>
         <translation>Skopiowano tekst</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Odczyt trwał zbyt długo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -939,6 +958,118 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nie wszystkie obrazy udało się otworzyć: działający floatcap podaje które</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Znacznik numerowany</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Narzędzia adnotacji</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Inny kolor…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Cieńsza</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Grubsza</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Цвет пометок</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -647,6 +654,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Для распознавания текста нужен пакет %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Пометки</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Вернуть исходный</translation>
     </message>
 </context>
 <context>
@@ -802,6 +817,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>Текст скопирован</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Распознавание заняло слишком много времени</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -938,6 +957,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>не все изображения удалось открыть: запущенный floatcap сообщит, какие</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Нумерованная метка</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Мозаика</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Инструменты пометок</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Другой цвет…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Тоньше</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Толще</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 </TS>

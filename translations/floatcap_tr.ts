@@ -571,6 +571,13 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>İşaretleme rengi</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -647,6 +654,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Metin okumak için %1 paketi gerekir.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>İşaretle</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Özgün hâline döndür</translation>
     </message>
 </context>
 <context>
@@ -802,6 +817,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Text Copied</source>
         <translation>Metin kopyalandı</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Okuma çok uzun sürdü</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -936,6 +955,118 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>her resim açılamadı: çalışan floatcap hangileri olduğunu söylüyor</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Vurgulayıcı</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Çizgi</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elips</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Numaralı işaret</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mozaik</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Turuncu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>İşaretleme araçları</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Başka renk…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Daha ince</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Daha kalın</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
     </message>
 </context>
 </TS>

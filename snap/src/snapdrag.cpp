@@ -118,6 +118,11 @@ void SnapDrag::run(QWidget *widget)
     const QPointer<QWidget> source(widget);
     // Not the widget's child: closing the snap during the drag must not delete it under exec().
     auto *drag = new QDrag(qApp);
+    if (source_) {
+        Picture now = source_();
+        picture_ = std::move(now.picture);
+        preview_ = std::move(now.preview);
+    }
     drag->setMimeData(mimeData());
     if (!preview_.isNull()) {
         QImage shown = preview_;
