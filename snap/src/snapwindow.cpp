@@ -175,11 +175,6 @@ int windowLevelForKey(WindowLevelKey key)
     return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
-SnapWindow::SnapWindow(QWidget *parent, SnapOrigin origin)
-    : SnapWindow(Settings::capturePath(),
-                 origin == SnapOrigin::File ? Opening::Opened : Opening::New, parent)
-{}
-
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
@@ -214,8 +209,8 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     adopt(std::move(picture.image), picture.png, opening, ratio, pointer, screen);
 }
 
-SnapWindow::SnapWindow(const QImage &picture, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(Settings::capturePath())
+SnapWindow::SnapWindow(const QImage &picture, const QString &path, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
     if (picture.isNull()) {
         logCannotOpen(capStr_, QStringLiteral("no picture"));
@@ -457,7 +452,7 @@ void SnapWindow::setMenu(QMenu *menu)
         view_->setMenu(menu);
 }
 
-void SnapWindow::placeWithoutX11Pointer(const SnapPlacement &placement)
+void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 {
     if (!view_)
         return;

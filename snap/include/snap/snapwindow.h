@@ -15,7 +15,7 @@
 
 class SharedPicture;
 
-struct SnapPlacement;
+struct PicturePlacement;
 
 class ClipboardPicture;
 class QMenu;
@@ -47,13 +47,11 @@ public:
     // which says whether it was captured or opened from a file; a reopened one does neither.
     enum class Opening { New, Opened, Reopened };
 
-    // Loads the picture that capture_path names, places itself at the pointer, copies the
-    // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
-    explicit SnapWindow(QWidget *parent = nullptr, SnapOrigin origin = SnapOrigin::Capture);
-    // The same for the picture at `path`, opened as `opening` says.
+    // Loads the picture at `path` and places itself at the pointer; a new or opened one copies
+    // the picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
     SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
-    // A new snap of a capture's picture already in memory, capture_path naming its file.
-    explicit SnapWindow(const QImage &picture, QWidget *parent = nullptr);
+    // A new snap of a capture's picture already in memory, `path` naming its file.
+    SnapWindow(const QImage &picture, const QString &path, QWidget *parent = nullptr);
     ~SnapWindow() override;
 
     // False when the picture did not decode: such a window must not be shown.
@@ -144,8 +142,8 @@ public Q_SLOTS:
     void execOpaq30();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
-    // SnapPlacement.
-    void placeWithoutX11Pointer(const SnapPlacement &placement);
+    // PicturePlacement.
+    void placeWithoutX11Pointer(const PicturePlacement &placement);
 
 protected:
     bool event(QEvent *event) override;
