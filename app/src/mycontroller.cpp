@@ -125,6 +125,7 @@ void MyController::loadMainInterface()
     history_->setOpener(
         [this](const QString &path) { return QFileInfo::exists(path) && capture(path); });
     keeper_ = new Keeper(QString(), this);
+    connect(keeper_, &Keeper::notice, this, &MyController::notify);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
     // arenas) until told: without this an idle floatcap stays at its busiest size.
     trim_ = new QTimer(this);
