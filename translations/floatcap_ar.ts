@@ -609,6 +609,26 @@ an X11 session.
         <source>Reading text needs the package %1.</source>
         <translation>تتطلب قراءة النص الحزمة %1.</translation>
     </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>تدوير باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>تدوير عكس اتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>قلب عمودي</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

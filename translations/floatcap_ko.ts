@@ -609,6 +609,26 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Reading text needs the package %1.</source>
         <translation>텍스트를 읽으려면 %1 패키지가 필요합니다.</translation>
     </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>시계 방향으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>시계 반대 방향으로 회전</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>좌우 뒤집기</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>상하 뒤집기</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

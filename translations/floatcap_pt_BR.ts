@@ -609,6 +609,26 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Reading text needs the package %1.</source>
         <translation>Ler texto requer o pacote %1.</translation>
     </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Girar no sentido horário</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Girar no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

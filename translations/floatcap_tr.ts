@@ -609,6 +609,26 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Reading text needs the package %1.</source>
         <translation>Metin okumak için %1 paketi gerekir.</translation>
     </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Saat yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Saatin tersi yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Dikey çevir</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

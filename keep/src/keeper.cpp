@@ -272,7 +272,7 @@ void Keeper::write()
             continue;
         state.snaps.append({watched.picture,
                             SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
-                                     window->isWindowShadow()},
+                                     window->isWindowShadow(), window->orientation()},
                             watched.name});
     }
     if (history_) {

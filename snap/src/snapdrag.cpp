@@ -50,6 +50,14 @@ SnapDrag::SnapDrag(std::shared_ptr<ClipboardPicture> picture, QString path, bool
 
 SnapDrag::~SnapDrag() = default;
 
+void SnapDrag::setPicture(std::shared_ptr<ClipboardPicture> picture, QImage preview)
+{
+    // The file is compared with the picture at each drag: one that no longer holds it is
+    // written anew.
+    picture_ = std::move(picture);
+    preview_ = std::move(preview);
+}
+
 void SnapDrag::watch(QWidget *widget, Start start)
 {
     watched_.insert(widget, start);

@@ -30,6 +30,9 @@ public:
              QImage preview, QObject *parent);
     ~SnapDrag() override;
 
+    // The picture to drop from now on, as the snap turned it.
+    void setPicture(std::shared_ptr<ClipboardPicture> picture, QImage preview);
+
     enum class Start { WithCtrl, Always };
     void watch(QWidget *widget, Start start);
 

@@ -247,7 +247,8 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
                                               : ClipboardPicture::TiffEncoding::WhenAsked);
     if (pngToCome)
         thumbImage_->awaitFile(capStr_);
-    const QImage shown = compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_);
+    loadedThumb_ = thumbImage_;
+    const QImage shown = shownPicture(originalImage_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
@@ -258,10 +259,10 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setImage(paintableImage(shown));
     view_->setImageSize(originalSize_);
     // Ctrl+drag on the picture, or any drag from the handle, takes it into another program.
-    auto *drag = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
-    drag->watch(view_, SnapDrag::Start::WithCtrl);
-    drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
-    connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
+    drag_ = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
+    drag_->watch(view_, SnapDrag::Start::WithCtrl);
+    drag_->watch(view_->dragHandle(), SnapDrag::Start::Always);
+    connect(drag_, &SnapDrag::finished, view_, &SnapView::followHover);
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
     const bool opened = opening == Opening::Opened;
@@ -275,6 +276,61 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     }
     isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+}
+
+QImage SnapWindow::shownPicture(const QImage &picture) const
+{
+    return compositing_ ? picture : shownWithoutCompositor(picture);
+}
+
+QImage SnapWindow::picture() const
+{
+    return orientation_.apply(originalImage_);
+}
+
+void SnapWindow::setOrientation(Orientation orientation)
+{
+    if (!view_ || orientation == orientation_)
+        return;
+    const bool sideways = orientation.isSideways() != orientation_.isSideways();
+    orientation_ = orientation;
+    const QImage turned = picture();
+    // Copy, cut, save and drag give the picture as it shows; the loaded one's data is kept
+    // for when it turns back.
+    thumbImage_ = orientation_.isIdentity()
+                      ? loadedThumb_
+                      : std::make_shared<ClipboardPicture>(
+                            turned, QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
+    drag_->setPicture(thumbImage_, turned);
+    const QImage shown = shownPicture(turned);
+    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
+    view_->setImage(paintableImage(shown));
+
+    QRectF turnedFrame = frame();
+    if (sideways) {
+        const QPointF centre = turnedFrame.center();
+        turnedFrame.setSize(turnedFrame.size().transposed());
+        turnedFrame.moveCenter(centre);
+    }
+    // About its centre, then as little as it takes onto the screen it was on.
+    const QRectF primary = geometry::primaryScreenGeometry();
+    QRectF wanted = geometry::rectToQt(turnedFrame, primary);
+    const QScreen *screen = QGuiApplication::screenAt(wanted.center().toPoint());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        wanted = snapgeometry::keptWithin(wanted, QRectF(screen->availableGeometry()));
+    const QRectF placed = geometry::rectFromQt(wanted, primary);
+    view_->setImageSize(placed.size());
+    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(placed.height()));
+    setFrame(placed, true, false);
+    update();
+    Q_EMIT lookChanged();
+}
+
+void SnapWindow::doTurn(Orientation::Step step)
+{
+    setOrientation(orientation_.then(step));
 }
 
 QString SnapWindow::shownName() const
@@ -550,7 +606,8 @@ void SnapWindow::showPictureOnExpose()
     // first paint adds the message: the X server puts it there from the capture tool's memory
     // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K),
     // and the capture's overlay may go once the window is mapped under it.
-    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle())
+    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle() ||
+        !orientation_.isIdentity())
         return;
     const int memfd = picturehandoff::memfdOf(originalImage_);
     const QImage::Format format = originalImage_.format();
@@ -642,8 +699,8 @@ void SnapWindow::doCopyText()
     }
     if (!textCopy_)
         textCopy_ = new TextCopy(this);
-    // The pixels as loaded, whatever the zoom shows.
-    textCopy_->start(originalImage_);
+    // The pixels as loaded and turned, whatever the zoom shows.
+    textCopy_->start(picture());
 }
 
 void SnapWindow::doCut()
@@ -683,7 +740,7 @@ void SnapWindow::onSelectSaveAs()
     const QString path = dialog.selectedFiles().constFirst();
     lastSaveDirectory = QFileInfo(path).absolutePath();
     QString error;
-    if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
+    if (!saveImage(picture(), path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
         showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
@@ -796,6 +853,12 @@ void SnapWindow::stepOpacity(int steps)
     showMessage(tr("Opacity %1 %").arg(tenths * 10));
 }
 
+void SnapWindow::doOpacity(int percent)
+{
+    setChosenOpacity(percent / 100.0);
+    showMessage(tr("Opacity %1 %").arg(percent));
+}
+
 void SnapWindow::keyPressEvent(QKeyEvent *event)
 {
     using snapkeys::Command;
@@ -833,9 +896,19 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doShadow(!isWindowShadow(), true);
     case Command::Origin:
         return doOrigin();
+    case Command::RotateClockwise:
+        return doTurn(Orientation::Step::Clockwise);
+    case Command::RotateCounterClockwise:
+        return doTurn(Orientation::Step::CounterClockwise);
+    case Command::FlipHorizontal:
+        return doTurn(Orientation::Step::FlipHorizontal);
+    case Command::FlipVertical:
+        return doTurn(Orientation::Step::FlipVertical);
     case Command::None:
         break;
     }
+    if (const int percent = snapkeys::opacityForKey(event->key(), event->modifiers()))
+        return doOpacity(percent);
     QWidget::keyPressEvent(event);
 }
 
@@ -922,4 +995,24 @@ void SnapWindow::execOpaq50()
 void SnapWindow::execOpaq30()
 {
     setChosenOpacity(0.3);
+}
+
+void SnapWindow::execRotateClockwise()
+{
+    doTurn(Orientation::Step::Clockwise);
+}
+
+void SnapWindow::execRotateCounterClockwise()
+{
+    doTurn(Orientation::Step::CounterClockwise);
+}
+
+void SnapWindow::execFlipHorizontal()
+{
+    doTurn(Orientation::Step::FlipHorizontal);
+}
+
+void SnapWindow::execFlipVertical()
+{
+    doTurn(Orientation::Step::FlipVertical);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "snap/orientation.h"
 #include "snap/snaporigin.h"
 
 #include <QPoint>
@@ -50,13 +51,14 @@ inline constexpr int kCascadeStep = 24;
 Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement = {});
 
 // What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
-// opacity, whether it floats above the others and casts a shadow.
+// opacity, whether it floats above the others and casts a shadow, and how its picture is turned.
 struct SnapLook
 {
     QRectF frame;
     double opacity = 1.0;
     bool afloat = true;
     bool shadow = false;
+    Orientation orientation = {};
 };
 
 // Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "snap/orientation.h"
 #include "snap/snapgeometry.h"
 #include "snap/snaporigin.h"
 #include "snap/wheelsteps.h"
@@ -19,6 +20,7 @@ struct SnapPlacement;
 
 class ClipboardPicture;
 class QMenu;
+class SnapDrag;
 class SnapView;
 class TextCopy;
 
@@ -93,8 +95,13 @@ public:
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
     bool isFloatingPanel() const { return isFloatingPanel_; }
-    // The picture as loaded; zooming never changes it.
+    // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
+    // The picture as it leaves the snap: turned as it shows.
+    QImage picture() const;
+    Orientation orientation() const { return orientation_; }
+    // Turns the picture so, about the snap's centre, which stays on screen.
+    void setOrientation(Orientation orientation);
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -111,6 +118,9 @@ public:
     void doOrigin();
     void doLarge();
     void doSmall();
+    // The opacity of a digit key or a menu item, in percent.
+    void doOpacity(int percent);
+    void doTurn(Orientation::Step step);
     void showMessage(const QString &text);
     void hideMessage();
 
@@ -142,6 +152,10 @@ public Q_SLOTS:
     void execOpaq80();
     void execOpaq50();
     void execOpaq30();
+    void execRotateClockwise();
+    void execRotateCounterClockwise();
+    void execFlipHorizontal();
+    void execFlipVertical();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // SnapPlacement.
@@ -170,6 +184,8 @@ private:
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
     void stepOpacity(int steps);
     void updateInputShape();
+    // What the view draws of `picture`.
+    QImage shownPicture(const QImage &picture) const;
 
     bool loaded_ = false;
     bool shapedWhenMapped_ = false;
@@ -190,6 +206,10 @@ private:
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
     std::shared_ptr<ClipboardPicture> thumbImage_;
+    // The clipboard's picture of the loaded one, for when the snap turns back.
+    std::shared_ptr<ClipboardPicture> loadedThumb_;
+    Orientation orientation_;
+    SnapDrag *drag_ = nullptr; // a child
     QString capStr_;
     QString capName_;
     QString refusal_;
