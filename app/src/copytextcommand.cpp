@@ -3,9 +3,9 @@
 
 #include "log.h"
 
+#include <imaging/picturereader.h>
 #include <ocr/textreader.h>
 #include <platform/picturefile.h>
-#include <platform/picturereader.h>
 
 #include <QCoreApplication>
 

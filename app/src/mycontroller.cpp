@@ -529,7 +529,7 @@ void MyController::onSelectOpen(QObject *)
             .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
     QFileDialog dialog(nullptr, tr("Open Image"), QDir::homePath(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    floatAboveWhileActive(&dialog);
+    AboveWhileActive::of(&dialog)->raise();
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         openSnapOf(dialog.selectedFiles().constFirst(), SnapOrigin::File);
 }

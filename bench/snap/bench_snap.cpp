@@ -4,7 +4,7 @@
 // Run on a real X display (see bench/README.md):
 //   bench_snap open | memory | soak [COUNT] | save
 
-#include <platform/imagecodec.h>
+#include <imaging/imagecodec.h>
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>

@@ -3,9 +3,9 @@
 
 #include "log.h"
 
+#include <imaging/imagecodec.h>
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
-#include <platform/imagecodec.h>
 #include <platform/picturehandoff.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>

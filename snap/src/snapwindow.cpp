@@ -12,11 +12,11 @@
 #include "softshadow.h"
 #include "textcopy.h"
 
+#include <imaging/imagecodec.h>
 #include <ocr/textreader.h>
 #include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
-#include <platform/imagecodec.h>
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>

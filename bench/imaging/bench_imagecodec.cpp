@@ -5,6 +5,8 @@
 //
 //   bench_imagecodec [PICTURE] [ROUNDS]
 
+#include <imaging/imagecodec.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,11 +16,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <platform/imagecodec.h>
 #include <vector>
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fastpng.h"
+#include "imaging/fastpng.h"
 
-#include <platform/picturelimits.h>
+#include "imaging/picturelimits.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -129,6 +129,10 @@ bool readChunks(const QByteArray &bytes, Header &header, QByteArray &data)
         const uchar *type = d + pos + 4;
         const uchar *body = d + pos + 8;
         if (length > uint32_t(size - pos - 12))
+            return false;
+        // A broken checksum is the general reader's to judge: it refuses one in a critical
+        // chunk and skips an ancillary one, and says which.
+        if (libdeflate_crc32(0, type, size_t(length) + 4) != bigEndian32(body + length))
             return false;
         if (!sawHeader) {
             if (!isChunk(type, "IHDR") || length != 13)

@@ -15,7 +15,7 @@ enum class Orientation {
 };
 
 // Reads a picture with Qt's image plugins, the orientation rule chosen by the caller, within
-// Floatcap's picture limits (platform/picturelimits.h).
+// Floatcap's picture limits (imaging/picturelimits.h).
 class PictureReader
 {
 public:

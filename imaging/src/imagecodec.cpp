@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/imagecodec.h"
+#include "imaging/imagecodec.h"
 
 #include "imagewriters.h"
 
