@@ -629,6 +629,10 @@ an X11 session.
         <source>Flip Vertically</source>
         <translation>قلب عمودي</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>تصغير</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

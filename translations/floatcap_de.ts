@@ -631,6 +631,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Flip Vertically</source>
         <translation>Vertikal spiegeln</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Verkleinern</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -630,6 +630,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Flip Vertically</source>
         <translation>Voltear verticalmente</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Encoger</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -629,6 +629,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Flip Vertically</source>
         <translation>Retourner verticalement</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Réduire</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

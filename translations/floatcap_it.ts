@@ -630,6 +630,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Flip Vertically</source>
         <translation>Rifletti verticalmente</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Riduci</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -630,6 +630,10 @@ an X11 session.
         <source>Flip Vertically</source>
         <translation>上下反転</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>縮小</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

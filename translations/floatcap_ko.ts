@@ -629,6 +629,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Flip Vertically</source>
         <translation>상하 뒤집기</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>축소</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -630,6 +630,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Flip Vertically</source>
         <translation>Verticaal spiegelen</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Verkleinen</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

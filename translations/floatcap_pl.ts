@@ -630,6 +630,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Flip Vertically</source>
         <translation>Odbij w pionie</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Zwiń</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -629,6 +629,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Flip Vertically</source>
         <translation>Espelhar verticalmente</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Encolher</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -629,6 +629,10 @@ an X11 session.
         <source>Flip Vertically</source>
         <translation>Отразить по вертикали</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Свернуть</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

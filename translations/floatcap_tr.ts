@@ -629,6 +629,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Flip Vertically</source>
         <translation>Dikey çevir</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Küçült</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -629,6 +629,10 @@ an X11 session.
         <source>Flip Vertically</source>
         <translation>Віддзеркалити вертикально</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Згорнути</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

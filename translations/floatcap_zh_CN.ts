@@ -627,6 +627,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Flip Vertically</source>
         <translation>垂直翻转</translation>
     </message>
+    <message>
+        <source>Shrink</source>
+        <translation>缩小</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>

@@ -270,10 +270,11 @@ void Keeper::write()
             watched.picture = keepPictureOf(window);
         if (watched.picture.isEmpty())
             continue;
-        state.snaps.append({watched.picture,
-                            SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
-                                     window->isWindowShadow(), window->orientation()},
-                            watched.name});
+        state.snaps.append(
+            {watched.picture,
+             SnapLook{window->unfoldedFrame(), window->chosenOpacity(), window->isAfloat(),
+                      window->isWindowShadow(), window->orientation(), window->isShrunk()},
+             watched.name});
     }
     if (history_) {
         const QList<History::Entry> entries = history_->entries();

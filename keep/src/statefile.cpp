@@ -110,6 +110,12 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
         return false;
     }
     snap->look.orientation = Orientation{int(quarterTurns), mirrored.toBool()};
+    const QJsonValue shrunk = object.value(QStringLiteral("shrunk"));
+    if (!shrunk.isUndefined() && !shrunk.isBool()) {
+        *why = QStringLiteral("shrunk is not true or false");
+        return false;
+    }
+    snap->look.shrunk = shrunk.toBool();
     // Only what Save offers: without one it offers the kept picture's name.
     const QString name = object.value(QStringLiteral("name")).toString();
     snap->name = isPlainName(name) ? name : QString();
@@ -145,6 +151,8 @@ QByteArray encode(const State &state)
             object.insert(QStringLiteral("turns"), snap.look.orientation.quarterTurns);
         if (snap.look.orientation.mirrored)
             object.insert(QStringLiteral("mirrored"), true);
+        if (snap.look.shrunk)
+            object.insert(QStringLiteral("shrunk"), true);
         bytes += line({{QStringLiteral("snap"), object}});
     }
     for (const KeptEntry &entry : state.history)

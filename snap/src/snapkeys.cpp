@@ -60,6 +60,7 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         {u"R", Command::RotateCounterClockwise},
         {u"H", Command::FlipHorizontal},
         {u"V", Command::FlipVertical},
+        {u"t", Command::Shrink},
     };
     for (const auto &entry : table)
         if (characters == QStringView(entry.characters))

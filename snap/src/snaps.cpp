@@ -65,6 +65,8 @@ const MenuItem kMenu[] = {
      &SnapWindow::execFlipHorizontal, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
     {QT_TRANSLATE_NOOP("SnapMenu", "Flip Vertically"), "Ctrl+Shift+V",
      &SnapWindow::execFlipVertical, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Shrink"), "Ctrl+T", &SnapWindow::execShrink, nullptr,
+     [](const SnapWindow &w) { return w.isShrunk(); }},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close"), "Ctrl+W", &SnapWindow::execClose},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close Other Snaps"), nullptr, &SnapWindow::execCloseOthers},
@@ -189,6 +191,7 @@ Snaps reopenSnap(const QString &path, const SnapLook &look)
     // Turned first: the kept frame is the turned picture's.
     snaps.window->setOrientation(look.orientation);
     snaps.window->zoomTo(look.frame);
+    snaps.window->setShrunk(look.shrunk);
     snaps.window->setChosenOpacity(look.opacity);
     show(snaps);
     snaps.window->doAfloat(look.afloat, false);

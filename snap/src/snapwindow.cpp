@@ -48,6 +48,8 @@ namespace {
 
 // What one zoom command adds to or takes from the frame's size.
 constexpr double zoom_ratio = 0.1;
+// A folded snap's longer side, in device pixels.
+constexpr double kTileSide = 96;
 // Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
 constexpr int kLeastOpacityTenths = 1;
 
@@ -263,6 +265,7 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     drag_->watch(view_, SnapDrag::Start::WithCtrl);
     drag_->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag_, &SnapDrag::finished, view_, &SnapView::followHover);
+    connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
     const bool opened = opening == Opening::Opened;
@@ -290,7 +293,7 @@ QImage SnapWindow::picture() const
 
 void SnapWindow::setOrientation(Orientation orientation)
 {
-    if (!view_ || orientation == orientation_)
+    if (!view_ || orientation == orientation_ || shrunk_)
         return;
     const bool sideways = orientation.isSideways() != orientation_.isSideways();
     orientation_ = orientation;
@@ -331,6 +334,44 @@ void SnapWindow::setOrientation(Orientation orientation)
 void SnapWindow::doTurn(Orientation::Step step)
 {
     setOrientation(orientation_.then(step));
+}
+
+void SnapWindow::setShrunk(bool shrunk)
+{
+    if (!view_ || shrunk == shrunk_)
+        return;
+    const QRectF primary = geometry::primaryScreenGeometry();
+    const QRectF now = geometry::rectToQt(frame(), primary);
+    if (shrunk) {
+        const QScreen *screen = QGuiApplication::screenAt(now.center().toPoint());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        unfolded_ = now;
+        tile_ = snapgeometry::shrunk(now, kTileSide / devicePixelRatioF(),
+                                     screen ? QRectF(screen->geometry()) : now);
+        shrunk_ = true;
+        zoomTo(geometry::rectFromQt(tile_, primary));
+    } else {
+        const QRectF unfolded = unfoldedFrame();
+        shrunk_ = false;
+        zoomTo(unfolded);
+    }
+    Q_EMIT lookChanged();
+}
+
+QRectF SnapWindow::unfoldedFrame() const
+{
+    if (!shrunk_)
+        return frame();
+    // A tile moved unfolds moved as much.
+    const QRectF primary = geometry::primaryScreenGeometry();
+    const QRectF now = geometry::rectToQt(frame(), primary);
+    return geometry::rectFromQt(unfolded_.translated(now.topLeft() - tile_.topLeft()), primary);
+}
+
+void SnapWindow::doShrink()
+{
+    setShrunk(!shrunk_);
 }
 
 QString SnapWindow::shownName() const
@@ -775,6 +816,8 @@ void SnapWindow::doShadow(bool target, bool showMessage)
 
 void SnapWindow::doOrigin()
 {
+    if (shrunk_)
+        return;
     const QRectF current = frame();
     view_->setImageSize(originalSize_);
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
@@ -791,12 +834,16 @@ void SnapWindow::zoomTo(const QRectF &frame)
 
 void SnapWindow::doLarge()
 {
+    if (shrunk_)
+        return;
     showMessage(tr("Zoom in"));
     zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In));
 }
 
 void SnapWindow::doSmall()
 {
+    if (shrunk_)
+        return;
     showMessage(tr("Zoom out"));
     zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out));
 }
@@ -837,6 +884,8 @@ bool SnapWindow::event(QEvent *event)
 
 void SnapWindow::zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps)
 {
+    if (shrunk_)
+        return;
     showMessage(zoom == snapgeometry::Zoom::In ? tr("Zoom in") : tr("Zoom out"));
     QRectF zoomed = frame();
     for (int i = 0; i < steps; ++i)
@@ -904,6 +953,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doTurn(Orientation::Step::FlipHorizontal);
     case Command::FlipVertical:
         return doTurn(Orientation::Step::FlipVertical);
+    case Command::Shrink:
+        return doShrink();
     case Command::None:
         break;
     }
@@ -1015,4 +1066,9 @@ void SnapWindow::execFlipHorizontal()
 void SnapWindow::execFlipVertical()
 {
     doTurn(Orientation::Step::FlipVertical);
+}
+
+void SnapWindow::execShrink()
+{
+    doShrink();
 }

@@ -426,6 +426,38 @@ private Q_SLOTS:
         }));
     }
 
+    void shrunkSnapComesBackAsATileAndUnfolds()
+    {
+        const QString path = QDir::tempPath() + QStringLiteral("/tile.png");
+        QVERIFY(writePng(testPicture(200, 100), path));
+        pointerTo(800, 500);
+        auto app =
+            std::make_unique<Program>(builtProgram(QStringLiteral("floatcap")), QStringList{path});
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        const quint64 id = snapWindows().first();
+        const QRect unfolded = windowGeometry(id);
+        QVERIFY(activate(id));
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+t")});
+        const QRect tile(unfolded.topLeft(), QSize(96, 48));
+        // The file keeps the frame it unfolds to.
+        QVERIFY2(waitUntil([&] {
+                     const QList<QJsonObject> looks = keptLines(QStringLiteral("snap"));
+                     return windowGeometry(id) == tile && looks.size() == 1 &&
+                            looks[0].value(QStringLiteral("shrunk")).toBool() &&
+                            near(keptFrames(), {unfolded});
+                 }),
+                 "the state file lags");
+
+        QVERIFY(killFloatcap(app));
+        pointerTo(1900, 1000);
+        app = startFloatcap();
+        QVERIFY2(waitUntil([&] { return snapFrames() == QList<QRect>{tile}; }),
+                 qPrintable(app->log()));
+        pointerTo(tile.center().x(), tile.center().y());
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY(waitUntil([&] { return snapFrames() == QList<QRect>{unfolded}; }));
+    }
+
     void brokenStateFilesStartFine_data()
     {
         QTest::addColumn<QByteArray>("state");

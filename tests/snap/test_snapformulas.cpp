@@ -343,6 +343,8 @@ private Q_SLOTS:
             << int(Qt::Key_H) << (ctrl | shift) << "\x08" << true << int(Command::FlipHorizontal);
         QTest::newRow("ctrl+shift+v flips top to bottom")
             << int(Qt::Key_V) << (ctrl | shift) << "\x16" << true << int(Command::FlipVertical);
+        QTest::newRow("ctrl+t shrinks")
+            << int(Qt::Key_T) << ctrl << "\x14" << true << int(Command::Shrink);
         QTest::newRow("ctrl+h alone is no flip")
             << int(Qt::Key_H) << ctrl << "\x08" << true << int(Command::None);
     }
@@ -356,6 +358,33 @@ private Q_SLOTS:
         QCOMPARE(
             int(snapkeys::commandForKey(key, Qt::KeyboardModifiers(modifiers), text, isEscape)),
             command);
+    }
+
+    void shrunk_data()
+    {
+        // Qt's coordinates, y down; the screen is 1920 x 1080.
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<QRectF>("tile");
+        QTest::newRow("upper left: top-left corner")
+            << QRectF(100, 100, 200, 100) << 96.0 << QRectF(100, 100, 96, 48);
+        QTest::newRow("lower right: bottom-right corner")
+            << QRectF(1500, 900, 400, 100) << 96.0 << QRectF(1804, 976, 96, 24);
+        QTest::newRow("tall, upper right")
+            << QRectF(1500, 10, 100, 300) << 96.0 << QRectF(1568, 10, 32, 96);
+        QTest::newRow("half the side at a scale of 2")
+            << QRectF(100, 100, 200, 100) << 48.0 << QRectF(100, 100, 48, 24);
+        QTest::newRow("smaller than a tile stays")
+            << QRectF(10, 10, 40, 20) << 96.0 << QRectF(10, 10, 40, 20);
+        QTest::newRow("a sliver keeps a pixel")
+            << QRectF(10, 10, 1000, 2) << 96.0 << QRectF(10, 10, 96, 1);
+    }
+    void shrunk()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(double, side);
+        QFETCH(QRectF, tile);
+        QCOMPARE(snapgeometry::shrunk(frame, side, QRectF(0, 0, 1920, 1080)), tile);
     }
 
     void opacityDigits_data()

@@ -27,6 +27,7 @@ enum class Command {
     RotateCounterClockwise,
     FlipHorizontal,
     FlipVertical,
+    Shrink,
 };
 
 // The text a key produces with Shift but no other modifier: "w", "W" with Shift, "+" from

@@ -50,8 +50,9 @@ inline constexpr int kCascadeStep = 24;
 // The same from the capture's picture in memory, capture_path naming its file.
 Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement = {});
 
-// What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
-// opacity, whether it floats above the others and casts a shadow, and how its picture is turned.
+// What a reopened snap looks like: its frame in desktop coordinates (points, y up; a tile's as
+// it unfolds), its window opacity, whether it floats above the others and casts a shadow, how
+// its picture is turned and whether it is folded into a tile.
 struct SnapLook
 {
     QRectF frame;
@@ -59,6 +60,7 @@ struct SnapLook
     bool afloat = true;
     bool shadow = false;
     Orientation orientation = {};
+    bool shrunk = false;
 };
 
 // Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without

@@ -102,6 +102,11 @@ public:
     Orientation orientation() const { return orientation_; }
     // Turns the picture so, about the snap's centre, which stays on screen.
     void setOrientation(Orientation orientation);
+    // Folded into a small tile; its zoom and turn wait until it unfolds.
+    bool isShrunk() const { return shrunk_; }
+    void setShrunk(bool shrunk);
+    // The frame as it is, or, for a tile, as it unfolds.
+    QRectF unfoldedFrame() const;
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -121,6 +126,7 @@ public:
     // The opacity of a digit key or a menu item, in percent.
     void doOpacity(int percent);
     void doTurn(Orientation::Step step);
+    void doShrink();
     void showMessage(const QString &text);
     void hideMessage();
 
@@ -156,6 +162,7 @@ public Q_SLOTS:
     void execRotateCounterClockwise();
     void execFlipHorizontal();
     void execFlipVertical();
+    void execShrink();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // SnapPlacement.
@@ -209,6 +216,10 @@ private:
     // The clipboard's picture of the loaded one, for when the snap turns back.
     std::shared_ptr<ClipboardPicture> loadedThumb_;
     Orientation orientation_;
+    bool shrunk_ = false;
+    // In Qt's coordinates: the frame before it folded, and the tile it folded into.
+    QRectF unfolded_;
+    QRectF tile_;
     SnapDrag *drag_ = nullptr; // a child
     QString capStr_;
     QString capName_;
