@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ClipboardPicture;
@@ -30,8 +31,13 @@ public:
              QImage preview, QObject *parent);
     ~SnapDrag() override;
 
-    // The picture to drop from now on, as the snap turned it.
-    void setPicture(std::shared_ptr<ClipboardPicture> picture, QImage preview);
+    // Asked at each drag for the picture to drop and its preview, which may have changed since.
+    struct Picture
+    {
+        std::shared_ptr<ClipboardPicture> picture;
+        QImage preview;
+    };
+    void setPictureSource(std::function<Picture()> source) { source_ = std::move(source); }
 
     enum class Start { WithCtrl, Always };
     void watch(QWidget *widget, Start start);
@@ -52,6 +58,7 @@ private:
     QString pngFile();
 
     std::shared_ptr<ClipboardPicture> picture_;
+    std::function<Picture()> source_;
     QString path_;
     bool fileIsPng_;
     QImage preview_;

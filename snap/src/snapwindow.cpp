@@ -2,6 +2,7 @@
 #include "snap/snapwindow.h"
 
 #include "log.h"
+#include "markup/snapmarkup.h"
 #include "preload.h"
 #include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
@@ -88,8 +89,9 @@ QImage paintableImage(const QImage &image)
 // Without a compositor nothing shows through a window, and its transparent pixels come out
 // black: the view then shows the picture's opaque part, with what is left of transparency
 // over white. The file and the clipboard keep the whole picture.
-QImage shownWithoutCompositor(const QImage &image)
+QImage shownWithoutCompositor(const QImage &image, QRect *part)
 {
+    *part = image.rect();
     if (!image.hasAlphaChannel())
         return image;
     // From the edges in, so that an opaque picture costs a row and a column, and no copy.
@@ -121,6 +123,7 @@ QImage shownWithoutCompositor(const QImage &image)
     while (!columnOpaque(right))
         --right;
     const QRect opaque(QPoint(left, top), QPoint(right, bottom));
+    *part = opaque;
     if (opaque == image.rect())
         return image;
     QImage shown(opaque.size(), QImage::Format_RGB32);
@@ -249,8 +252,9 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
                                               : ClipboardPicture::TiffEncoding::WhenAsked);
     if (pngToCome)
         thumbImage_->awaitFile(capStr_);
-    loadedThumb_ = thumbImage_;
-    const QImage shown = shownPicture(originalImage_);
+    shownPart_ = originalImage_.rect();
+    const QImage shown =
+        compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_, &shownPart_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
@@ -261,10 +265,11 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setImage(paintableImage(shown));
     view_->setImageSize(originalSize_);
     // Ctrl+drag on the picture, or any drag from the handle, takes it into another program.
-    drag_ = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
-    drag_->watch(view_, SnapDrag::Start::WithCtrl);
-    drag_->watch(view_->dragHandle(), SnapDrag::Start::Always);
-    connect(drag_, &SnapDrag::finished, view_, &SnapView::followHover);
+    auto *drag = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
+    drag->setPictureSource([this] { return SnapDrag::Picture{outputPicture(), this->picture()}; });
+    drag->watch(view_, SnapDrag::Start::WithCtrl);
+    drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
+    connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
@@ -281,14 +286,9 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
 }
 
-QImage SnapWindow::shownPicture(const QImage &picture) const
-{
-    return compositing_ ? picture : shownWithoutCompositor(picture);
-}
-
 QImage SnapWindow::picture() const
 {
-    return orientation_.apply(originalImage_);
+    return orientation_.apply(markedUpImage());
 }
 
 void SnapWindow::setOrientation(Orientation orientation)
@@ -297,17 +297,9 @@ void SnapWindow::setOrientation(Orientation orientation)
         return;
     const bool sideways = orientation.isSideways() != orientation_.isSideways();
     orientation_ = orientation;
-    const QImage turned = picture();
-    // Copy, cut, save and drag give the picture as it shows; the loaded one's data is kept
-    // for when it turns back.
-    thumbImage_ = orientation_.isIdentity()
-                      ? loadedThumb_
-                      : std::make_shared<ClipboardPicture>(
-                            turned, QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
-    drag_->setPicture(thumbImage_, turned);
-    const QImage shown = shownPicture(turned);
-    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
-    view_->setImage(paintableImage(shown));
+    showCovered(markup_ ? markup_->covered() : originalImage_);
+    if (markup_)
+        markup_->setTurn(orientation_.transform(QSizeF(originalImage_.size())));
 
     QRectF turnedFrame = frame();
     if (sideways) {
@@ -323,12 +315,20 @@ void SnapWindow::setOrientation(Orientation orientation)
         screen = QGuiApplication::primaryScreen();
     if (screen)
         wanted = snapgeometry::keptWithin(wanted, QRectF(screen->availableGeometry()));
-    const QRectF placed = geometry::rectFromQt(wanted, primary);
-    view_->setImageSize(placed.size());
-    view_->setCloseButtonPos(snapgeometry::closeButtonPosition(placed.height()));
-    setFrame(placed, true, false);
+    zoomTo(geometry::rectFromQt(wanted, primary));
     update();
     Q_EMIT lookChanged();
+}
+
+void SnapWindow::showCovered(const QImage &covered)
+{
+    // What the view shows, turned; the shapes on it turn with the canvas.
+    QRect part;
+    const QImage turned = orientation_.apply(covered);
+    const QImage shown = compositing_ ? turned : shownWithoutCompositor(turned, &part);
+    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
+    view_->setImage(paintableImage(shown));
+    view_->update();
 }
 
 void SnapWindow::doTurn(Orientation::Step step)
@@ -723,10 +723,80 @@ void SnapWindow::hideMessage()
     view_->hideMessage();
 }
 
+std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
+{
+    const bool markedUp = markup_ && markup_->isMarkedUp();
+    if (!markedUp && orientation_.isIdentity())
+        return thumbImage_;
+    // Made once for each state of the markup and turn, when something asks for it.
+    const QImage marked = markedUp ? markup_->rendered() : originalImage_;
+    if (!markedUpPicture_ || markedUpKey_ != marked.cacheKey() || markedUpTurn_ != orientation_) {
+        markedUpPicture_ = std::make_shared<ClipboardPicture>(
+            orientation_.apply(marked), QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
+        markedUpKey_ = marked.cacheKey();
+        markedUpTurn_ = orientation_;
+    }
+    return markedUpPicture_;
+}
+
+QImage SnapWindow::markedUpImage() const
+{
+    return markup_ && markup_->isMarkedUp() ? markup_->rendered() : originalImage_;
+}
+
+SnapMarkup *SnapWindow::markup()
+{
+    if (!markup_ && view_) {
+        markup_ = new SnapMarkup(this, view_, originalImage_, shownPart_);
+        markup_->setTurn(orientation_.transform(QSizeF(originalImage_.size())));
+        connect(markup_, &SnapMarkup::coveredChanged, this, &SnapWindow::showCovered);
+        connect(markup_, &SnapMarkup::shapesChanged, this, &SnapWindow::lookChanged);
+    }
+    return markup_;
+}
+
+bool SnapWindow::isMarkingUp() const
+{
+    return markup_ && markup_->isOn();
+}
+
+void SnapWindow::doMarkUp()
+{
+    if (SnapMarkup *markup = this->markup())
+        markup->setOn(!markup->isOn());
+}
+
+void SnapWindow::doRevert()
+{
+    if (markup_)
+        markup_->revert();
+}
+
+QList<markup::Shape> SnapWindow::markupShapes() const
+{
+    return markup_ ? markup_->shapes() : QList<markup::Shape>();
+}
+
+void SnapWindow::setMarkupShapes(const QList<markup::Shape> &shapes)
+{
+    if (shapes.isEmpty() && !markup_)
+        return;
+    if (SnapMarkup *markup = this->markup())
+        markup->setShapes(shapes);
+}
+
+QImage SnapWindow::coveredPicture() const
+{
+    if (!markup_)
+        return {};
+    const QImage covered = markup_->covered();
+    return covered.cacheKey() == originalImage_.cacheKey() ? QImage() : covered;
+}
+
 void SnapWindow::doCopy()
 {
     showMessage(tr("Copy"));
-    putImageOnClipboard(thumbImage_);
+    putImageOnClipboard(outputPicture());
 }
 
 void SnapWindow::doCopyText()
@@ -740,13 +810,13 @@ void SnapWindow::doCopyText()
     }
     if (!textCopy_)
         textCopy_ = new TextCopy(this);
-    // The pixels as loaded and turned, whatever the zoom shows.
+    // The pixels as loaded, marked up and turned, whatever the zoom shows.
     textCopy_->start(picture());
 }
 
 void SnapWindow::doCut()
 {
-    putImageOnClipboard(thumbImage_);
+    putImageOnClipboard(outputPicture());
     close();
 }
 
@@ -916,6 +986,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         const QRectF current = frame();
         setFrameOrigin(snapgeometry::moved(current.topLeft(), direction, shift));
     };
+    if (markup_ && markup_->isOn() && markup_->keyPress(event))
+        return;
     switch (snapkeys::commandForKey(event->key(), event->modifiers(), event->text(), isEscape_)) {
     case Command::MoveLeft:
         return move(snapgeometry::Direction::Left);
@@ -955,10 +1027,14 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doTurn(Orientation::Step::FlipVertical);
     case Command::Shrink:
         return doShrink();
+    case Command::MarkUp:
+        return doMarkUp();
     case Command::None:
         break;
     }
-    if (const int percent = snapkeys::opacityForKey(event->key(), event->modifiers()))
+    // In markup mode the digits are its palette's.
+    if (const int percent = snapkeys::opacityForKey(event->key(), event->modifiers());
+        percent && !isMarkingUp())
         return doOpacity(percent);
     QWidget::keyPressEvent(event);
 }
@@ -1021,6 +1097,16 @@ void SnapWindow::execLarge()
 void SnapWindow::execSmall()
 {
     doSmall();
+}
+
+void SnapWindow::execMarkUp()
+{
+    doMarkUp();
+}
+
+void SnapWindow::execRevert()
+{
+    doRevert();
 }
 
 void SnapWindow::execOpaq100()

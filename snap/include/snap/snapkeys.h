@@ -28,6 +28,7 @@ enum class Command {
     FlipHorizontal,
     FlipVertical,
     Shrink,
+    MarkUp,
 };
 
 // The text a key produces with Shift but no other modifier: "w", "W" with Shift, "+" from

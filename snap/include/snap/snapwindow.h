@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "snap/markupshape.h"
 #include "snap/orientation.h"
 #include "snap/snapgeometry.h"
 #include "snap/snaporigin.h"
@@ -20,7 +21,7 @@ struct SnapPlacement;
 
 class ClipboardPicture;
 class QMenu;
-class SnapDrag;
+class SnapMarkup;
 class SnapView;
 class TextCopy;
 
@@ -97,7 +98,7 @@ public:
     bool isFloatingPanel() const { return isFloatingPanel_; }
     // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
-    // The picture as it leaves the snap: turned as it shows.
+    // The picture as everything that leaves the snap carries it: marked up and turned.
     QImage picture() const;
     Orientation orientation() const { return orientation_; }
     // Turns the picture so, about the snap's centre, which stays on screen.
@@ -129,6 +130,18 @@ public:
     void doShrink();
     void showMessage(const QString &text);
     void hideMessage();
+    // Markup mode on or off; the picture as taken again, as a step that can be undone.
+    void doMarkUp();
+    void doRevert();
+    bool isMarkingUp() const;
+
+    // The shapes drawn on the picture, in its pixels.
+    QList<markup::Shape> markupShapes() const;
+    void setMarkupShapes(const QList<markup::Shape> &shapes);
+    // The picture with its mosaics flattened in; null when it has none.
+    QImage coveredPicture() const;
+    // The picture as everything that leaves the snap carries it: with its markup.
+    QImage markedUpImage() const;
 
 Q_SIGNALS:
     // Its opacity, level or shadow changed; moves and zooms come as the window's own events.
@@ -153,6 +166,8 @@ public Q_SLOTS:
     void execOrigin();
     void execLarge();
     void execSmall();
+    void execMarkUp();
+    void execRevert();
     void execOpaq100();
     void execOpaq90();
     void execOpaq80();
@@ -177,6 +192,8 @@ protected:
 
 private:
     void onSelectSaveAs();
+    SnapMarkup *markup();
+    std::shared_ptr<ClipboardPicture> outputPicture();
     void prepareWindow(const QRectF &frame);
     // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
     void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,
@@ -191,8 +208,8 @@ private:
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
     void stepOpacity(int steps);
     void updateInputShape();
-    // What the view draws of `picture`.
-    QImage shownPicture(const QImage &picture) const;
+    // Shows the picture with its mosaics, turned.
+    void showCovered(const QImage &covered);
 
     bool loaded_ = false;
     bool shapedWhenMapped_ = false;
@@ -213,19 +230,22 @@ private:
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
     std::shared_ptr<ClipboardPicture> thumbImage_;
-    // The clipboard's picture of the loaded one, for when the snap turns back.
-    std::shared_ptr<ClipboardPicture> loadedThumb_;
     Orientation orientation_;
     bool shrunk_ = false;
     // In Qt's coordinates: the frame before it folded, and the tile it folded into.
     QRectF unfolded_;
     QRectF tile_;
-    SnapDrag *drag_ = nullptr; // a child
     QString capStr_;
     QString capName_;
     QString refusal_;
     SnapView *view_ = nullptr;     // a child: Qt deletes it with the window
     TextCopy *textCopy_ = nullptr; // a child, made at the first Copy Text
+    SnapMarkup *markup_ = nullptr; // a child, made when markup mode first comes on
+    // The picture's pixels the view shows: all but a transparent margin without a compositor.
+    QRect shownPart_;
+    std::shared_ptr<ClipboardPicture> markedUpPicture_;
+    qint64 markedUpKey_ = 0;
+    Orientation markedUpTurn_;
     WheelSteps wheelSteps_;
     double pinch_ = 0;
 };
