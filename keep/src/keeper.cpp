@@ -6,6 +6,7 @@
 #include "log.h"
 
 #include <history/historymenu.h>
+#include <imaging/imagecodec.h>
 #include <platform/geometry.h>
 #include <platform/privatetempdir.h>
 #include <settings/settings.h>
@@ -144,6 +145,8 @@ void Keeper::restore(HistoryMenu *history)
         if (SnapWindow *window = reopenSnap(path, look).window) {
             if (!kept.name.isEmpty())
                 window->setSaveName(kept.name);
+            // Still editable; their history starts afresh.
+            window->setMarkupShapes(kept.shapes);
             watch(window, kept.name);
         }
     }
@@ -248,6 +251,33 @@ QString Keeper::keepPictureOf(const SnapWindow *window)
     return pictures_->keep(png, QStringLiteral("png")).value_or(QString());
 }
 
+bool Keeper::keepCoveredPicture(Watched &watched)
+{
+    // What a mosaic hides is kept covered, never as a reversible effect: the picture itself
+    // is the covered one. False: the snap cannot be kept without what it hides.
+    const QImage covered = watched.window->coveredPicture();
+    if (covered.isNull()) {
+        if (watched.covered != 0) {
+            // The mosaics went: the snap's own picture is kept again.
+            watched.covered = 0;
+            watched.picture.clear();
+        }
+        return true;
+    }
+    if (watched.covered == covered.cacheKey())
+        return true;
+    const QByteArray png = encodeImage(covered, ImageFormat::Png);
+    const std::optional<QString> name =
+        png.isEmpty() ? std::nullopt : pictures_->keep(png, QStringLiteral("png"));
+    if (!name) {
+        qCWarning(lcKeep).noquote() << "cannot keep the covered picture of a snap";
+        return false;
+    }
+    watched.picture = *name;
+    watched.covered = covered.cacheKey();
+    return true;
+}
+
 void Keeper::write()
 {
     pending_.stop();
@@ -266,6 +296,9 @@ void Keeper::write()
         // Closing hides a snap before it goes.
         if (window->isHidden())
             continue;
+        // Nothing of it rather than its uncovered pixels.
+        if (!keepCoveredPicture(watched))
+            continue;
         if (watched.picture.isEmpty())
             watched.picture = keepPictureOf(window);
         if (watched.picture.isEmpty())
@@ -273,7 +306,7 @@ void Keeper::write()
         state.snaps.append({watched.picture,
                             SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
                                      window->isWindowShadow()},
-                            watched.name});
+                            watched.name, window->markupShapes()});
     }
     if (history_) {
         const QList<History::Entry> entries = history_->entries();

@@ -49,6 +49,8 @@ private:
         QPointer<SnapWindow> window;
         QString picture;
         QString name;
+        // The covered picture `picture` was kept from, while the snap has a mosaic.
+        qint64 covered = 0;
     };
     void watch(SnapWindow *snap, const QString &name);
     void changed();
@@ -56,6 +58,7 @@ private:
     void forgetAll();
     bool makeFolders();
     QString keepPictureOf(const SnapWindow *window);
+    bool keepCoveredPicture(Watched &watched);
     QString pictureOfEntry(const HeldFile &file, const QString &captureName);
 
     QString folder_;
