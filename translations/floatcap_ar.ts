@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 رابط إلى مكان آخر لا يتبعه Floatcap.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: المجلد %1 يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: لا يمكن استخدام المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: القرص الذي يحوي %1 ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: نفدت حصتك من القرص لـ %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 على قرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: لا يمكن كتابة صورها في %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>أُعيد فتح %1 فقط من %2 لقطة محفوظة، توفيرًا للذاكرة؛ وتبقى البقية محفوظة لتشغيل لاحق.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -617,6 +656,30 @@ an X11 session.
         <translation>تتطلب قراءة النص الحزمة %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>تدوير باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>تدوير عكس اتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>تعليق توضيحي</translation>
     </message>
@@ -778,6 +841,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>نُسخ النص</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>استغرقت القراءة وقتًا طويلًا</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -917,6 +984,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>تعذّر فتح بعض الصور: يخبرك floatcap العامل بأيها</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は別の場所へのリンクで、Floatcap はそれをたどりません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスク割り当てを使い切りました。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は読み取り専用のディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>次回の起動に向けてスナップを保存していません: 画像を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>メモリを節約するため、記憶している %2 個のスナップのうち %1 個だけを開き直しました。残りは後の起動のために記憶したままです。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -618,6 +657,30 @@ an X11 session.
         <translation>文字の読み取りにはパッケージ %1 が必要です。</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>書き込み</translation>
     </message>
@@ -779,6 +842,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>テキストをコピーしました</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>読み取りに時間がかかりすぎました</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -913,6 +980,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>一部の画像を開けませんでした: 実行中の floatcap がどれかを知らせます</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,45 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 jest dowiązaniem do innego miejsca, za którym Floatcap nie podąża.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: folder %1 należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: nie można użyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: dysk folderu %1 jest pełny.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: Twój limit miejsca na dysku dla %1 został wyczerpany.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 znajduje się na dysku tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: ich obrazów nie można zapisać w %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Ponownie otwarto tylko %1 z %2 zapamiętanych zrzutów, aby oszczędzić pamięć; pozostałe zostają zapamiętane na późniejsze uruchomienie.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -618,6 +657,30 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Odczytywanie tekstu wymaga pakietu %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Zwiń</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Dodaj adnotacje</translation>
     </message>
@@ -779,6 +842,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Text Copied</source>
         <translation>Skopiowano tekst</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Odczyt trwał zbyt długo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +982,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nie wszystkie obrazy udało się otworzyć: działający floatcap podaje które</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 — ссылка на другое место, по которой Floatcap не переходит.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 не является папкой.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Снимки не сохраняются до следующего запуска: папка %1 принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Снимки не сохраняются до следующего запуска: папку %1 невозможно использовать.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Снимки не сохраняются до следующего запуска: диск с папкой %1 заполнен.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Снимки не сохраняются до следующего запуска: ваша дисковая квота для %1 исчерпана.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 находится на диске только для чтения.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Снимки не сохраняются до следующего запуска: их изображения невозможно записать в %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Вновь открыто только %1 из %2 запомненных снимков, чтобы сберечь память; остальные остаются запомненными для одного из следующих запусков.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -617,6 +656,30 @@ an X11 session.
         <translation>Для распознавания текста нужен пакет %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Пометки</translation>
     </message>
@@ -778,6 +841,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>Текст скопирован</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Распознавание заняло слишком много времени</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -914,6 +981,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>не все изображения удалось открыть: запущенный floatcap сообщит, какие</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,45 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1, Floatcap&apos;in izlemediği başka bir yere giden bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörü başka bir kullanıcıya ait.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörü kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörünün diski dolu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 için disk kotanız doldu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 salt okunur bir diskte.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: resimleri %1 içine yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Bellekten tasarruf için hatırlanan %2 iğneden yalnızca %1 tanesi yeniden açıldı; kalanlar daha sonraki bir başlangıç için hatırlanmaya devam ediyor.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -617,6 +656,30 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Metin okumak için %1 paketi gerekir.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Saat yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Saatin tersi yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Dikey çevir</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>İşaretle</translation>
     </message>
@@ -778,6 +841,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Text Copied</source>
         <translation>Metin kopyalandı</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Okuma çok uzun sürdü</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -912,6 +979,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>her resim açılamadı: çalışan floatcap hangileri olduğunu söylüyor</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
     </message>
 </context>
 <context>

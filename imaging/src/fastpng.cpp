@@ -20,19 +20,25 @@ constexpr int kColourRgb = 2;
 constexpr int kColourRgba = 6;
 constexpr size_t kHugePage = size_t(1) << 21;
 
+// Below this a buffer takes ordinary pages: a huge page is 2 MiB of memory however little of
+// it is used, which made a 64x64 snap cost 2.1 MB.
+constexpr size_t kHugePagesFrom = 4 * kHugePage;
+constexpr size_t kPage = 4096;
+
 // A big buffer of its own mapping, in huge pages where the system offers them: a 4K picture
 // then costs a few dozen page faults instead of tens of thousands, and its memory goes back
 // to the system the moment it is freed.
 class BigBuffer
 {
 public:
-    explicit BigBuffer(size_t size) : size_((size + kHugePage - 1) & ~(kHugePage - 1))
+    explicit BigBuffer(size_t size) : size_(roundedUp(size))
     {
         void *memory =
             mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             return;
-        madvise(memory, size_, MADV_HUGEPAGE);
+        if (size_ >= kHugePagesFrom)
+            madvise(memory, size_, MADV_HUGEPAGE);
         data_ = static_cast<uchar *>(memory);
     }
     ~BigBuffer()
@@ -46,6 +52,12 @@ public:
     uchar *data() const { return data_; }
 
 private:
+    static size_t roundedUp(size_t size)
+    {
+        const size_t unit = size >= kHugePagesFrom ? kHugePage : kPage;
+        return (size + unit - 1) & ~(unit - 1);
+    }
+
     size_t size_;
     uchar *data_ = nullptr;
 };

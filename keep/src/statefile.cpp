@@ -99,6 +99,23 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
     }
     snap->look.afloat = afloat.toBool();
     snap->look.shadow = shadow.toBool();
+    // Absent from the states of older versions: as loaded.
+    const QJsonValue turns = object.value(QStringLiteral("turns"));
+    const QJsonValue mirrored = object.value(QStringLiteral("mirrored"));
+    double quarterTurns = 0;
+    if ((!turns.isUndefined() &&
+         (!numberIn(turns, 0, 3, &quarterTurns) || quarterTurns != std::floor(quarterTurns))) ||
+        (!mirrored.isUndefined() && !mirrored.isBool())) {
+        *why = QStringLiteral("turns is not 0 to 3 or mirrored not true or false");
+        return false;
+    }
+    snap->look.orientation = Orientation{int(quarterTurns), mirrored.toBool()};
+    const QJsonValue shrunk = object.value(QStringLiteral("shrunk"));
+    if (!shrunk.isUndefined() && !shrunk.isBool()) {
+        *why = QStringLiteral("shrunk is not true or false");
+        return false;
+    }
+    snap->look.shrunk = shrunk.toBool();
     // Only what Save offers: without one it offers the kept picture's name.
     const QString name = object.value(QStringLiteral("name")).toString();
     snap->name = isPlainName(name) ? name : QString();
@@ -241,7 +258,13 @@ QByteArray encode(const State &state)
                            {QStringLiteral("afloat"), snap.look.afloat},
                            {QStringLiteral("shadow"), snap.look.shadow},
                            {QStringLiteral("name"), snap.name}};
-        // Only a snap marked up has the field: an older Floatcap reads the rest unchanged.
+        // Only what differs from a snap as it opens, so that older versions read the rest.
+        if (snap.look.orientation.quarterTurns != 0)
+            object.insert(QStringLiteral("turns"), snap.look.orientation.quarterTurns);
+        if (snap.look.orientation.mirrored)
+            object.insert(QStringLiteral("mirrored"), true);
+        if (snap.look.shrunk)
+            object.insert(QStringLiteral("shrunk"), true);
         if (!snap.shapes.isEmpty())
             object.insert(QStringLiteral("markup"), shapesArray(snap.shapes));
         bytes += line({{QStringLiteral("snap"), object}});
@@ -256,7 +279,7 @@ QByteArray encode(const State &state)
 State decode(const QByteArray &bytes, QStringList *skipped)
 {
     State state;
-    int snapsBeyond = 0, entriesBeyond = 0;
+    int entriesBeyond = 0;
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray &text = lines[i];
@@ -290,8 +313,6 @@ State decode(const QByteArray &bytes, QStringList *skipped)
             const QJsonObject kept = object.value(QStringLiteral("snap")).toObject();
             if (!readSnap(kept, &snap, &why)) {
                 skip(QStringLiteral("a snap whose ") + why);
-            } else if (state.snaps.size() >= kMaxSnaps) {
-                ++snapsBeyond;
             } else {
                 QString shapesSkipped;
                 snap.shapes = readShapes(kept.value(QStringLiteral("markup")), &shapesSkipped);
@@ -313,9 +334,6 @@ State decode(const QByteArray &bytes, QStringList *skipped)
             skip(QStringLiteral("neither a snap nor a history entry"));
         }
     }
-    if (snapsBeyond > 0)
-        skipped->append(
-            QStringLiteral("%1 snaps beyond the first %2 skipped").arg(snapsBeyond).arg(kMaxSnaps));
     if (entriesBeyond > 0)
         skipped->append(QStringLiteral("%1 history entries beyond the first %2 skipped")
                             .arg(entriesBeyond)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shortcutfield.h"
+#include "hotkey/shortcutfield.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hotkeypreferences.h"
 
-#include "app/shortcut.h"
+#include "gnomekeybinding.h"
+#include "hotkey/shortcut.h"
+#include "hotkey/shortcutfield.h"
+#include "hotkeycommands.h"
 #include "log.h"
-#include "shortcutfield.h"
-
-#include <platform/gnomekeybinding.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,12 +32,12 @@ QString captureCommandLine()
 
 } // namespace
 
-HotKeyPreferences::HotKeyPreferences(HotKeyCommand command, const Widgets &widgets, QObject *parent)
-    : QObject(parent), command_(command), w_(widgets), chord_(defaultShortcut(command))
+HotKeyPreferences::HotKeyPreferences(HotKeyCommand command, const HotKeyRows &rows, QObject *parent)
+    : QObject(parent), command_(command), w_(rows), chord_(hotKeyCommand(command).defaultChord)
 {
     connect(w_.field, &ShortcutField::chosen, this, &HotKeyPreferences::recorded);
     connect(w_.reset, &QPushButton::clicked, this,
-            [this] { Q_EMIT chosen(defaultShortcut(command_)); });
+            [this] { Q_EMIT chosen(hotKeyCommand(command_).defaultChord); });
     if (w_.configure)
         connect(w_.configure, &QPushButton::clicked, this, &HotKeyPreferences::configureAsked);
     if (w_.addGnome)
@@ -57,7 +57,7 @@ void HotKeyPreferences::showChord(std::optional<QKeyCombination> chord)
 
 void HotKeyPreferences::showMessage(const QString &message)
 {
-    qCInfo(lcApp).noquote() << "preferences say:" << message;
+    qCInfo(lcHotKey).noquote() << "preferences say:" << message;
     w_.message->setText(message);
     w_.message->show();
 }
@@ -104,13 +104,9 @@ void HotKeyPreferences::recorded(const QKeySequence &sequence)
         Q_EMIT chosen(*choice.chord);
         return;
     case Shortcut::Refusal::NeedsModifier:
-        showMessage(command_ == HotKeyCommand::Capture
-                        ? tr("%1 alone would start a capture while you type: hold Ctrl, Alt or "
-                             "Super with it.")
-                              .arg(text)
-                        : tr("%1 alone would open a snap while you type: hold Ctrl, Alt or "
-                             "Super with it.")
-                              .arg(text));
+        showMessage(
+            QCoreApplication::translate("HotKeyPreferences", hotKeyCommand(command_).needsModifier)
+                .arg(text));
         return;
     case Shortcut::Refusal::SeveralChords:
         showMessage(tr("A hot key is one press of keys held together."));
@@ -162,7 +158,8 @@ void HotKeyPreferences::addToGnome()
     const GnomeKeybinding::Entry entry{tr("Floatcap capture"), captureCommandLine(),
                                        Shortcut::gtkAccelerator(chord)};
     if (GnomeKeybinding::write(entry)) {
-        qCInfo(lcApp).noquote() << "GNOME keybinding" << entry.binding << "runs" << entry.command;
+        qCInfo(lcHotKey).noquote()
+            << "GNOME keybinding" << entry.binding << "runs" << entry.command;
         showMessage(tr("GNOME now starts a capture with %1.").arg(Shortcut::displayText(chord)));
     } else {
         showMessage(tr("GNOME's keyboard settings could not be changed."));

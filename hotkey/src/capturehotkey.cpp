@@ -1,27 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturehotkey.h"
 
-#include "app/hotkey.h"
-#include "app/shortcut.h"
+#include "globalhotkey.h"
 #include "globalshortcutsportal.h"
+#include "hotkey/shortcut.h"
+#include "hotkeycommands.h"
 #include "hotkeypreferences.h"
 #include "log.h"
 #include "waylandhotkeyhint.h"
 
+#include <QCoreApplication>
+
 CaptureHotKey::CaptureHotKey(HotKeyCommand command, GlobalHotKey *grab,
                              HotKeyPreferences *preferences, Notify notify, QObject *parent)
     : QObject(parent), command_(command), grab_(grab), preferences_(preferences),
-      notify_(std::move(notify)), chord_(defaultShortcut(command))
+      notify_(std::move(notify)), chord_(hotKeyCommand(command).defaultChord)
 {
     connect(preferences_, &HotKeyPreferences::chosen, this, &CaptureHotKey::choose);
+    connect(grab_, &GlobalHotKey::pressed, this, &CaptureHotKey::activated);
 }
 
 void CaptureHotKey::start(GlobalShortcutsPortal *portal)
 {
     std::optional<QKeyCombination> chord = storedShortcut(command_);
-    if (takenByOther(chord)) {
-        qCWarning(lcApp).noquote() << hotKeyLogName(command_) << Shortcut::portableText(*chord)
-                                   << "is another command's key; none used";
+    if (holder(chord)) {
+        qCWarning(lcHotKey).noquote()
+            << hotKeyCommand(command_).logName << Shortcut::portableText(*chord)
+            << "is another command's key; none used";
         chord.reset();
     }
     inForce(chord);
@@ -29,7 +34,7 @@ void CaptureHotKey::start(GlobalShortcutsPortal *portal)
         // The X11 grab still serves while a snap has focus; the hot key everywhere else is the
         // portal's global shortcut, or the desktop's own binding of the command.
         if (chord)
-            grab_->registerHotKey(hotKeyIdentity(command_), *chord);
+            grab_->registerHotKey(*chord);
         portal_ = portal;
         followPortal();
         offerToPortal();
@@ -38,24 +43,29 @@ void CaptureHotKey::start(GlobalShortcutsPortal *portal)
     grab(chord, true);
 }
 
-bool CaptureHotKey::takenByOther(std::optional<QKeyCombination> chord) const
+const CaptureHotKey *CaptureHotKey::holder(std::optional<QKeyCombination> chord) const
 {
-    return chord && other_ && other_->chord() == chord;
+    if (!chord)
+        return nullptr;
+    for (const CaptureHotKey *other : others_)
+        if (other->chord() == chord)
+            return other;
+    return nullptr;
 }
 
 void CaptureHotKey::choose(std::optional<QKeyCombination> chord)
 {
-    if (takenByOther(chord)) {
-        const QString shown = Shortcut::displayText(*chord);
+    if (const CaptureHotKey *other = holder(chord)) {
         inForce(chord_);
-        preferences_->showMessage(command_ == HotKeyCommand::Capture
-                                      ? tr("%1 already opens a snap from the clipboard.").arg(shown)
-                                      : tr("%1 already starts a capture.").arg(shown));
+        preferences_->showMessage(
+            QCoreApplication::translate("CaptureHotKey",
+                                        hotKeyCommand(other->command()).alreadyItsKey)
+                .arg(Shortcut::displayText(*chord)));
         return;
     }
     if (portal_) {
         if (chord)
-            grab_->registerHotKey(hotKeyIdentity(command_), *chord);
+            grab_->registerHotKey(*chord);
         else
             grab_->unregisterHotKey();
     } else if (!grab(chord, false)) {
@@ -63,7 +73,7 @@ void CaptureHotKey::choose(std::optional<QKeyCombination> chord)
     }
     storeShortcut(command_, chord);
     inForce(chord);
-    if (command_ == HotKeyCommand::Capture)
+    if (hotKeyCommand(command_).isCapture)
         preferences_->followInGnome();
     offerToPortal();
 }
@@ -76,41 +86,31 @@ bool CaptureHotKey::grab(std::optional<QKeyCombination> chord, bool atStart)
     }
     const QString text = Shortcut::portableText(*chord);
     const QString shown = Shortcut::displayText(*chord);
-    const QString logName = hotKeyLogName(command_);
-    const bool capture = command_ == HotKeyCommand::Capture;
+    const HotKeyCommandInfo &info = hotKeyCommand(command_);
+    const QString logName = QLatin1String(info.logName);
     QString problem;
     QString notice;
-    switch (grab_->registerHotKey(hotKeyIdentity(command_), *chord)) {
+    switch (grab_->registerHotKey(*chord)) {
     case GlobalHotKey::Grab::Done:
-        qCInfo(lcApp).noquote() << logName << text << "registered";
+        qCInfo(lcHotKey).noquote() << logName << text << "registered";
         return true;
     case GlobalHotKey::Grab::NoDisplay:
         // No X11 to grab on: the setting still holds the user's choice.
         return true;
     case GlobalHotKey::Grab::Taken:
-        if (capture && atStart && HotKeyPreferences::gnomeHas(*chord)) {
+        if (info.isCapture && atStart && HotKeyPreferences::gnomeHas(*chord)) {
             // GNOME grabbed it for Floatcap's own entry, and runs floatcap --capture with it.
-            qCInfo(lcApp).noquote() << "hot key" << text << "is held by GNOME for Floatcap";
+            qCInfo(lcHotKey).noquote() << "hot key" << text << "is held by GNOME for Floatcap";
             return true;
         }
-        qCWarning(lcApp).noquote() << logName << text << "is taken by another program";
+        qCWarning(lcHotKey).noquote() << logName << text << "is taken by another program";
         problem = tr("%1 is taken by another program.").arg(shown);
-        notice = capture
-                     ? tr("%1 is taken by another program. Capture from the Floatcap menu instead.")
-                           .arg(shown)
-                     : tr("%1 is taken by another program. Open a snap from the clipboard "
-                          "through the Floatcap menu instead.")
-                           .arg(shown);
+        notice = QCoreApplication::translate("CaptureHotKey", info.takenNotice).arg(shown);
         break;
     case GlobalHotKey::Grab::NoKey:
-        qCWarning(lcApp).noquote() << logName << text << "has no key on this keyboard";
+        qCWarning(lcHotKey).noquote() << logName << text << "has no key on this keyboard";
         problem = tr("%1 is on no key of this keyboard.").arg(shown);
-        notice = capture ? tr("%1 is on no key of this keyboard. Capture from the Floatcap menu "
-                              "instead.")
-                               .arg(shown)
-                         : tr("%1 is on no key of this keyboard. Open a snap from the clipboard "
-                              "through the Floatcap menu instead.")
-                               .arg(shown);
+        notice = QCoreApplication::translate("CaptureHotKey", info.noKeyNotice).arg(shown);
         break;
     }
     if (atStart)
@@ -131,25 +131,25 @@ void CaptureHotKey::inForce(std::optional<QKeyCombination> chord)
 void CaptureHotKey::offerToPortal()
 {
     if (portal_)
-        portal_->offer(portalShortcutId(command_),
+        portal_->offer(QLatin1String(hotKeyCommand(command_).portalId),
                        chord_ ? Shortcut::portalTrigger(*chord_) : QString());
 }
 
 void CaptureHotKey::followPortal()
 {
-    const QString id = portalShortcutId(command_);
+    const QString id = QLatin1String(hotKeyCommand(command_).portalId);
     connect(portal_, &GlobalShortcutsPortal::activated, this, [this, id](const QString &which) {
         if (which == id)
             Q_EMIT activated();
     });
-    if (command_ != HotKeyCommand::Capture)
+    if (!hotKeyCommand(command_).isCapture)
         return;
     // The capture's rows in Preferences speak for the portal as a whole.
     connect(portal_, &GlobalShortcutsPortal::bound, this, [](const QString &trigger) {
-        qCInfo(lcApp).noquote() << "hot key bound through the desktop portal:" << trigger;
+        qCInfo(lcHotKey).noquote() << "hot key bound through the desktop portal:" << trigger;
     });
     connect(portal_, &GlobalShortcutsPortal::unavailable, this, [this](const QString &why) {
-        qCWarning(lcApp).noquote() << why;
+        qCWarning(lcHotKey).noquote() << why;
         WaylandHotKeyHint::showOnce(
             Shortcut::displayText(chord_.value_or(Shortcut::kDefaultCapture)), notify_);
     });
@@ -157,7 +157,7 @@ void CaptureHotKey::followPortal()
             [this, id](const QString &which, const QString &trigger) {
                 if (which != id)
                     return;
-                qCInfo(lcApp).noquote() << "the desktop's key for a capture:" << trigger;
+                qCInfo(lcHotKey).noquote() << "the desktop's key for a capture:" << trigger;
                 preferences_->showDesktopTrigger(trigger);
             });
     connect(portal_, &GlobalShortcutsPortal::configurableChanged, preferences_,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gnomekeybinding.h"
+#include "gnomekeybinding.h"
 
 #include "log.h"
 
@@ -125,7 +125,7 @@ std::optional<Entry> current()
 bool write(const Entry &value)
 {
     if (!available()) {
-        qCWarning(lcPlatform) << "GNOME keybinding: the schema" << kSchema << "is missing";
+        qCWarning(lcHotKey) << "GNOME keybinding: the schema" << kSchema << "is missing";
         return false;
     }
     const Settings entry = entrySettings();
@@ -143,7 +143,7 @@ bool write(const Entry &value)
     g_settings_sync();
     ok = ok && holds(value);
     if (!ok)
-        qCWarning(lcPlatform) << "GNOME keybinding: GSettings refused the entry";
+        qCWarning(lcHotKey) << "GNOME keybinding: GSettings refused the entry";
     return ok;
 }
 
@@ -160,7 +160,7 @@ bool remove()
     g_settings_sync();
     ok = ok && !current();
     if (!ok)
-        qCWarning(lcPlatform) << "GNOME keybinding: GSettings refused to drop the entry";
+        qCWarning(lcHotKey) << "GNOME keybinding: GSettings refused to drop the entry";
     return ok;
 }
 

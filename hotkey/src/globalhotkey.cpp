@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/hotkey.h"
+#include "globalhotkey.h"
 
-#include "app/shortcut.h"
+#include "hotkey/shortcut.h"
 #include "log.h"
 
 #include <platform/xcb.h>
@@ -58,8 +58,7 @@ bool isKeypad(xcb_keysym_t sym)
 
 } // namespace
 
-GlobalHotKey::GlobalHotKey(Handler handler, void *userData, QObject *parent)
-    : QObject(parent), handler_(handler), userData_(userData)
+GlobalHotKey::GlobalHotKey(QObject *parent) : QObject(parent)
 {
     connection_ = xcb::qtConnection();
     if (connection_)
@@ -97,14 +96,13 @@ GlobalHotKey::XKey GlobalHotKey::xKey(QKeyCombination chord)
     return key;
 }
 
-GlobalHotKey::Grab GlobalHotKey::registerHotKey(HotKeyId identity, QKeyCombination chord)
+GlobalHotKey::Grab GlobalHotKey::registerHotKey(QKeyCombination chord)
 {
     if (!connection_)
         return Grab::NoDisplay;
     const XKey key = xKey(chord);
     if (key.keycode == 0)
         return Grab::NoKey;
-    identity_ = identity;
     if (registered_ && key == grabbed_) {
         chord_ = chord;
         return Grab::Done;
@@ -169,7 +167,7 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
         ungrab(grabbed_);
         grabbed_ = xKey(chord_);
         if (grabbed_.keycode == 0 || !grab(grabbed_))
-            qCWarning(lcApp).noquote()
+            qCWarning(lcHotKey).noquote()
                 << "hot key" << Shortcut::portableText(chord_) << "is taken by another program";
         return false;
     }
@@ -179,6 +177,6 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     const uint16_t state = press->state & kModifierBits & ~(grabbed_.numLock | XCB_MOD_MASK_LOCK);
     if (press->event != root_ || press->detail != grabbed_.keycode || state != grabbed_.modifiers)
         return false;
-    handler_(nullptr, HotKeyEvent{identity_}, userData_);
+    Q_EMIT pressed();
     return true;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/shortcut.h"
+#include "hotkey/shortcut.h"
 
 #include <QChar>
 #include <QStringList>

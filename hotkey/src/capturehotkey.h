@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "hotkeysetting.h"
+#include "hotkey/hotkeys.h"
 
 #include <QKeyCombination>
 #include <QObject>
@@ -10,12 +10,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class GlobalHotKey;
 class GlobalShortcutsPortal;
 class HotKeyPreferences;
 
-// A command's hot key as the user chose it (the capture's, or the optional one of a snap from
+// One command's hot key as the user chose it (the capture's, or the optional one of a snap from
 // the clipboard): grabbed on X11, offered to the desktop's global shortcuts portal in a
 // Wayland session, shown and changed in Preferences. A new key is kept only once it works;
 // until then the one before stays in force. No two commands share a key.
@@ -28,13 +29,15 @@ public:
     CaptureHotKey(HotKeyCommand command, GlobalHotKey *grab, HotKeyPreferences *preferences,
                   Notify notify, QObject *parent = nullptr);
 
-    // The other command's key, which this one may not take.
-    void setOther(const CaptureHotKey *other) { other_ = other; }
+    // Another command's key, which this one may not take.
+    void addOther(const CaptureHotKey *other) { others_.push_back(other); }
     // Grabs the key of the setting, and in a Wayland session offers it to the portal (null
     // outside one).
     void start(GlobalShortcutsPortal *portal);
     // The key in force, none for a command without one.
     std::optional<QKeyCombination> chord() const { return chord_; }
+
+    HotKeyCommand command() const { return command_; }
 
 Q_SIGNALS:
     void activated();
@@ -43,7 +46,8 @@ Q_SIGNALS:
 
 private:
     void choose(std::optional<QKeyCombination> chord);
-    bool takenByOther(std::optional<QKeyCombination> chord) const;
+    // The other command that has the chord as its key, if any.
+    const CaptureHotKey *holder(std::optional<QKeyCombination> chord) const;
     // False, with the reason told, when X11 has the chord taken or has no key for it.
     bool grab(std::optional<QKeyCombination> chord, bool atStart);
     void inForce(std::optional<QKeyCombination> chord);
@@ -54,7 +58,7 @@ private:
     GlobalHotKey *grab_;
     HotKeyPreferences *preferences_;
     Notify notify_;
-    const CaptureHotKey *other_ = nullptr;
+    std::vector<const CaptureHotKey *> others_;
     QPointer<GlobalShortcutsPortal> portal_;
     std::optional<QKeyCombination> chord_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "hotkeysetting.h"
+#include "hotkey/hotkeys.h"
 
 #include <QKeyCombination>
 #include <QObject>
@@ -9,31 +9,13 @@
 
 #include <optional>
 
-class QLabel;
-class QPushButton;
-class QWidget;
-class ShortcutField;
-
-// A hot key's rows of the Preferences window: the key field with its Reset button and the
-// message next to it; for the capture also what the desktop's portal reports, and GNOME's
-// keyboard shortcut (the widgets a command lacks are null).
+// A hot key's rows of the Preferences window (HotKeyRows): what they show, and the key the user
+// chose there.
 class HotKeyPreferences : public QObject
 {
     Q_OBJECT
 public:
-    struct Widgets
-    {
-        QWidget *window = nullptr;
-        ShortcutField *field = nullptr;
-        QPushButton *reset = nullptr;
-        QLabel *message = nullptr;
-        QLabel *desktopTrigger = nullptr;
-        QPushButton *configure = nullptr;
-        QPushButton *addGnome = nullptr;
-        QPushButton *removeGnome = nullptr;
-    };
-
-    HotKeyPreferences(HotKeyCommand command, const Widgets &widgets, QObject *parent = nullptr);
+    HotKeyPreferences(HotKeyCommand command, const HotKeyRows &rows, QObject *parent = nullptr);
 
     // The chord in force, none for a command without a key; the message goes.
     void showChord(std::optional<QKeyCombination> chord);
@@ -61,6 +43,6 @@ private:
     void showGnomeState();
 
     HotKeyCommand command_;
-    Widgets w_;
+    HotKeyRows w_;
     std::optional<QKeyCombination> chord_;
 };

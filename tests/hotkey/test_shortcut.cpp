@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key's text as the settings store keeps it: read, checked and written back in one
 // form, and spelt for X11, the desktop portal and GNOME.
-#include <app/shortcut.h>
-
 #include <QTest>
 
 #include <X11/keysym.h>
+#include <hotkey/shortcut.h>
 
 Q_DECLARE_METATYPE(Shortcut::Refusal)
 
