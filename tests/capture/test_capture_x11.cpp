@@ -32,6 +32,7 @@ private Q_SLOTS:
 
     void hotKeyDragGivesSnapOnClipboard()
     {
+        const QString before = capturePathSetting();
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog("keyboard grabbed"));
@@ -40,9 +41,13 @@ private Q_SLOTS:
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
         QVERIFY(app_->waitForLog("captured "));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        QList<quint64> snaps;
+        QVERIFY(waitUntil([&] {
+            snaps = snapWindows();
+            return snaps.size() == 1;
+        }));
 
-        const QRect frame = windowGeometry(snapWindows().first());
+        const QRect frame = windowGeometry(snaps.first());
         QCOMPARE(frame.size(), QSize(200, 150));
         // Lower-right corner at the pointer.
         QVERIFY2(qAbs(frame.right() - 300) <= 1 && qAbs(frame.bottom() - 250) <= 1,
@@ -57,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
                  desktop_.copy(100, 100, 200, 150).convertToFormat(QImage::Format_RGB32));
 
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(before);
         QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
         QCOMPARE(magickDecode(path).size(), QSize(200, 150));
     }
