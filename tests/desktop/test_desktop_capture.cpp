@@ -17,11 +17,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace testsupport;
 using namespace desktoptest;
@@ -417,6 +420,52 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return snapsShown() == before + 2; }),
                  qPrintable(describe(shownWindows())));
         QCOMPARE(magickDecode(capturePathSetting()).size(), chosen.size());
+    }
+
+    // The desktop's own dialog with the snaps of before open, one of the whole screen: no
+    // window of Floatcap's covers it while it is up, and afterwards each snap is back where
+    // it was.
+    void desktopDialogIsNotCovered()
+    {
+        app_->terminate();
+        startFloatcap({QStringLiteral("FLOATCAP_PORTAL_PICKER=portal")});
+        QVERIFY2(app_->waitForLog(QStringLiteral("restored ")), qPrintable(app_->log()));
+        const int snaps = QRegularExpression(QStringLiteral("restored (\\d+) snaps"))
+                              .match(app_->log())
+                              .captured(1)
+                              .toInt();
+        QVERIFY2(snaps >= 2, qPrintable(app_->log()));
+        QVERIFY2(waitUntil([&] { return snapsShown() == snaps; }),
+                 qPrintable(describe(shownWindows())));
+        const auto frames = [] {
+            QList<QRect> found;
+            for (const ShownWindow &w : floatcapWindows())
+                if (w.onAllDesktops)
+                    found << w.frame;
+            std::sort(found.begin(), found.end(), [](const QRect &a, const QRect &b) {
+                return std::make_tuple(a.x(), a.y(), a.width(), a.height()) <
+                       std::make_tuple(b.x(), b.y(), b.width(), b.height());
+            });
+            return found;
+        };
+        const QList<QRect> before = frames();
+
+        QVERIFY(askCapture());
+        QVERIFY2(waitUntil(portalDialogShown), qPrintable(describe(shownWindows())));
+        // Nothing of Floatcap's over the dialog, or anywhere, while it waits.
+        QVERIFY2(waitUntil([] { return floatcapWindows().isEmpty(); }),
+                 qPrintable(describe(shownWindows())));
+        const std::optional<ShownWindow> top = topmost();
+        QVERIFY2(top && isPortalDialog(*top), qPrintable(describe(shownWindows())));
+
+        // Closed as its close button does, the dialog answers "cancelled".
+        closeWindows(top->title);
+        QVERIFY2(app_->waitForLog(QStringLiteral("the capture was cancelled")),
+                 qPrintable(app_->log()));
+        QVERIFY2(waitUntil([&] { return frames() == before; }),
+                 qPrintable(describe(shownWindows())));
+        app_->terminate();
+        startFloatcap();
     }
 
     // While the desktop's dialog waits, a second request tells the user so; a request whose
