@@ -16,12 +16,19 @@ int32_t trunc32(double v)
 
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen)
 {
-    int32_t x = trunc32(pointer.x() - imageSize.width() + 1);
+    // The pointer's pixel is the first past the snap, as it is the first past a dragged
+    // region; on the screen's last column or row, where a drag takes that pixel, the snap
+    // reaches the screen's edge.
+    int32_t x = trunc32(pointer.x() - imageSize.width());
     int32_t y = trunc32(pointer.y());
     const int32_t width = trunc32(imageSize.width());
     const int32_t height = trunc32(imageSize.height());
     const double screenTop = mainScreen.y() + mainScreen.height();
     if (!mainScreen.isEmpty()) {
+        if (trunc32(pointer.x()) == trunc32(mainScreen.x() + mainScreen.width()) - 1)
+            ++x;
+        if (trunc32(pointer.y()) == trunc32(mainScreen.y()) + 1)
+            --y;
         // Into the screen: right and bottom first, so that the left and top edges win for a
         // snap larger than the screen.
         x = std::min(x, trunc32(mainScreen.x() + mainScreen.width() - width));

@@ -9,7 +9,8 @@
 // view, from its bottom-left corner. trunc() drops the fractional part.
 namespace snapgeometry {
 
-// The origin of a new snap of `imageSize`: its lower-right corner at the pointer, moved into
+// The origin of a new snap of `imageSize`: its lower-right corner at the pointer (the pointer's
+// pixel just past it, as past a dragged region, or on it at the screen's edge), moved into
 // `mainScreen` (the screen under the pointer) on every side, its top-left corner winning
 // when it is larger. With no screen (all zeros) only the top is compared, with zero.
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen);
