@@ -59,6 +59,26 @@ QSizeF windowSize(QSizeF imageSize)
     return QSizeF(trunc32(imageSize.width()), trunc32(imageSize.height()));
 }
 
+QRectF placedOnPixels(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen, qreal ratio)
+{
+    // Whole pixels from the start: a point is seldom a whole number of them.
+    const auto pixels = [ratio](QPointF p) {
+        return QPointF(std::round(p.x() * ratio), std::round(p.y() * ratio));
+    };
+    const QSizeF size(std::round(imageSize.width() * ratio),
+                      std::round(imageSize.height() * ratio));
+    const QRectF screen(pixels(mainScreen.topLeft()), pixels(mainScreen.bottomRight()));
+    const QPointF origin = placement(size, pixels(pointer), screen);
+    return QRectF(origin / ratio, size / ratio);
+}
+
+QRectF pictureInView(const QRectF &picture, QPoint viewOrigin, qreal ratio)
+{
+    const QPointF view(std::round(viewOrigin.x() * ratio), std::round(viewOrigin.y() * ratio));
+    const QPointF at(std::round(picture.x() * ratio), std::round(picture.y() * ratio));
+    return QRectF((at - view) / ratio, picture.size());
+}
+
 QPointF closeButtonPosition(double viewHeight)
 {
     return QPointF(5, trunc32(viewHeight) - 25);

@@ -189,6 +189,7 @@ private:
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
+    qreal ratio_ = 1;     // the screen's pixels to a point, for the picture's pixels
     std::shared_ptr<ClipboardPicture> thumbImage_;
     QString capStr_;
     QString capName_;
