@@ -7,48 +7,46 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-void setAbove(QWidget *window, bool above)
+AboveWhileActive::AboveWhileActive(QWidget *window) : QObject(window), window_(window)
 {
-    if (!window->isVisible()) {
+    window->installEventFilter(this);
+}
+
+AboveWhileActive *AboveWhileActive::of(QWidget *window)
+{
+    if (auto *found = window->findChild<AboveWhileActive *>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    return new AboveWhileActive(window);
+}
+
+void AboveWhileActive::raise()
+{
+    setAbove(true);
+}
+
+bool AboveWhileActive::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowDeactivate &&
+        window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setAbove(false);
+    return false;
+}
+
+void AboveWhileActive::setAbove(bool above)
+{
+    if (!window_->isVisible()) {
         // Taken by the native window when it is mapped.
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, above);
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, above);
         return;
     }
     // Only our copy of the flag: telling Qt would make a new native window.
-    window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
-    windowstate::requestAbove(windowstate::x11Window(window->windowHandle()), above);
-}
-
-class DropAboveWhenInactive : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::WindowDeactivate &&
-            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            setAbove(window, false);
-        return false;
-    }
-};
-
-} // namespace
-
-void floatAboveWhileActive(QWidget *window)
-{
-    if (!window->findChild<DropAboveWhenInactive *>(QString(), Qt::FindDirectChildrenOnly))
-        window->installEventFilter(new DropAboveWhenInactive(window));
-    setAbove(window, true);
+    window_->overrideWindowFlags(window_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
+    windowstate::requestAbove(windowstate::x11Window(window_->windowHandle()), above);
 }
 
 void bringToFront(QWidget *window)
 {
-    floatAboveWhileActive(window);
+    AboveWhileActive::of(window)->raise();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mycontroller.h"
 
-#include "app/hotkey.h"
 #include "app/singleinstance.h"
-#include "capturehotkey.h"
 #include "frontwindow.h"
-#include "globalshortcutsportal.h"
-#include "hotkeypreferences.h"
 #include "log.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
@@ -50,6 +46,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <hotkey/hotkeys.h>
 #include <malloc.h>
 
 namespace {
@@ -119,15 +116,16 @@ MyController::~MyController() = default;
 
 void MyController::loadMainInterface()
 {
+    hotKeys_ = new HotKeys(this);
     buildMenus();
     buildMainWindow();
     buildPreferencesWindow();
     history_ = new HistoryMenu(historiesMenu_.get(), &captureDirectory, this);
     // A missing file is written back from the entry by the history, so not told as missing.
-    connect(history_, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
-        *opened = QFileInfo::exists(path) && capture(path);
-    });
+    history_->setOpener(
+        [this](const QString &path) { return QFileInfo::exists(path) && capture(path); });
     keeper_ = new Keeper(QString(), this);
+    connect(keeper_, &Keeper::notice, this, &MyController::notify);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
     // arenas) until told: without this an idle floatcap stays at its busiest size.
     trim_ = new QTimer(this);
@@ -254,17 +252,13 @@ void MyController::buildPreferencesWindow()
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
     connect(ui.closeButton, &QPushButton::clicked, preferencesWindow_.get(), &QWidget::close);
-    hotKeyPreferences_ = new HotKeyPreferences(HotKeyCommand::Capture,
-                                               {preferencesWindow_.get(), ui.captureShortcut,
-                                                ui.resetCaptureShortcut, ui.captureShortcutMessage,
-                                                ui.desktopShortcut, ui.configureDesktopShortcut,
-                                                ui.addGnomeShortcut, ui.removeGnomeShortcut},
-                                               this);
-    clipboardKeyPreferences_ =
-        new HotKeyPreferences(HotKeyCommand::SnapFromClipboard,
-                              {preferencesWindow_.get(), ui.clipboardShortcut,
-                               ui.resetClipboardShortcut, ui.clipboardShortcutMessage},
-                              this);
+    hotKeys_->showIn(HotKeyCommand::Capture,
+                     {preferencesWindow_.get(), ui.captureShortcut, ui.resetCaptureShortcut,
+                      ui.captureShortcutMessage, ui.desktopShortcut, ui.configureDesktopShortcut,
+                      ui.addGnomeShortcut, ui.removeGnomeShortcut});
+    hotKeys_->showIn(HotKeyCommand::SnapFromClipboard,
+                     {preferencesWindow_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
+                      ui.clipboardShortcutMessage});
 }
 
 // Shows what the store holds now; blocked signals keep this from writing anything back.
@@ -296,31 +290,10 @@ void MyController::applicationDidFinishLaunching()
     history_->setHistoryMax(50);
     keeper_->restore(history_);
     setAutohideMainWindow();
-    hotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    clipboardHotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    const auto notice = [this](const QString &message) { notify(message); };
-    auto *hotKey = new CaptureHotKey(HotKeyCommand::Capture, hotKeyRef_.get(), hotKeyPreferences_,
-                                     notice, this);
-    auto *clipboardKey =
-        new CaptureHotKey(HotKeyCommand::SnapFromClipboard, clipboardHotKeyRef_.get(),
-                          clipboardKeyPreferences_, notice, this);
-    hotKey->setOther(clipboardKey);
-    clipboardKey->setOther(hotKey);
-    connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
-    connect(clipboardKey, &CaptureHotKey::activated, this, [this] { snapFromClipboard(); });
-    connect(hotKey, &CaptureHotKey::chordChanged, this,
-            [this](std::optional<QKeyCombination> chord) {
-                const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
-                captureAction_->setShortcut(keys);
-                if (auto *line = window_->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
-                    line->setText(tr("Press %1 anywhere to capture.")
-                                      .arg(keys.toString(QKeySequence::NativeText)));
-            });
-    connect(clipboardKey, &CaptureHotKey::chordChanged, snapsCommands_,
-            &SnapsCommands::showShortcut);
-    GlobalShortcutsPortal *portal = isWaylandSession() ? new GlobalShortcutsPortal(this) : nullptr;
-    hotKey->start(portal);
-    clipboardKey->start(portal);
+    connect(hotKeys_, &HotKeys::notice, this, &MyController::notify);
+    connect(hotKeys_, &HotKeys::pressed, this, &MyController::hotKeyPressed);
+    connect(hotKeys_, &HotKeys::chordChanged, this, &MyController::showHotKey);
+    hotKeys_->start();
     if (isWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
         new XWaylandClipboardRelay(this);
     // Without a tray host the main window is the only way in, whatever autohide says.
@@ -340,24 +313,36 @@ void MyController::applicationDidFinishLaunching()
 
 void MyController::applicationWillTerminate()
 {
-    if (hotKeyRef_)
-        hotKeyRef_->unregisterHotKey();
-    if (clipboardHotKeyRef_)
-        clipboardHotKeyRef_->unregisterHotKey();
+    hotKeys_->stop();
 }
 
-int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
+void MyController::hotKeyPressed(HotKeyCommand command)
 {
-    if (!event.identity)
-        return 0;
-    if (event.identity->signature != kHotKeySignature)
-        return 0;
-    auto *controller = static_cast<MyController *>(userData);
-    if (event.identity->id == kHotKeyId)
-        controller->excuteSnap(nullptr);
-    else if (event.identity->id == kClipboardHotKeyId)
-        controller->snapFromClipboard();
-    return 0;
+    switch (command) {
+    case HotKeyCommand::Capture:
+        excuteSnap(nullptr);
+        return;
+    case HotKeyCommand::SnapFromClipboard:
+        snapFromClipboard();
+        return;
+    }
+}
+
+void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord)
+{
+    switch (command) {
+    case HotKeyCommand::Capture: {
+        const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
+        captureAction_->setShortcut(keys);
+        if (auto *line = window_->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
+            line->setText(
+                tr("Press %1 anywhere to capture.").arg(keys.toString(QKeySequence::NativeText)));
+        return;
+    }
+    case HotKeyCommand::SnapFromClipboard:
+        snapsCommands_->showShortcut(chord);
+        return;
+    }
 }
 
 bool MyController::handleRequest(const InstanceRequest &request)
@@ -394,7 +379,11 @@ bool MyController::snapFromClipboard()
     if (!snaps.capturePath.isEmpty()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
-        opened = openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
+        Capture kept;
+        kept.path = snaps.capturePath;
+        kept.name = snaps.captureName;
+        kept.hasShadow = capture_->snapHasShadow();
+        opened = openCaptured(kept);
     }
     for (const QString &file : snaps.files)
         opened &= capture(file);
@@ -429,13 +418,12 @@ void MyController::excuteSnap(QObject *)
     capture_->excuteSnap();
 }
 
-void MyController::openPicture(const QImage &picture, const QString &path, const QString &)
+void MyController::openPicture(const Capture &capture)
 {
     // Shown while the tool writes the file; the history entry waits for the file.
+    const QString path = capture.path;
     Settings::setCapturePath(path);
-    const CapturePlacement &seen = capture_->lastPlacement();
-    const Snaps snaps =
-        openSnap(picture, capture_->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
+    const Snaps snaps = openSnap(capture);
     if (!snaps.window) {
         capture_->pictureShown(path);
         if (!snaps.refusal.isEmpty())
@@ -451,28 +439,26 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
 }
 
-void MyController::captureWritten(const QString &path, const QString &name, bool shown)
+void MyController::captureWritten(const Capture &capture, bool shown)
 {
     if (!shown) {
-        const CapturePlacement &seen = capture_->lastPlacement();
-        openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
+        openCaptured(capture);
         return;
     }
     // One open file serves the clipboard and the history entry.
-    const HeldFile file = HeldFile::open(path);
-    clipboardFileWritten(path, file);
+    const HeldFile file = HeldFile::open(capture.path);
+    clipboardFileWritten(capture.path, file);
     if (!file.isNull())
-        addHistory(file, name);
+        addHistory(file, capture.name);
 }
 
-bool MyController::openCaptured(const QString &path, const QString &name,
-                                const SnapPlacement &placement)
+bool MyController::openCaptured(const Capture &capture)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!capture(path, placement))
+    if (!openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow))
         return false;
-    if (const HeldFile file = HeldFile::open(path); !file.isNull())
-        addHistory(file, name);
+    if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
+        addHistory(file, capture.name);
     return true;
 }
 
@@ -496,17 +482,12 @@ bool MyController::capture(const QString &path)
     return openSnapOf(path, SnapOrigin::Capture);
 }
 
-bool MyController::capture(const QString &path, const SnapPlacement &placement)
-{
-    return openSnapOf(path, SnapOrigin::Capture, 0, &placement);
-}
-
 bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
-                              const SnapPlacement *placement)
+                              const PicturePlacement *placement, std::optional<bool> hasShadow)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(capture_->snapHasShadow(), origin, cascade,
-                                 placement ? *placement : SnapPlacement{});
+    const Snaps snaps = openSnap(path, hasShadow.value_or(capture_->snapHasShadow()), origin,
+                                 cascade, placement ? *placement : PicturePlacement{});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -517,9 +498,9 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
     return true;
 }
 
-Snaps MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
+Snaps MyController::init(const QString &path, bool hasShadow)
 {
-    return openSnap(hasShadow);
+    return openSnap(path, hasShadow);
 }
 
 void MyController::onSelectOpen(QObject *)
@@ -529,7 +510,7 @@ void MyController::onSelectOpen(QObject *)
             .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
     QFileDialog dialog(nullptr, tr("Open Image"), QDir::homePath(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    floatAboveWhileActive(&dialog);
+    AboveWhileActive::of(&dialog)->raise();
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         openSnapOf(dialog.selectedFiles().constFirst(), SnapOrigin::File);
 }

@@ -3,9 +3,9 @@
 
 #include "log.h"
 
+#include <imaging/imagecodec.h>
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
-#include <platform/imagecodec.h>
 #include <platform/picturehandoff.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
@@ -58,7 +58,9 @@ QString captureName(const QDateTime &time, const QString &extension, const QStri
                     const QStringList &writing)
 {
     auto taken = [&](const QString &name) {
-        return QFileInfo::exists(directory + name) || writing.contains(directory + name);
+        // A link is a name taken too, even one to nothing: the tool must not write through it.
+        const QFileInfo file(directory + name);
+        return file.exists() || file.isSymLink() || writing.contains(directory + name);
     };
     QString name = captureFileName(time, extension);
     for (int n = 2; taken(name); ++n)
@@ -75,9 +77,9 @@ QString captureToolPath()
     return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
 }
 
-CapturePlacement parseCapturePlacement(const QString &toolOutput)
+PicturePlacement parseCapturePlacement(const QString &toolOutput)
 {
-    CapturePlacement placement;
+    PicturePlacement placement;
     for (const QString &line : toolOutput.split(QLatin1Char('\n'))) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QList<int> numbers;
@@ -103,6 +105,7 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    bool hasShadow = true;
     bool shown = false;
     bool toldShown = false;
     int delaySeconds = 0;
@@ -257,6 +260,7 @@ bool CaptureCommand::excuteSnap()
     }
     active_->path = path;
     active_->name = name;
+    active_->hasShadow = snapHasShadow_;
     active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
     active_->started.start();
     return true;
@@ -277,8 +281,8 @@ void CaptureCommand::received(Run *run)
         return;
     run->shown = true;
     writing_.push_back(std::move(active_));
-    placement_ = CapturePlacement{handed->placement.region, handed->placement.pointer};
-    Q_EMIT pictureArrived(handed->picture, run->path, run->name);
+    Q_EMIT pictureArrived(
+        Capture{handed->picture, run->path, run->name, handed->placement, run->hasShadow});
 }
 
 void CaptureCommand::pictureShown(const QString &path)
@@ -324,7 +328,6 @@ void CaptureCommand::finish(Run *run)
         return;
     QProcess *process = run->process;
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    placement_ = parseCapturePlacement(output);
     const QString said = output.simplified();
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2")
                                        .arg(run->path,
@@ -350,7 +353,9 @@ void CaptureCommand::finish(Run *run)
         }
     }
     if (QFileInfo(run->path).isFile())
-        Q_EMIT captured(run->path, run->name, run->shown);
+        Q_EMIT captured(
+            Capture{QImage(), run->path, run->name, parseCapturePlacement(output), run->hasShadow},
+            run->shown);
     else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();

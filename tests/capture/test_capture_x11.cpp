@@ -49,6 +49,7 @@ private Q_SLOTS:
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
         QFETCH(QRect, region);
+        const QString pathBefore = capturePathSetting();
         const QList<quint64> before = snapWindows();
         const int grabbed = app_->countLog("keyboard grabbed");
         const int captured = app_->countLog("captured ");
@@ -78,7 +79,7 @@ private Q_SLOTS:
         const QImage pasted = magickDecodeData(clipboardData("image/png"));
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), expected);
 
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(pathBefore);
         QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
         QCOMPARE(magickDecode(path).size(), region.size());
         // The next capture starts on the desktop, not on this snap.
