@@ -4,6 +4,7 @@
 #include "log.h"
 #include "markup/snapmarkup.h"
 #include "preload.h"
+#include "saveformats.h"
 #include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
@@ -34,6 +35,7 @@
 #include <QFuture>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
@@ -53,20 +55,6 @@ constexpr double zoom_ratio = 0.1;
 constexpr double kTileSide = 96;
 // Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
 constexpr int kLeastOpacityTenths = 1;
-
-const QStringList kImageTypes = {
-    QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("tiff"), QStringLiteral("TIFF"),
-    QStringLiteral("gif"), QStringLiteral("GIF"),
-};
-
-QString imageFilter()
-{
-    QStringList patterns;
-    for (const QString &type : kImageTypes)
-        patterns << QStringLiteral("*.") + type;
-    return SnapWindow::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 qreal pixelRatioUnderPointer()
 {
@@ -843,7 +831,10 @@ void SnapWindow::onSelectSaveAs()
             captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
     // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory(), imageFilter());
+    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory());
+    dialog.setNameFilters(saveformats::filters());
+    dialog.selectNameFilter(
+        saveformats::filterOf(imageFormatForFileName(capName_).value_or(ImageFormat::Png)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -855,10 +846,21 @@ void SnapWindow::onSelectSaveAs()
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    const saveformats::Target target =
+        saveformats::targetFor(dialog.selectedFiles().constFirst(),
+                               saveformats::formatOfFilter(dialog.selectedNameFilter()));
+    const QString &path = target.path;
     lastSaveDirectory = QFileInfo(path).absolutePath();
+    // The dialog asked about the name as typed, not with the extension added.
+    if (target.extensionAdded && QFileInfo::exists(path) &&
+        QMessageBox::question(this, tr("Save", "the Save dialog's title"),
+                              tr("“%1” already exists. Do you want to replace it?")
+                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
+        return;
+    }
     QString error;
-    if (!saveImage(picture(), path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
+    if (!saveImage(picture(), path, target.format, {}, &error)) {
         showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
