@@ -119,8 +119,7 @@ private Q_SLOTS:
         const int snapsBefore = int(snapWindows().size());
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog(
-            QStringLiteral("notice: The capture folder cannot be used, so nothing was captured."),
-            10000));
+            QStringLiteral("notice: The capture folder cannot be used, so nothing was captured.")));
         QCOMPARE(int(snapWindows().size()), snapsBefore);
     }
 
