@@ -10,6 +10,7 @@
 #include "snap/snaps.h"
 #include "snap/snapview.h"
 #include "snapdrag.h"
+#include "snapwindowstate.h"
 #include "softshadow.h"
 #include "textcopy.h"
 
@@ -21,8 +22,6 @@
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
-#include <platform/swayipc.h>
-#include <platform/windowstate.h>
 #include <platform/xcb.h>
 #include <settings/settings.h>
 
@@ -179,7 +178,8 @@ int windowLevelForKey(WindowLevelKey key)
 }
 
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      windowState_(std::make_unique<SnapWindowState>(this)), capStr_(path)
 {
     const PictureFile file = readSnapPicture(capStr_);
     if (file.error != PictureFile::Error::None) {
@@ -193,7 +193,6 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
                refusalFor(PictureFile::Error::TooLarge, shownName()));
         return;
     }
-    compositing_ = windowstate::compositingManagerRunning();
     const qreal ratio = pixelRatioUnderPointer();
     const QPointF pointer = geometry::mouseLocation();
     const QRectF screen = geometry::mainScreenFrame();
@@ -213,13 +212,13 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
 }
 
 SnapWindow::SnapWindow(const QImage &picture, const QString &path, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      windowState_(std::make_unique<SnapWindowState>(this)), capStr_(path)
 {
     if (picture.isNull()) {
         logCannotOpen(capStr_, QStringLiteral("no picture"));
         return;
     }
-    compositing_ = windowstate::compositingManagerRunning();
     adopt(picture, {}, Opening::New, pixelRatioUnderPointer(), geometry::mouseLocation(),
           geometry::mainScreenFrame());
 }
@@ -246,8 +245,9 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     if (pngToCome)
         thumbImage_->awaitFile(capStr_);
     shownPart_ = originalImage_.rect();
-    const QImage shown =
-        compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_, &shownPart_);
+    const QImage shown = windowState_->compositing()
+                             ? originalImage_
+                             : shownWithoutCompositor(originalImage_, &shownPart_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
@@ -294,7 +294,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     // With a compositor floatcap opens every snap translucent, its shadow round it: the native
     // window is made so at once, as it could not become translucent later.
     QRect outer = geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
-    if (compositing_) {
+    if (windowState_->compositing()) {
         setAttribute(Qt::WA_TranslucentBackground, true);
         outer = outer.marginsAdded(softShadowMargins());
     }
@@ -308,7 +308,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     store->beginPaint(QRegion(rect()));
     {
         QPainter painter(store->paintDevice());
-        if (compositing_) {
+        if (windowState_->compositing()) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(rect(), Qt::transparent);
         } else {
@@ -352,7 +352,7 @@ void SnapWindow::updateTranslucency()
     // Only a compositor shows what lies behind a window; without one a translucent window
     // is an opaque one that costs a cleared 32-bit buffer at every paint. Takes effect when
     // the native window is made, which showing the snap does.
-    setAttribute(Qt::WA_TranslucentBackground, compositing_ && !opaque_ &&
+    setAttribute(Qt::WA_TranslucentBackground, windowState_->compositing() && !opaque_ &&
                                                    backgroundColor_.isValid() &&
                                                    backgroundColor_.alpha() < 255);
 }
@@ -360,7 +360,7 @@ void SnapWindow::updateTranslucency()
 QMargins SnapWindow::shadowMargins() const
 {
     // Without a compositor the margin would show black: the shadow is then only a state.
-    return hasShadow_ && compositing_ ? softShadowMargins() : QMargins();
+    return hasShadow_ && windowState_->compositing() ? softShadowMargins() : QMargins();
 }
 
 void SnapWindow::setHasShadow(bool shadow)
@@ -377,9 +377,7 @@ void SnapWindow::setHasShadow(bool shadow)
 
 void SnapWindow::setCollectionBehavior(int behavior)
 {
-    allDesktops_ = behavior & CanJoinAllSpaces;
-    if (isMapped())
-        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), allDesktops_);
+    windowState_->setAllDesktops(behavior & CanJoinAllSpaces);
 }
 
 void SnapWindow::setMovableByWindowBackground(bool movable)
@@ -388,37 +386,17 @@ void SnapWindow::setMovableByWindowBackground(bool movable)
         view_->setMovesWindow(movable);
 }
 
-bool SnapWindow::isMapped() const
-{
-    return windowHandle() && windowHandle()->isVisible();
-}
-
-void SnapWindow::applyUnmappedState()
-{
-    windowstate::InitialState state;
-    state.above = level_ > NormalWindowLevel;
-    state.skipTaskbar = true;
-    state.skipPager = true;
-    state.allDesktops = allDesktops_;
-    windowstate::setInitialState(windowstate::x11Window(windowHandle()), state);
-}
-
 void SnapWindow::makeKeyAndOrderFront(QObject *)
 {
-    if (!isMapped()) {
+    if (!windowState_->isMapped()) {
         create();
-        applyUnmappedState();
+        windowState_->beforeMapping();
         updateInputShape();
         showPictureOnExpose();
     }
-    const bool mapping = !isMapped();
+    const bool mapping = !windowState_->isMapped();
     show();
-    // KWin takes the desktop from the property only as the window manager it is on X11
-    // itself; under Xwayland it heeds the request sent once the window is mapped.
-    if (mapping && allDesktops_)
-        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), true);
-    // sway maps a floating X11 window centred; elsewhere this does nothing.
-    swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
+    windowState_->shown(mapping);
     raise();
     activateWindow();
 }
@@ -429,10 +407,7 @@ void SnapWindow::setLevel(int level)
     const bool above = level_ > NormalWindowLevel;
     // Only our copy of the flag: telling Qt would make a new native window.
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
-    if (isMapped())
-        windowstate::requestAbove(windowstate::x11Window(windowHandle()), above);
-    else if (windowHandle())
-        applyUnmappedState();
+    windowState_->setAbove(above);
     Q_EMIT lookChanged();
 }
 
@@ -493,10 +468,7 @@ void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 
 QRectF SnapWindow::frame() const
 {
-    QRect outer = geometry();
-    // Not sway's centring of the window, about to be undone.
-    if (const auto asked = swayipc::requestedWindowPosition(windowHandle()))
-        outer.moveTopLeft(*asked);
+    const QRect outer = windowState_->geometry();
     const QRectF picture = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
     return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
 }
@@ -508,9 +480,7 @@ void SnapWindow::setPictureGeometry(const QRectF &frame)
     setGeometry(picture.marginsAdded(shadowMargins()));
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
     updateInputShape();
-    // sway centres a shown floating X11 window at each geometry change it asks for.
-    if (isMapped())
-        swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
+    windowState_->moved();
 }
 
 void SnapWindow::setFrameOrigin(QPointF origin)
@@ -541,8 +511,7 @@ void SnapWindow::updateInputShape()
         return;
     const qreal ratio = devicePixelRatioF();
     const QRectF picture = QRectF(view_->geometry());
-    windowstate::setInputShape(windowstate::x11Window(windowHandle()),
-                               QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
+    windowState_->setInputShape(QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
 }
 
 void SnapWindow::showPictureOnExpose()
@@ -551,14 +520,15 @@ void SnapWindow::showPictureOnExpose()
     // first paint adds the message: the X server puts it there from the capture tool's memory
     // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K),
     // and the capture's overlay may go once the window is mapped under it.
-    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle())
+    if (windowState_->compositing() || testAttribute(Qt::WA_TranslucentBackground) || !view_ ||
+        !windowHandle())
         return;
     const int memfd = picturehandoff::memfdOf(originalImage_);
     const QImage::Format format = originalImage_.format();
     if (memfd < 0 ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
         return;
-    const windowstate::X11Window native = windowstate::x11Window(windowHandle());
+    const windowstate::X11Window native = windowState_->native();
     if (!native.isValid())
         return;
     pictureForExpose_ = SharedPicture::attach(native.connection, memfd, originalImage_.size());
@@ -577,7 +547,7 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
             tellFirstFrame();
             return true;
         }
-        pictureForExpose_->putOn(windowstate::x11Window(windowHandle()).window);
+        pictureForExpose_->putOn(windowState_->native().window);
         pictureForExpose_.reset();
         windowHandle()->removeEventFilter(this);
     }
@@ -590,8 +560,7 @@ void SnapWindow::tellFirstFrame()
         return;
     firstFrameTold_ = true;
     // What Qt sent is carried out before whoever hears of it takes a window away.
-    if (const windowstate::X11Window native = windowstate::x11Window(windowHandle());
-        native.isValid())
+    if (const windowstate::X11Window native = windowState_->native(); native.isValid())
         xcb::roundTrip(native.connection);
     Q_EMIT firstFrameShown();
 }
@@ -651,8 +620,8 @@ SnapMarkup *SnapWindow::markup()
         markup_ = new SnapMarkup(this, view_, originalImage_, shownPart_);
         connect(markup_, &SnapMarkup::coveredChanged, this, [this](const QImage &covered) {
             QRect part;
-            view_->setImage(
-                paintableImage(compositing_ ? covered : shownWithoutCompositor(covered, &part)));
+            view_->setImage(paintableImage(
+                windowState_->compositing() ? covered : shownWithoutCompositor(covered, &part)));
             view_->update();
         });
         connect(markup_, &SnapMarkup::shapesChanged, this, &SnapWindow::lookChanged);
