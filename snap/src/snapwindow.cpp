@@ -10,13 +10,12 @@
 #include "snap/snaps.h"
 #include "snap/snapview.h"
 #include "snapdrag.h"
+#include "snapsave.h"
 #include "snapwindowstate.h"
 #include "softshadow.h"
 #include "textcopy.h"
 
-#include <imaging/imagecodec.h>
 #include <ocr/textreader.h>
-#include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/picturefile.h>
@@ -27,8 +26,6 @@
 
 #include <QBackingStore>
 #include <QCursor>
-#include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
 #include <QGuiApplication>
@@ -36,8 +33,6 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -50,20 +45,6 @@ namespace {
 constexpr double zoom_ratio = 0.1;
 // Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
 constexpr int kLeastOpacityTenths = 1;
-
-const QStringList kImageTypes = {
-    QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("tiff"), QStringLiteral("TIFF"),
-    QStringLiteral("gif"), QStringLiteral("GIF"),
-};
-
-QString imageFilter()
-{
-    QStringList patterns;
-    for (const QString &type : kImageTypes)
-        patterns << QStringLiteral("*.") + type;
-    return SnapWindow::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 qreal pixelRatioUnderPointer()
 {
@@ -132,8 +113,6 @@ QImage shownWithoutCompositor(const QImage &image, QRect *part)
     return shown;
 }
 
-QString lastSaveDirectory;
-
 void logCannotOpen(const QString &path, const QString &error)
 {
     qCWarning(lcSnap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
@@ -144,13 +123,6 @@ QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen)
     return QRectF(snapgeometry::placement(size, pointer, screen), snapgeometry::windowSize(size));
 }
 
-QString saveDirectory()
-{
-    if (!lastSaveDirectory.isEmpty())
-        return lastSaveDirectory;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
 // What the user is told when a picture does not open.
 QString refusalFor(PictureFile::Error error, const QString &name)
 {
@@ -702,37 +674,10 @@ void SnapWindow::doSave()
 
 void SnapWindow::onSelectSaveAs()
 {
-    if (capName_.isEmpty())
-        capName_ = capStr_.split(QLatin1Char('/')).last();
-    if (capName_.isEmpty()) {
-        const int format = Settings::intValue(Settings::Key::ImageFormat);
-        capName_ =
-            captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
-    }
-    // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory(), imageFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.selectFile(capName_);
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // The snap had the keyboard before the dialog took it.
-    activateWindow();
-    if (!accepted) {
-        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
-        return;
-    }
-    const QString path = dialog.selectedFiles().constFirst();
-    lastSaveDirectory = QFileInfo(path).absolutePath();
-    QString error;
-    if (!saveImage(markedUpImage(), path, fileTypeForFile(QFileInfo(path).fileName()), {},
-                   &error)) {
+    capName_ = snapsave::offeredName(capName_, capStr_);
+    if (snapsave::save(this, capName_, [this] { return markedUpImage(); }) ==
+        snapsave::Result::Failed)
         showMessage(tr("Save failed"));
-        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
-        return;
-    }
-    qCInfo(lcSnap).noquote()
-        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
 }
 
 void SnapWindow::doClose()
