@@ -61,7 +61,7 @@ private Q_SLOTS:
         QMenu *opacity = nullptr;
         QMap<QString, QAction *> items;
         for (QAction *action : snaps.cmenu->actions()) {
-            if (action->menu())
+            if (action->menu() && action->text() == QLatin1String("Opacity"))
                 opacity = action->menu();
             items.insert(action->text().section(QLatin1Char('\t'), 0, 0), action);
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "snap/orientation.h"
 #include "snap/snaporigin.h"
 
 #include <platform/capture.h>
@@ -37,14 +38,17 @@ inline constexpr int kCascadeStep = 24;
 // The same from the capture's picture in memory, its path naming its file.
 Snaps openSnap(const Capture &capture);
 
-// What a reopened snap looks like: its frame in desktop coordinates (points, y up), its window
-// opacity, whether it floats above the others and casts a shadow.
+// What a reopened snap looks like: its frame in desktop coordinates (points, y up; a tile's as
+// it unfolds), its window opacity, whether it floats above the others and casts a shadow, how
+// its picture is turned and whether it is folded into a tile.
 struct SnapLook
 {
     QRectF frame;
     double opacity = 1.0;
     bool afloat = true;
     bool shadow = false;
+    Orientation orientation = {};
+    bool shrunk = false;
 };
 
 // Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without

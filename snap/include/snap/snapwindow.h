@@ -2,6 +2,7 @@
 #pragma once
 
 #include "snap/markupshape.h"
+#include "snap/orientation.h"
 #include "snap/snapgeometry.h"
 #include "snap/snaporigin.h"
 #include "snap/wheelsteps.h"
@@ -94,8 +95,18 @@ public:
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
     bool isFloatingPanel() const { return isFloatingPanel_; }
-    // The picture as loaded; zooming never changes it.
+    // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
+    // The picture as everything that leaves the snap carries it: marked up and turned.
+    QImage picture() const;
+    Orientation orientation() const { return orientation_; }
+    // Turns the picture so, about the snap's centre, which stays on screen.
+    void setOrientation(Orientation orientation);
+    // Folded into a small tile; its zoom and turn wait until it unfolds.
+    bool isShrunk() const { return shrunk_; }
+    void setShrunk(bool shrunk);
+    // The frame as it is, or, for a tile, as it unfolds.
+    QRectF unfoldedFrame() const;
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -112,6 +123,10 @@ public:
     void doOrigin();
     void doLarge();
     void doSmall();
+    // The opacity of a digit key or a menu item, in percent.
+    void doOpacity(int percent);
+    void doTurn(Orientation::Step step);
+    void doShrink();
     void showMessage(const QString &text);
     void hideMessage();
     // Markup mode on or off; the picture as taken again, as a step that can be undone.
@@ -157,6 +172,11 @@ public Q_SLOTS:
     void execOpaq80();
     void execOpaq50();
     void execOpaq30();
+    void execRotateClockwise();
+    void execRotateCounterClockwise();
+    void execFlipHorizontal();
+    void execFlipVertical();
+    void execShrink();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // PicturePlacement.
@@ -185,6 +205,8 @@ private:
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
     void stepOpacity(int steps);
     void updateInputShape();
+    // Shows the picture with its mosaics, turned.
+    void showCovered(const QImage &covered);
 
     std::unique_ptr<SnapWindowState> windowState_;
     bool loaded_ = false;
@@ -204,6 +226,11 @@ private:
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
     std::shared_ptr<ClipboardPicture> thumbImage_;
+    Orientation orientation_;
+    bool shrunk_ = false;
+    // In Qt's coordinates: the frame before it folded, and the tile it folded into.
+    QRectF unfolded_;
+    QRectF tile_;
     QString capStr_;
     QString capName_;
     QString refusal_;
@@ -214,6 +241,7 @@ private:
     QRect shownPart_;
     std::shared_ptr<ClipboardPicture> markedUpPicture_;
     qint64 markedUpKey_ = 0;
+    Orientation markedUpTurn_;
     WheelSteps wheelSteps_;
     double pinch_ = 0;
 };
