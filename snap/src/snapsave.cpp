@@ -2,6 +2,7 @@
 #include "snapsave.h"
 
 #include "log.h"
+#include "saveformats.h"
 #include "snap/snapwindow.h"
 
 #include <imaging/imagecodec.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -19,21 +21,7 @@ namespace snapsave {
 
 namespace {
 
-const QStringList kImageTypes = {
-    QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("tiff"), QStringLiteral("TIFF"),
-    QStringLiteral("gif"), QStringLiteral("GIF"),
-};
-
 QString lastSaveDirectory;
-
-QString imageFilter()
-{
-    QStringList patterns;
-    for (const QString &type : kImageTypes)
-        patterns << QStringLiteral("*.") + type;
-    return SnapWindow::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 QString saveDirectory()
 {
@@ -59,8 +47,10 @@ QString offeredName(const QString &chosen, const QString &picturePath)
 Result save(QWidget *snap, const QString &name, const std::function<QImage()> &picture)
 {
     // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(snap, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory(),
-                       imageFilter());
+    QFileDialog dialog(snap, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory());
+    dialog.setNameFilters(saveformats::filters());
+    dialog.selectNameFilter(
+        saveformats::filterOf(imageFormatForFileName(name).value_or(ImageFormat::Png)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -72,10 +62,21 @@ Result save(QWidget *snap, const QString &name, const std::function<QImage()> &p
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
         return Result::Cancelled;
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    const saveformats::Target target =
+        saveformats::targetFor(dialog.selectedFiles().constFirst(),
+                               saveformats::formatOfFilter(dialog.selectedNameFilter()));
+    const QString &path = target.path;
     lastSaveDirectory = QFileInfo(path).absolutePath();
+    // The dialog asked about the name as typed, not with the extension added.
+    if (target.extensionAdded && QFileInfo::exists(path) &&
+        QMessageBox::question(snap, SnapWindow::tr("Save", "the Save dialog's title"),
+                              SnapWindow::tr("“%1” already exists. Do you want to replace it?")
+                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
+        return Result::Cancelled;
+    }
     QString error;
-    if (!saveImage(picture(), path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
+    if (!saveImage(picture(), path, target.format, {}, &error)) {
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return Result::Failed;
     }

@@ -120,9 +120,9 @@ void logCannotOpen(const QString &path, const QString &error)
     qCWarning(lcSnap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
 }
 
-QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen)
+QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen, qreal ratio)
 {
-    return QRectF(snapgeometry::placement(size, pointer, screen), snapgeometry::windowSize(size));
+    return snapgeometry::placedOnPixels(size, pointer, screen, ratio);
 }
 
 // What the user is told when a picture does not open.
@@ -175,7 +175,7 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     QFuture<LoadedPicture> decoding = decodeSnapPicture(bytes);
     const QSize announced = announcedSize(bytes);
     if (announced.isValid())
-        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen));
+        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio));
     LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
         destroy();
@@ -238,7 +238,8 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
-    setPictureGeometry(placedFrame(originalSize_, pointer, screen));
+    ratio_ = ratio;
+    setPictureGeometry(placedFrame(originalSize_, pointer, screen, ratio));
 
     const bool opened = opening == Opening::Opened;
     if (opening == Opening::Reopened) {
@@ -502,13 +503,13 @@ void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
     if (!view_)
         return;
     const QRectF primary = geometry::primaryScreenGeometry();
-    const QSizeF size = snapgeometry::windowSize(originalSize_);
+    const QSizeF size = originalSize_;
     // In Qt's coordinates, y down.
     QRectF wanted;
     if (placement.pointer) {
         const QPointF pointer = geometry::pointFromQt(QPointF(*placement.pointer), primary);
         wanted = geometry::rectToQt(
-            placedFrame(originalSize_, pointer, geometry::mainScreenFrame()), primary);
+            placedFrame(originalSize_, pointer, geometry::mainScreenFrame(), ratio_), primary);
     } else if (placement.region) {
         wanted = QRectF(QPointF(placement.region->topLeft()), size);
     }
@@ -533,16 +534,20 @@ void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 QRectF SnapWindow::frame() const
 {
     const QRect outer = windowState_->geometry();
-    const QRectF picture = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
+    const QRectF view = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
+    const QRectF picture = view_ ? view_->pictureRect().translated(view.topLeft()) : view;
     return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
 }
 
 void SnapWindow::setPictureGeometry(const QRectF &frame)
 {
-    const QRect picture =
-        geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
-    setGeometry(picture.marginsAdded(shadowMargins()));
+    // The window spans the whole points the picture touches; the picture lies in it on the
+    // screen's pixels, where a point is not a whole number of them.
+    const QRectF picture = geometry::rectToQt(frame, geometry::primaryScreenGeometry());
+    const QRect points = picture.toAlignedRect();
+    setGeometry(points.marginsAdded(shadowMargins()));
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+    view_->setPictureRect(snapgeometry::pictureInView(picture, points.topLeft(), ratio_));
     updateInputShape();
     windowState_->moved();
 }
@@ -573,9 +578,16 @@ void SnapWindow::updateInputShape()
     // The shadow margin is only seen: its clicks go to the window below.
     if (!view_ || !windowHandle() || !windowHandle()->handle())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QRectF picture = QRectF(view_->geometry());
-    windowState_->setInputShape(QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
+    const qreal ratio = ratio_;
+    const QRectF picture = view_->pictureRect().translated(view_->pos());
+    const QRect pixels(
+        QPoint(int(std::round(picture.x() * ratio)), int(std::round(picture.y() * ratio))),
+        QSize(int(std::round(picture.width() * ratio)), int(std::round(picture.height() * ratio))));
+    windowState_->setInputShape(pixels);
+    // Without a compositor the window shows the picture alone, not the part of a point
+    // the window has beyond it.
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        windowState_->setBoundingShape(pixels);
 }
 
 void SnapWindow::showPictureOnExpose()
@@ -645,8 +657,8 @@ void SnapWindow::paintEvent(QPaintEvent *)
     // without a compositor.
     if (!testAttribute(Qt::WA_TranslucentBackground))
         painter.fillRect(rect(), Qt::black);
-    if (!shadowMargins().isNull())
-        paintSoftShadow(painter, rect().marginsRemoved(shadowMargins()));
+    if (!shadowMargins().isNull() && view_)
+        paintSoftShadow(painter, view_->pictureRect().translated(view_->pos()).toAlignedRect());
 }
 
 void SnapWindow::showMessage(const QString &text)

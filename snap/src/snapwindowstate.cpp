@@ -80,3 +80,8 @@ void SnapWindowState::setInputShape(const QRect &rect)
 {
     windowstate::setInputShape(native(), rect);
 }
+
+void SnapWindowState::setBoundingShape(const QRect &rect)
+{
+    windowstate::setBoundingShape(native(), rect);
+}

@@ -33,6 +33,8 @@ public:
     QRect geometry() const;
     // Clicks reach the window only inside `rect` (native pixels, from its top-left).
     void setInputShape(const QRect &rect);
+    // The window shows only inside `rect`.
+    void setBoundingShape(const QRect &rect);
     // The X11 window; invalid off X11.
     windowstate::X11Window native() const;
 

@@ -29,6 +29,7 @@ class HeldFile;
 class CaptureCommand;
 class Keeper;
 class SnapsCommands;
+class OutOfTheWay;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -129,5 +130,6 @@ private:
     Keeper *keeper_ = nullptr;
     SnapsCommands *snapsCommands_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
+    std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;
 };
