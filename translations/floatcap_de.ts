@@ -704,10 +704,6 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Bilder (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Aufnehmen &amp; kopieren</translation>
     </message>
@@ -800,6 +796,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -703,10 +703,6 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imágenes (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado y copiado</translation>
     </message>
@@ -799,6 +795,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>

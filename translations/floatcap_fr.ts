@@ -702,10 +702,6 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Images (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturé et copié</translation>
     </message>
@@ -798,6 +794,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

@@ -703,10 +703,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Immagini (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Catturato e copiato</translation>
     </message>
@@ -799,6 +795,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
     </message>
 </context>
 <context>

@@ -703,10 +703,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>画像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>キャプチャしてコピーしました</translation>
     </message>
@@ -799,6 +795,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>開きました</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか?</translation>
     </message>
 </context>
 <context>

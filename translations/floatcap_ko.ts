@@ -702,10 +702,6 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>이미지 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>캡처하고 복사함</translation>
     </message>
@@ -798,6 +794,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>열림</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>

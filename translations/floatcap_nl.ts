@@ -703,10 +703,6 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Afbeeldingen (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Opgenomen en gekopieerd</translation>
     </message>
@@ -799,6 +795,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geopend</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>

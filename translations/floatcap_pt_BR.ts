@@ -702,10 +702,6 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imagens (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado e copiado</translation>
     </message>
@@ -798,6 +794,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>

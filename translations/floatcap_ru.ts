@@ -702,10 +702,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Изображения (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Снято и скопировано</translation>
     </message>
@@ -798,6 +794,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
     </message>
 </context>
 <context>

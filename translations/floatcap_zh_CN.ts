@@ -700,10 +700,6 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>图像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>已截图并复制</translation>
     </message>
@@ -796,6 +792,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>已打开</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。要替换它吗?</translation>
     </message>
 </context>
 <context>
