@@ -120,9 +120,9 @@ class TestMarkupX11 : public QObject
 
     static bool toolbarShown(OpenedSnap &o)
     {
-        return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                               QString::number(o.snaps->program().pid()), QStringLiteral("--name"),
-                               QStringLiteral("^Markup tools$")})
+        return !searchWindows({QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"), QString::number(o.snaps->program().pid()),
+                               QStringLiteral("--name"), QStringLiteral("^Markup tools$")})
                     .isEmpty();
     }
 
@@ -467,6 +467,35 @@ private Q_SLOTS:
         QVERIFY(count(saved, edge, reddish) > 0);
         QCOMPARE(count(saved, unturned, reddish), 0);
     }
+    // The toolbar is reached by F6 and walked with the arrow keys; Space chooses, and the
+    // keyboard is the snap's again.
+    void toolbarByKeyboard()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const quint64 bar =
+            searchWindows({QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(o.snaps->program().pid()),
+                           QStringLiteral("--name"), QStringLiteral("^Markup tools$")})
+                .constFirst();
+        // The bar lies below the snap, clear of it.
+        QVERIFY(windowGeometry(bar).top() >= o.geometry.bottom());
+        QVERIFY(key(QStringLiteral("F6")));
+        QVERIFY(waitUntil([&] { return activeWindow() == bar; }));
+        // From the pen, the tool in use, one to the right: the highlighter.
+        QVERIFY(key(QStringLiteral("Right")));
+        QVERIFY(key(QStringLiteral("space")));
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(drag(origin + QPoint(50, 100), origin + QPoint(150, 100)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(95, 98, 10, 4), tinted) > 0; }));
+        // Escape on the bar gives the keyboard back too.
+        QVERIFY(key(QStringLiteral("F6")));
+        QVERIFY(waitUntil([&] { return activeWindow() == bar; }));
+        QVERIFY(key(QStringLiteral("Escape")));
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
+    }
+
     // A picked box grows by the handle at its corner.
     void resizeByTheHandle()
     {
