@@ -316,6 +316,10 @@ void MyController::applicationDidFinishLaunching()
         notify(
             tr("Floatcap cannot save its settings. Changes made in Preferences will not be kept."));
     }
+    if (const std::optional<QString> refused = SingleInstance::refusedRuntimeFolder())
+        notify(tr("%1 is not a private folder of yours, so Floatcap leaves it alone and uses one "
+                  "in the temporary folder instead.")
+                   .arg(*refused));
     activateApplication();
     qCInfo(lcApp) << "started";
 }

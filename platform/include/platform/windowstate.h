@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QPoint>
 
 #include <cstdint>
+#include <optional>
 
 class QRect;
 class QWindow;
@@ -50,6 +52,10 @@ void requestActivation(const X11Window &w);
 // elsewhere they go to whatever lies below. The window's look is not clipped.
 void setInputShape(const X11Window &w, const QRect &rect);
 
+// The window shows only inside `rect` (native pixels, from its top-left); an empty rectangle
+// shows it whole again.
+void setBoundingShape(const X11Window &w, const QRect &rect);
+
 // The atoms of the window's _NET_WM_STATE, by name.
 QByteArrayList netWmState(const X11Window &w);
 
@@ -61,5 +67,7 @@ bool compositingManagerRunning();
 // Whether the primary pointer button is down now, asked of the X server: while the window
 // manager moves a window, the release goes to it, not to the window. False off X11.
 bool primaryButtonHeld();
+// Where the pointer is on the root window, in the X server's pixels; nothing off X11.
+std::optional<QPoint> pointerInPixels();
 
 } // namespace windowstate
