@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -644,4 +645,11 @@ void MyController::notify(const QString &message)
     notice_->setText(message);
     notice_->show();
     openWindow(this);
+    // A wrapped label does not make its window taller: the window takes the height the whole
+    // notice needs at its width.
+    if (QLayout *layout = window_->layout()) {
+        layout->activate();
+        const int width = std::max(window_->width(), window_->sizeHint().width());
+        window_->resize(width, std::max(window_->height(), layout->totalHeightForWidth(width)));
+    }
 }
