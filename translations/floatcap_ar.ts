@@ -558,16 +558,16 @@ an X11 session.
         <translation>إزالة من GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>&amp;إعادة فتح اللقطات عند البدء</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>اختصار لقطة ال&amp;حافظة:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>إعادة فتح اللقطات التي بقيت مفتوحة عند بدء Floatcap (&amp;N)</translation>
     </message>
 </context>
 <context>

@@ -559,16 +559,16 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Uit GNOME verwijderen</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Knipsels bij het starten &amp;weer openen</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Sneltoets voor &amp;klembord:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
     </message>
 </context>
 <context>

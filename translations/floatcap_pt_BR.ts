@@ -558,16 +558,16 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Remover do GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Reabrir os recortes ao i&amp;niciar</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Atalho da á&amp;rea de transferência:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Reabrir os recortes deixados abertos ao i&amp;niciar o Floatcap</translation>
     </message>
 </context>
 <context>

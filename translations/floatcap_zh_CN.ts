@@ -556,16 +556,16 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>从 GNOME 中删除</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>启动时重新打开贴图(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>剪贴板贴图快捷键(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap 启动时重新打开仍打开着的贴图(&amp;N)</translation>
     </message>
 </context>
 <context>
