@@ -446,6 +446,10 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 ليس مجلدًا خاصًا بك، لذا يتركه Floatcap كما هو ويستخدم بدلًا منه مجلدًا في المجلد المؤقت.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -446,6 +446,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 n’est pas un dossier privé à vous : Floatcap n’y touche pas et en utilise un dans le dossier temporaire à la place.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -447,6 +447,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -447,6 +447,10 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 はあなた専用のフォルダーではないため、Floatcap は手を付けず、代わりに一時フォルダー内のフォルダーを使います。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

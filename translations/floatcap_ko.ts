@@ -446,6 +446,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>도움말 페이지를 열 수 없습니다: 이 설치에 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1은(는) 사용자 전용 폴더가 아니므로 Floatcap은 이를 건드리지 않고 대신 임시 폴더 안의 폴더를 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -446,6 +446,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

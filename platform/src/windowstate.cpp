@@ -16,6 +16,7 @@ namespace {
 constexpr uint32_t kStateRemove = 0;
 constexpr uint32_t kStateAdd = 1;
 constexpr uint32_t kSourceApplication = 1;
+constexpr uint32_t kSourcePager = 2;
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
 
 using xcb::atom;
@@ -154,6 +155,13 @@ void requestAllDesktops(const X11Window &w, bool all)
                       : 0;
     }
     sendToRoot(w, atom(w.connection, "_NET_WM_DESKTOP"), {desktop, kSourceApplication});
+}
+
+void requestActivation(const X11Window &w)
+{
+    if (w.isValid())
+        sendToRoot(w, atom(w.connection, "_NET_ACTIVE_WINDOW"),
+                   {kSourcePager, XCB_CURRENT_TIME, XCB_WINDOW_NONE});
 }
 
 void setInputShape(const X11Window &w, const QRect &rect)

@@ -43,6 +43,10 @@ void requestAbove(const X11Window &w, bool above);
 void requestSkipTaskbarAndPager(const X11Window &w);
 // On every virtual desktop (0xFFFFFFFF), or back on the current one.
 void requestAllDesktops(const X11Window &w, bool all);
+// Focus and raise the window as a pager or task bar asks for it: the user asked for it
+// through another program (a hot key of the desktop's), which the window manager's focus
+// stealing prevention would otherwise weigh against the window the user last typed into.
+void requestActivation(const X11Window &w);
 
 // Clicks reach the window only inside `rect` (native pixels, from the window's top-left);
 // elsewhere they go to whatever lies below. The window's look is not clipped.
