@@ -993,6 +993,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -991,6 +991,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -990,6 +990,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

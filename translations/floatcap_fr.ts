@@ -989,6 +989,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lecture du texte de %1 abandonnée après %2 s (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

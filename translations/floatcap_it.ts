@@ -990,6 +990,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -989,6 +989,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -988,6 +988,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -990,6 +990,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

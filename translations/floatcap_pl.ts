@@ -991,6 +991,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -989,6 +989,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -990,6 +990,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -988,6 +988,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

@@ -990,6 +990,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>розпізнавання тексту %1 перервано через %2 с (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>

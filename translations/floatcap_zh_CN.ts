@@ -986,6 +986,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2 秒后放弃读取 %1 的文字 (ocr_time_limit)</translation>
     </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+    </message>
 </context>
 <context>
     <name>markup::Toolbar</name>
