@@ -330,8 +330,13 @@ bool MyController::snapFromClipboard()
         kept.hasShadow = capture_->snapHasShadow();
         opened = openCaptured(kept);
     }
-    for (const QString &file : snaps.files)
-        opened &= capture(file);
+    // Cascaded as files named on the command line are.
+    int shown = 0;
+    for (const QString &file : snaps.files) {
+        const bool ok = openSnapOf(file, SnapOrigin::Capture, shown);
+        shown += ok ? 1 : 0;
+        opened &= ok;
+    }
     return opened;
 }
 
