@@ -28,6 +28,7 @@ class HeldFile;
 class CaptureCommand;
 class Keeper;
 class SnapsCommands;
+class OutOfTheWay;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -130,5 +131,6 @@ private:
     Keeper *keeper_ = nullptr;
     SnapsCommands *snapsCommands_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
+    std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;
 };
