@@ -407,6 +407,22 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>يفتح الطلب الواحد %1 لقطة على الأكثر: تُركت %2 صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>البرنامج الذي يحتفظ بالحافظة لا يستجيب، لذا لم يُفتح منها شيء.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>تتعذّر قراءة الحافظة.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -408,6 +408,22 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>No se pudo abrir la página de ayuda: falta en esta instalación.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una solicitud abre como máximo %1 capturas: se omitieron %2 imágenes más.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>El programa que tiene el portapapeles no responde, así que no se abrió nada de él.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>La imagen del portapapeles es demasiado grande para que Floatcap la abra.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>No se puede leer el portapapeles.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

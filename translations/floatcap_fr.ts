@@ -407,6 +407,22 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Une demande ouvre au plus %1 captures : %2 autres images ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Le programme qui détient le presse-papiers ne répond pas : rien n’en a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’image du presse-papiers est trop grande pour que Floatcap l’ouvre.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Le presse-papiers ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

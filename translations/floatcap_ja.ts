@@ -408,6 +408,22 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>1 回の要求で開けるスナップは最大 %1 個です。残りの %2 枚の画像は開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>クリップボードを保持しているプログラムが応答しないため、何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>クリップボードの画像は大きすぎて Floatcap では開けません。</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>クリップボードを読み取れません。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -408,6 +408,22 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eén verzoek opent hoogstens %1 snaps: %2 andere afbeeldingen zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Het klembord kan niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

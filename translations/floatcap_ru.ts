@@ -407,6 +407,22 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Не удалось открыть страницу справки: её нет в этой установке.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запрос открывает не более %1 снимков: ещё %2 изображений пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Программа, владеющая буфером обмена, не отвечает, поэтому из него ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не удаётся прочитать буфер обмена.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -407,6 +407,22 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Не вдалося відкрити сторінку довідки: її немає в цьому встановленні.</translation>
     </message>
+    <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запит відкриває щонайбільше %1 знімків: ще %2 зображень пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Програма, що тримає буфер обміну, не відповідає, тож із нього нічого не відкрито.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не вдається прочитати буфер обміну.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

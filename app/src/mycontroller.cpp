@@ -8,6 +8,7 @@
 #include "globalshortcutsportal.h"
 #include "hotkeypreferences.h"
 #include "log.h"
+#include "requestbudget.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
 #include "ui_mainwindow.h"
@@ -143,6 +144,10 @@ void MyController::loadMainInterface()
     connect(capture_, &CaptureCommand::captured, this, &MyController::captureWritten);
     connect(capture_, &CaptureCommand::failed, this, &MyController::notify);
     loginItems_ = std::make_unique<LoginItems>();
+    clipboardReader_ = new ClipboardSnapReader(
+        [this](const QString &folder) { return capture_->freeName(folder, QStringLiteral("png")); },
+        this);
+    connect(clipboardReader_, &ClipboardSnapReader::done, this, &MyController::clipboardRead);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive && hidesOnDeactivate_ && window_)
@@ -360,56 +365,105 @@ int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
     return 0;
 }
 
-bool MyController::handleRequest(const InstanceRequest &request)
+void MyController::watchBudget(RequestBudget *budget)
 {
+    connect(budget, &RequestBudget::over, this, [this](int leftOut) {
+        qCInfo(lcApp) << leftOut << "pictures of one request left out";
+        notify(tr("One request opens at most %1 snaps: %2 more pictures were left out.")
+                   .arg(RequestBudget::kMaxSnaps)
+                   .arg(leftOut));
+    });
+}
+
+void MyController::handleRequest(const InstanceRequest &request, QObject *connection,
+                                 const Answer &answered)
+{
+    // A request spread over several frames of one connection has one bound; this start's own
+    // is over once handled.
+    RequestBudget own;
+    RequestBudget *budget = connection ? RequestBudget::of(connection) : &own;
+    if (!budget) {
+        budget = new RequestBudget(connection);
+        watchBudget(budget);
+    } else if (budget == &own) {
+        watchBudget(budget);
+    }
     bool opened = true;
     // Several files at once cascade instead of lying exactly on one another.
     int shown = 0;
     for (const QString &file : request.files) {
+        if (!budget->take()) {
+            opened = false;
+            continue;
+        }
         const bool ok = openSnapOf(file, SnapOrigin::File, shown);
         shown += ok ? 1 : 0;
         opened &= ok;
     }
-    if (request.clipboard)
-        opened &= snapFromClipboard();
     if (request.capture)
         excuteSnap(nullptr);
-    return opened;
+    if (request.clipboard) {
+        snapFromClipboard(connection ? budget : nullptr, [opened, answered](bool fromClipboard) {
+            if (answered)
+                answered(opened && fromClipboard);
+        });
+    } else if (answered) {
+        answered(opened);
+    }
 }
 
-bool MyController::snapFromClipboard()
+void MyController::snapFromClipboard(RequestBudget *budget, const Answer &answered)
 {
     const std::optional<QString> folder = captureDirectory();
     if (!folder) {
         notify(tr("The capture folder cannot be used, so the clipboard's picture was not opened."));
-        return false;
+        if (answered)
+            answered(false);
+        return;
     }
-    const ClipboardSnaps snaps = readClipboardSnaps(
-        *folder, [&] { return capture_->freeName(*folder, QStringLiteral("png")); });
-    if (!snaps.refusal.isEmpty()) {
-        notify(snaps.refusal);
-        return false;
-    }
-    bool opened = true;
-    if (!snaps.capturePath.isEmpty()) {
-        qCInfo(lcApp).noquote()
-            << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
-        opened = openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
-    }
-    for (const QString &file : snaps.files)
-        opened &= capture(file);
-    return opened;
+    clipboardWaiters_.append({budget, answered});
+    clipboardReader_->read(*folder);
 }
 
-bool MyController::handleLaunch(const InstanceRequest &request)
+void MyController::clipboardRead(const ClipboardSnaps &snaps)
+{
+    const QList<ClipboardWaiter> waiters = std::exchange(clipboardWaiters_, {});
+    bool opened = snaps.refusal.isEmpty();
+    if (!opened)
+        notify(snaps.refusal);
+    RequestBudget own;
+    RequestBudget *budget =
+        !waiters.isEmpty() && waiters.first().budget ? waiters.first().budget.data() : &own;
+    if (budget == &own)
+        watchBudget(budget);
+    if (!snaps.capturePath.isEmpty() && budget->take()) {
+        qCInfo(lcApp).noquote()
+            << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
+        opened &= openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
+    }
+    for (const QString &file : snaps.files) {
+        if (budget->take())
+            opened &= capture(file);
+        else
+            opened = false;
+    }
+    for (const ClipboardWaiter &waiter : waiters)
+        if (waiter.answered)
+            waiter.answered(opened);
+}
+
+void MyController::handleLaunch(const InstanceRequest &request, QObject *connection,
+                                const Answer &answered)
 {
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
     if (!request.capture && !request.clipboard && request.files.isEmpty()) {
         openWindow(nullptr);
-        return true;
+        if (answered)
+            answered(true);
+        return;
     }
-    return handleRequest(request);
+    handleRequest(request, connection, answered);
 }
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
