@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 رابط إلى مكان آخر لا يتبعه Floatcap.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: المجلد %1 يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: لا يمكن استخدام المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: القرص الذي يحوي %1 ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: نفدت حصتك من القرص لـ %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: %1 على قرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>لا تُحفظ اللقطات للتشغيل القادم: لا يمكن كتابة صورها في %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>أُعيد فتح %1 فقط من %2 لقطة محفوظة، توفيرًا للذاكرة؛ وتبقى البقية محفوظة لتشغيل لاحق.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>لون التعليق</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>تتطلب قراءة النص الحزمة %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>تعليق توضيحي</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>العودة إلى الأصل</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>نُسخ النص</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>استغرقت القراءة وقتًا طويلًا</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -918,6 +976,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>تعذّر فتح بعض الصور: يخبرك floatcap العامل بأيها</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>قلم تمييز</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>قطع ناقص</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>علامة مرقّمة</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>فسيفساء</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>أدوات التعليق</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>لون آخر…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>أرفع</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>أعرض</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,45 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: %1 ist eine Verknüpfung an einen anderen Ort, der Floatcap nicht folgt.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: Der Ordner %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: Der Ordner %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: Der Datenträger von %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: Ihr Speicherkontingent für %1 ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: %1 liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Schnappschüsse werden für den nächsten Start nicht aufbewahrt: Ihre Bilder können nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Nur %1 der %2 gemerkten Schnappschüsse wurden wieder geöffnet, um Speicher zu sparen; die übrigen bleiben für einen späteren Start gemerkt.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -550,6 +589,13 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -626,6 +672,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Zum Lesen von Text wird das Paket %1 benötigt.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Original wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -781,6 +835,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Text Copied</source>
         <translation>Text kopiert</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Lesen dauerte zu lange</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -916,6 +974,118 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nicht jedes Bild konnte geöffnet werden: das laufende floatcap sagt, welches</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Nummernmarke</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Markierungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Andere Farbe …</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Dünner</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Dicker</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

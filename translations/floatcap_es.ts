@@ -284,6 +284,45 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: %1 es un enlace a otro lugar, que Floatcap no sigue.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: la carpeta %1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: no se puede usar la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: el disco de %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: se ha agotado su cuota de disco para %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: %1 está en un disco de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Los recortes no se guardan para el próximo inicio: sus imágenes no se pueden escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Solo se volvieron a abrir %1 de los %2 recortes recordados, para ahorrar memoria; los demás siguen recordados para un inicio posterior.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -549,6 +588,13 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Color de anotación</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -625,6 +671,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Leer texto requiere el paquete %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Volver al original</translation>
     </message>
 </context>
 <context>
@@ -780,6 +834,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Text Copied</source>
         <translation>Texto copiado</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lectura tardó demasiado</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +973,118 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>no se pudieron abrir todas las imágenes: el floatcap en ejecución indica cuáles</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Resaltador</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Marcador numerado</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Herramientas de anotación</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Otro color…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Más fino</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Más grueso</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
     </message>
 </context>
 </TS>

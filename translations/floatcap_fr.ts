@@ -283,6 +283,45 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 est un lien vers un autre endroit, que Floatcap ne suit pas.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le dossier %1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le dossier %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : le disque de %1 est plein.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : votre quota de disque pour %1 est épuisé.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : %1 se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Les vignettes ne sont pas conservées pour le prochain démarrage : leurs images ne peuvent pas être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Seules %1 des %2 vignettes mémorisées ont été rouvertes, pour économiser la mémoire ; les autres restent mémorisées pour un démarrage ultérieur.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Couleur d’annotation</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>La lecture du texte nécessite le paquet %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Revenir à l’original</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Text Copied</source>
         <translation>Texte copié</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lecture a pris trop de temps</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -914,6 +972,118 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>toutes les images n’ont pas pu être ouvertes : le floatcap en cours dit lesquelles</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lecture du texte de %1 abandonnée après %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Repère numéroté</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Outils d’annotation</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Autre couleur…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Plus fin</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Plus épais</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 </TS>

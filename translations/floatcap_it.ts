@@ -284,6 +284,45 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: %1 è un collegamento a un altro posto, che Floatcap non segue.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: %1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: la cartella %1 appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: la cartella %1 non può essere usata.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: il disco di %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: la tua quota disco per %1 è esaurita.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: %1 si trova su un disco di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>I ritagli non vengono conservati per il prossimo avvio: le loro immagini non possono essere scritte in %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Sono stati riaperti solo %1 dei %2 ritagli ricordati, per risparmiare memoria; gli altri restano ricordati per un avvio successivo.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -549,6 +588,13 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Colore dell’annotazione</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -625,6 +671,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Per leggere il testo serve il pacchetto %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Annota</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Ripristina l’originale</translation>
     </message>
 </context>
 <context>
@@ -780,6 +834,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Text Copied</source>
         <translation>Testo copiato</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>La lettura ha richiesto troppo tempo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +973,118 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>non tutte le immagini sono state aperte: il floatcap in esecuzione dice quali</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Evidenziatore</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Indicatore numerato</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Strumenti di annotazione</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Altro colore…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Più sottile</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Più spesso</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
     </message>
 </context>
 </TS>

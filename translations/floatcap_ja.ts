@@ -284,6 +284,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は別の場所へのリンクで、Floatcap はそれをたどりません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>次回の起動に向けてスナップを保存していません: フォルダー %1 を使用できません。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 のディスク割り当てを使い切りました。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>次回の起動に向けてスナップを保存していません: %1 は読み取り専用のディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>次回の起動に向けてスナップを保存していません: 画像を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>メモリを節約するため、記憶している %2 個のスナップのうち %1 個だけを開き直しました。残りは後の起動のために記憶したままです。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -549,6 +588,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>書き込みの色</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -625,6 +671,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>文字の読み取りにはパッケージ %1 が必要です。</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>元に戻す（オリジナル）</translation>
     </message>
 </context>
 <context>
@@ -780,6 +834,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>テキストをコピーしました</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>読み取りに時間がかかりすぎました</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -914,6 +972,118 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>一部の画像を開けませんでした: 実行中の floatcap がどれかを知らせます</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>蛍光ペン</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>番号マーカー</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>書き込みツール</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>その他の色…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>細く</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>太く</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,45 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 다른 곳을 가리키는 링크이며, Floatcap은 이를 따라가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1 폴더는 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1 폴더를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1의 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1에 대한 디스크 할당량을 모두 썼습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: %1은(는) 읽기 전용 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>다음 시작을 위해 스냅을 보관하지 않습니다: 그림을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>메모리를 아끼기 위해 기억된 스냅 %2개 중 %1개만 다시 열었습니다. 나머지는 이후 시작을 위해 계속 기억됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>표시 색상</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>텍스트를 읽으려면 %1 패키지가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>표시하기</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>원본으로 되돌리기</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Text Copied</source>
         <translation>텍스트 복사함</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>읽는 데 시간이 너무 오래 걸렸습니다</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -913,6 +971,118 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>일부 그림을 열 수 없습니다: 실행 중인 floatcap이 어느 것인지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>형광펜</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>타원</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>번호 표시</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>모자이크</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>보라</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>표시 도구</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>다른 색상…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>가늘게</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,45 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: %1 is een koppeling naar een andere plek, die Floatcap niet volgt.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: %1 is geen map.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: de map %1 is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: de map %1 kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: de schijf van %1 is vol.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: uw schijfquotum voor %1 is op.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: %1 staat op een alleen-lezen schijf.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Knipsels worden niet bewaard voor de volgende start: hun afbeeldingen kunnen niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Slechts %1 van de %2 onthouden knipsels zijn weer geopend, om geheugen te sparen; de rest blijft onthouden voor een latere start.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -549,6 +588,13 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Markeringskleur</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -625,6 +671,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Voor het lezen van tekst is het pakket %1 nodig.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Markeren</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Terug naar origineel</translation>
     </message>
 </context>
 <context>
@@ -780,6 +834,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Text Copied</source>
         <translation>Tekst gekopieerd</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Lezen duurde te lang</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +973,118 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>niet elke afbeelding kon worden geopend: de draaiende floatcap zegt welke</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Markeerstift</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Genummerde markering</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mozaïek</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranje</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Paars</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Markeringsgereedschap</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Andere kleur…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Dunner</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Dikker</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
     </message>
 </context>
 </TS>

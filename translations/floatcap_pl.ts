@@ -284,6 +284,45 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 jest dowiązaniem do innego miejsca, za którym Floatcap nie podąża.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: folder %1 należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: nie można użyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: dysk folderu %1 jest pełny.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: Twój limit miejsca na dysku dla %1 został wyczerpany.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: %1 znajduje się na dysku tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Zrzuty nie są zachowywane na następne uruchomienie: ich obrazów nie można zapisać w %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Ponownie otwarto tylko %1 z %2 zapamiętanych zrzutów, aby oszczędzić pamięć; pozostałe zostają zapamiętane na późniejsze uruchomienie.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -549,6 +588,13 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Kolor adnotacji</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -625,6 +671,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Odczytywanie tekstu wymaga pakietu %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Dodaj adnotacje</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Przywróć oryginał</translation>
     </message>
 </context>
 <context>
@@ -780,6 +834,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Text Copied</source>
         <translation>Skopiowano tekst</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Odczyt trwał zbyt długo</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -916,6 +974,118 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nie wszystkie obrazy udało się otworzyć: działający floatcap podaje które</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Znacznik numerowany</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mozaika</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Narzędzia adnotacji</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Inny kolor…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Cieńsza</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Grubsza</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 </TS>

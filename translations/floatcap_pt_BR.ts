@@ -283,6 +283,45 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 é um link para outro lugar, que o Floatcap não segue.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: a pasta %1 pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: a pasta %1 não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: o disco de %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: sua cota de disco para %1 se esgotou.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: %1 está em um disco somente leitura.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Os recortes não estão sendo guardados para a próxima inicialização: suas imagens não podem ser gravadas em %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Apenas %1 dos %2 recortes lembrados foram reabertos, para poupar memória; os demais continuam lembrados para uma inicialização posterior.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Cor da anotação</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Ler texto requer o pacote %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Reverter ao original</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Text Copied</source>
         <translation>Texto copiado</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>A leitura demorou demais</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -914,6 +972,118 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>nem todas as imagens puderam ser abertas: o floatcap em execução diz quais</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Marca-texto</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Marcador numerado</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Ferramentas de anotação</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Outra cor…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Mais fino</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Mais grosso</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 </TS>

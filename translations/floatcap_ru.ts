@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 — ссылка на другое место, по которой Floatcap не переходит.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 не является папкой.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Снимки не сохраняются до следующего запуска: папка %1 принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Снимки не сохраняются до следующего запуска: папку %1 невозможно использовать.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Снимки не сохраняются до следующего запуска: диск с папкой %1 заполнен.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Снимки не сохраняются до следующего запуска: ваша дисковая квота для %1 исчерпана.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Снимки не сохраняются до следующего запуска: %1 находится на диске только для чтения.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Снимки не сохраняются до следующего запуска: их изображения невозможно записать в %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Вновь открыто только %1 из %2 запомненных снимков, чтобы сберечь память; остальные остаются запомненными для одного из следующих запусков.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Цвет пометок</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Для распознавания текста нужен пакет %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Пометки</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Вернуть исходный</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>Текст скопирован</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Распознавание заняло слишком много времени</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +973,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>не все изображения удалось открыть: запущенный floatcap сообщит, какие</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Нумерованная метка</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Мозаика</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Инструменты пометок</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Другой цвет…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Тоньше</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Толще</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,45 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1, Floatcap&apos;in izlemediği başka bir yere giden bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörü başka bir kullanıcıya ait.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörü kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 klasörünün diski dolu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 için disk kotanız doldu.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1 salt okunur bir diskte.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: resimleri %1 içine yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Bellekten tasarruf için hatırlanan %2 iğneden yalnızca %1 tanesi yeniden açıldı; kalanlar daha sonraki bir başlangıç için hatırlanmaya devam ediyor.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>İşaretleme rengi</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Metin okumak için %1 paketi gerekir.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>İşaretle</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Özgün hâline döndür</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Text Copied</source>
         <translation>Metin kopyalandı</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Okuma çok uzun sürdü</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -913,6 +971,118 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>her resim açılamadı: çalışan floatcap hangileri olduğunu söylüyor</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Vurgulayıcı</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Çizgi</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elips</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Numaralı işaret</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mozaik</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Turuncu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>İşaretleme araçları</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Başka renk…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Daha ince</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Daha kalın</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,45 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 — посилання на інше місце, яким Floatcap не переходить.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 не є текою.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>Знімки не зберігаються до наступного запуску: тека %1 належить іншому користувачеві.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>Знімки не зберігаються до наступного запуску: теку %1 неможливо використати.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>Знімки не зберігаються до наступного запуску: диск із текою %1 заповнено.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>Знімки не зберігаються до наступного запуску: вашу дискову квоту для %1 вичерпано.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>Знімки не зберігаються до наступного запуску: %1 розташовано на диску лише для читання.</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>Знімки не зберігаються до наступного запуску: їхні зображення неможливо записати до %1.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>Знову відкрито лише %1 із %2 запам’ятованих знімків, щоб заощадити пам’ять; решта лишається запам’ятованою для одного з наступних запусків.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -548,6 +587,13 @@ an X11 session.
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>Колір позначок</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -624,6 +670,14 @@ an X11 session.
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>Для розпізнавання тексту потрібен пакунок %1.</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>Позначки</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Повернути оригінал</translation>
     </message>
 </context>
 <context>
@@ -779,6 +833,10 @@ an X11 session.
         <source>Text Copied</source>
         <translation>Текст скопійовано</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>Розпізнавання тривало надто довго</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -915,6 +973,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>не всі зображення вдалося відкрити: запущений floatcap скаже, які</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>розпізнавання тексту %1 перервано через %2 с (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>Вибір</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрілка</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Еліпс</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>Нумерована мітка</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Мозаїка</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Червоний</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Помаранчевий</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жовтий</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелений</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синій</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фіолетовий</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чорний</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Білий</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>Інструменти позначок</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>Інший колір…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>Тонше</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>Товще</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 </TS>

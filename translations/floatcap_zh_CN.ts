@@ -281,6 +281,45 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
+        <translation>贴图不会保留到下次启动：%1 是指向别处的链接，Floatcap 不会跟随它。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
+        <translation>贴图不会保留到下次启动：%1 不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 belongs to another user.</source>
+        <translation>贴图不会保留到下次启动：文件夹 %1 属于另一个用户。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the folder %1 cannot be used.</source>
+        <translation>贴图不会保留到下次启动：无法使用文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: the disk of %1 is full.</source>
+        <translation>贴图不会保留到下次启动：%1 所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: your disk quota for %1 is used up.</source>
+        <translation>贴图不会保留到下次启动：您在 %1 的磁盘配额已用完。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: %1 is on a read-only disk.</source>
+        <translation>贴图不会保留到下次启动：%1 位于只读磁盘上。</translation>
+    </message>
+    <message>
+        <source>Snaps are not being kept for the next start: their pictures cannot be written to %1.</source>
+        <translation>贴图不会保留到下次启动：无法将其图片写入 %1。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 remembered snaps were reopened, to spare memory; the rest stay remembered for a later start.</source>
+        <translation>为节省内存，记住的 %2 个贴图中只重新打开了 %1 个；其余的仍会记住，留待以后启动时打开。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&lt;b&gt;Floatcap&lt;/b&gt;&lt;br&gt;Screenshots that float above your windows.</source>
@@ -546,6 +585,13 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
 </context>
 <context>
+    <name>SnapMarkup</name>
+    <message>
+        <source>Markup Colour</source>
+        <translation>标注颜色</translation>
+    </message>
+</context>
+<context>
     <name>SnapMenu</name>
     <message>
         <source>Copy</source>
@@ -622,6 +668,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Reading text needs the package %1.</source>
         <translation>读取文字需要软件包 %1。</translation>
+    </message>
+    <message>
+        <source>Mark Up</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>恢复原图</translation>
     </message>
 </context>
 <context>
@@ -777,6 +831,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Text Copied</source>
         <translation>已复制文字</translation>
     </message>
+    <message>
+        <source>Reading Took Too Long</source>
+        <translation>读取耗时过长</translation>
+    </message>
 </context>
 <context>
     <name>WaylandHotKeyHint</name>
@@ -911,6 +969,118 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>not every picture could be opened: the running floatcap says which</source>
         <translation>并非所有图片都能打开：正在运行的 floatcap 会说明是哪些</translation>
+    </message>
+    <message>
+        <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
+        <translation>%2 秒后放弃读取 %1 的文字 (ocr_time_limit)</translation>
+    </message>
+</context>
+<context>
+    <name>markup::Toolbar</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Numbered Marker</source>
+        <translation>编号标记</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>马赛克</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Markup tools</source>
+        <translation>标注工具</translation>
+    </message>
+    <message>
+        <source>Other Colour…</source>
+        <translation>其他颜色…</translation>
+    </message>
+    <message>
+        <source>Thinner</source>
+        <translation>变细</translation>
+    </message>
+    <message>
+        <source>Thicker</source>
+        <translation>变粗</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 </TS>

@@ -3,13 +3,19 @@
 
 #include "log.h"
 
+#include <imaging/picturereader.h>
 #include <ocr/textreader.h>
 #include <platform/picturefile.h>
-#include <platform/picturereader.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -36,6 +42,29 @@ QString refusalFor(PictureFile::Error error, const QString &path)
     return QCoreApplication::translate("main", "%1 cannot be read").arg(path);
 }
 
+QString tooLong(const QString &path, int seconds)
+{
+    return QCoreApplication::translate("main",
+                                       "gave up reading the text of %1 after %2 s (ocr_time_limit)")
+        .arg(path)
+        .arg(seconds);
+}
+
+// The reading, or nothing when it is not done a moment after its time limit.
+std::optional<ocr::Reading> readWithin(const QImage &picture, int seconds)
+{
+    QFutureWatcher<ocr::Reading> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::seconds(seconds) + std::chrono::milliseconds(500), &loop,
+                       &QEventLoop::quit);
+    watcher.setFuture(ocr::readText(picture));
+    loop.exec();
+    if (!watcher.isFinished())
+        return std::nullopt;
+    return watcher.result();
+}
+
 } // namespace
 
 int runCopyTextCommand(const QString &path)
@@ -58,12 +87,25 @@ int runCopyTextCommand(const QString &path)
         return fail(
             QCoreApplication::translate("main", "cannot read text: the package %1 is not installed")
                 .arg(ocr::requiredPackage()));
-    const std::optional<QString> text = ocr::readText(picture).result();
-    if (!text)
+    const std::optional<ocr::Reading> read = readWithin(picture, ocr::timeLimit());
+    if (!read) {
+        fail(tooLong(path, ocr::timeLimit()));
+        // The engine is still in the layout of a huge picture, which nothing can stop: the
+        // command ends without waiting for it.
+        std::_Exit(1);
+    }
+    const ocr::Reading &reading = *read;
+    switch (reading.outcome) {
+    case ocr::Reading::Outcome::NoEngine:
         return fail(
             QCoreApplication::translate("main", "cannot read text: the text engine did not start"));
-    if (!text->isEmpty()) {
-        fputs(text->toUtf8().constData(), stdout);
+    case ocr::Reading::Outcome::TookTooLong:
+        return fail(tooLong(path, reading.timeLimit));
+    case ocr::Reading::Outcome::Read:
+        break;
+    }
+    if (!reading.text.isEmpty()) {
+        fputs(reading.text.toUtf8().constData(), stdout);
         fputc('\n', stdout);
     }
     return fflush(stdout) == 0 ? 0 : 1;

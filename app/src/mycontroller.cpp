@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mycontroller.h"
 
-#include "app/hotkey.h"
 #include "app/singleinstance.h"
-#include "capturehotkey.h"
 #include "frontwindow.h"
-#include "globalshortcutsportal.h"
-#include "hotkeypreferences.h"
 #include "log.h"
 #include "requestbudget.h"
 #include "snapfromclipboard.h"
@@ -51,6 +47,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <hotkey/hotkeys.h>
 #include <malloc.h>
 
 namespace {
@@ -120,6 +117,7 @@ MyController::~MyController() = default;
 
 void MyController::loadMainInterface()
 {
+    hotKeys_ = new HotKeys(this);
     buildMenus();
     buildMainWindow();
     buildPreferencesWindow();
@@ -129,6 +127,7 @@ void MyController::loadMainInterface()
         *opened = QFileInfo::exists(path) && capture(path);
     });
     keeper_ = new Keeper(QString(), this);
+    connect(keeper_, &Keeper::notice, this, &MyController::notify);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
     // arenas) until told: without this an idle floatcap stays at its busiest size.
     trim_ = new QTimer(this);
@@ -259,17 +258,13 @@ void MyController::buildPreferencesWindow()
     connect(ui.helpButton, &QPushButton::clicked, this,
             [this, b = ui.helpButton] { openSupportPage(b); });
     connect(ui.closeButton, &QPushButton::clicked, preferencesWindow_.get(), &QWidget::close);
-    hotKeyPreferences_ = new HotKeyPreferences(HotKeyCommand::Capture,
-                                               {preferencesWindow_.get(), ui.captureShortcut,
-                                                ui.resetCaptureShortcut, ui.captureShortcutMessage,
-                                                ui.desktopShortcut, ui.configureDesktopShortcut,
-                                                ui.addGnomeShortcut, ui.removeGnomeShortcut},
-                                               this);
-    clipboardKeyPreferences_ =
-        new HotKeyPreferences(HotKeyCommand::SnapFromClipboard,
-                              {preferencesWindow_.get(), ui.clipboardShortcut,
-                               ui.resetClipboardShortcut, ui.clipboardShortcutMessage},
-                              this);
+    hotKeys_->showIn(HotKeyCommand::Capture,
+                     {preferencesWindow_.get(), ui.captureShortcut, ui.resetCaptureShortcut,
+                      ui.captureShortcutMessage, ui.desktopShortcut, ui.configureDesktopShortcut,
+                      ui.addGnomeShortcut, ui.removeGnomeShortcut});
+    hotKeys_->showIn(HotKeyCommand::SnapFromClipboard,
+                     {preferencesWindow_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
+                      ui.clipboardShortcutMessage});
 }
 
 // Shows what the store holds now; blocked signals keep this from writing anything back.
@@ -301,31 +296,10 @@ void MyController::applicationDidFinishLaunching()
     history_->setHistoryMax(50);
     keeper_->restore(history_);
     setAutohideMainWindow();
-    hotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    clipboardHotKeyRef_ = std::make_unique<GlobalHotKey>(&hotKeyHandler, this);
-    const auto notice = [this](const QString &message) { notify(message); };
-    auto *hotKey = new CaptureHotKey(HotKeyCommand::Capture, hotKeyRef_.get(), hotKeyPreferences_,
-                                     notice, this);
-    auto *clipboardKey =
-        new CaptureHotKey(HotKeyCommand::SnapFromClipboard, clipboardHotKeyRef_.get(),
-                          clipboardKeyPreferences_, notice, this);
-    hotKey->setOther(clipboardKey);
-    clipboardKey->setOther(hotKey);
-    connect(hotKey, &CaptureHotKey::activated, this, [this] { excuteSnap(nullptr); });
-    connect(clipboardKey, &CaptureHotKey::activated, this, [this] { snapFromClipboard(); });
-    connect(hotKey, &CaptureHotKey::chordChanged, this,
-            [this](std::optional<QKeyCombination> chord) {
-                const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
-                captureAction_->setShortcut(keys);
-                if (auto *line = window_->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
-                    line->setText(tr("Press %1 anywhere to capture.")
-                                      .arg(keys.toString(QKeySequence::NativeText)));
-            });
-    connect(clipboardKey, &CaptureHotKey::chordChanged, snapsCommands_,
-            &SnapsCommands::showShortcut);
-    GlobalShortcutsPortal *portal = isWaylandSession() ? new GlobalShortcutsPortal(this) : nullptr;
-    hotKey->start(portal);
-    clipboardKey->start(portal);
+    connect(hotKeys_, &HotKeys::notice, this, &MyController::notify);
+    connect(hotKeys_, &HotKeys::pressed, this, &MyController::hotKeyPressed);
+    connect(hotKeys_, &HotKeys::chordChanged, this, &MyController::showHotKey);
+    hotKeys_->start();
     if (isWaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"))
         new XWaylandClipboardRelay(this);
     // Without a tray host the main window is the only way in, whatever autohide says.
@@ -345,24 +319,36 @@ void MyController::applicationDidFinishLaunching()
 
 void MyController::applicationWillTerminate()
 {
-    if (hotKeyRef_)
-        hotKeyRef_->unregisterHotKey();
-    if (clipboardHotKeyRef_)
-        clipboardHotKeyRef_->unregisterHotKey();
+    hotKeys_->stop();
 }
 
-int hotKeyHandler(void *, const HotKeyEvent &event, void *userData)
+void MyController::hotKeyPressed(HotKeyCommand command)
 {
-    if (!event.identity)
-        return 0;
-    if (event.identity->signature != kHotKeySignature)
-        return 0;
-    auto *controller = static_cast<MyController *>(userData);
-    if (event.identity->id == kHotKeyId)
-        controller->excuteSnap(nullptr);
-    else if (event.identity->id == kClipboardHotKeyId)
-        controller->snapFromClipboard();
-    return 0;
+    switch (command) {
+    case HotKeyCommand::Capture:
+        excuteSnap(nullptr);
+        return;
+    case HotKeyCommand::SnapFromClipboard:
+        snapFromClipboard();
+        return;
+    }
+}
+
+void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord)
+{
+    switch (command) {
+    case HotKeyCommand::Capture: {
+        const QKeySequence keys = chord ? QKeySequence(*chord) : QKeySequence();
+        captureAction_->setShortcut(keys);
+        if (auto *line = window_->findChild<QLabel *>(QStringLiteral("hotKeyLine")))
+            line->setText(
+                tr("Press %1 anywhere to capture.").arg(keys.toString(QKeySequence::NativeText)));
+        return;
+    }
+    case HotKeyCommand::SnapFromClipboard:
+        snapsCommands_->showShortcut(chord);
+        return;
+    }
 }
 
 void MyController::watchBudget(RequestBudget *budget)

@@ -142,8 +142,12 @@ std::optional<QString> SingleInstance::socketPath(QString *error)
     // One floatcap per user and display: each display has its own tray and windows.
     std::optional<QString> folder;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        folder = privateDirectoryAt(runtime + QStringLiteral("/floatcap"), error);
+    if (!runtime.isEmpty()) {
+        QString refused;
+        folder = privateDirectoryAt(runtime + QStringLiteral("/floatcap"), &refused);
+        if (!folder)
+            qCWarning(lcApp).noquote() << "the runtime folder is not used:" << refused;
+    }
     if (!folder)
         folder = privateTempDirectory(error);
     if (!folder)

@@ -140,8 +140,8 @@ Timed read(const QImage &picture)
 {
     QElapsedTimer timer;
     timer.start();
-    const std::optional<QString> text = ocr::readText(picture).result();
-    return {text.value_or(QString()), timer.nsecsElapsed() / 1e6};
+    const ocr::Reading reading = ocr::readText(picture).result();
+    return {reading.text, timer.nsecsElapsed() / 1e6};
 }
 
 double median(std::vector<double> values)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snaps of real screenshots: the time to open one (decode, clipboard data, first paint), the
-// memory one holds, a soak of opening and closing hundreds, and saving in each format.
+// memory one holds, a soak of opening and closing hundreds, the fixed cost of small ones, and
+// saving in each format.
 // Run on a real X display (see bench/README.md):
-//   bench_snap open | memory | soak [COUNT] | save
+//   bench_snap open | memory | soak [COUNT] | small [COUNT] | save
 
-#include <platform/imagecodec.h>
+#include <imaging/imagecodec.h>
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
@@ -201,6 +202,48 @@ int benchSoak(int count)
     return alive == 0 ? 0 : 1;
 }
 
+// The fixed cost of a snap: many small ones open at once, as a long list of small pictures
+// or a burst of clipboard requests opens them.
+int benchSmall(int count)
+{
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
+    const QString path = dir.filePath(QStringLiteral("small.png"));
+    if (!picture.save(path))
+        return 1;
+    QList<QPointer<SnapWindow>> snaps;
+    snaps << openPainted(path);
+    closeAll(snaps);
+    settle(500);
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+    const long before = residentKilobytes();
+    const size_t heapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        snaps << openPainted(path);
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    // Each snap's opening message, and its clipboard data made on a worker, run their course.
+    settle(2500);
+    const long with = residentKilobytes();
+    const size_t heapWith = mallinfo2().uordblks + mallinfo2().hblkhd;
+    out << count << " snaps of 64x64: " << (with - before) / 1024.0 << " MB more resident ("
+        << (with - before) / double(count) << " KB each; heap in use "
+        << double(heapWith - heapBefore) / 1024.0 / count << " KB each), resident " << with / 1024.0
+        << " MB, opened in " << openMs / 1000.0 << " s\n";
+    if (qEnvironmentVariableIsSet("BENCH_MAPS")) {
+        QFile maps(QStringLiteral("/proc/self/smaps_rollup"));
+        if (maps.open(QIODevice::ReadOnly))
+            out << maps.readAll();
+    }
+    closeAll(snaps);
+    return 0;
+}
+
 int benchSave()
 {
     const QString path = fixture(QStringLiteral("desk4k.png"));
@@ -273,8 +316,10 @@ int main(int argc, char **argv)
         result = benchSoak(args.value(1, QStringLiteral("500")).toInt());
     else if (mode == QLatin1String("save"))
         result = benchSave();
+    else if (mode == QLatin1String("small"))
+        result = benchSmall(args.value(1, QStringLiteral("300")).toInt());
     else
-        out << "usage: bench_snap open | memory | soak [COUNT] | save\n";
+        out << "usage: bench_snap open | memory | soak [COUNT] | small [COUNT] | save\n";
     out.flush();
     return result;
 }

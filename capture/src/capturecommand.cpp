@@ -3,9 +3,9 @@
 
 #include "log.h"
 
+#include <imaging/imagecodec.h>
 #include <platform/captureexit.h>
 #include <platform/capturefilename.h>
-#include <platform/imagecodec.h>
 #include <platform/picturehandoff.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
@@ -58,7 +58,9 @@ QString captureName(const QDateTime &time, const QString &extension, const QStri
                     const QStringList &writing)
 {
     auto taken = [&](const QString &name) {
-        return QFileInfo::exists(directory + name) || writing.contains(directory + name);
+        // A link is a name taken too, even one to nothing: the tool must not write through it.
+        const QFileInfo file(directory + name);
+        return file.exists() || file.isSymLink() || writing.contains(directory + name);
     };
     QString name = captureFileName(time, extension);
     for (int n = 2; taken(name); ++n)

@@ -4,8 +4,8 @@
 #include "grab/portalfile.h"
 #include "log.h"
 
+#include <imaging/picturereader.h>
 #include <platform/picturefile.h>
-#include <platform/picturereader.h>
 #include <platform/portalrequest.h>
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "pendingicon.h"
 #include "pictureicon.h"
 
-#include <platform/imagecodec.h>
+#include <imaging/imagecodec.h>
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <imaging/picturereader.h>
 #include <platform/picturefile.h>
-#include <platform/picturereader.h>
 
 #include <QByteArray>
 #include <QImage>

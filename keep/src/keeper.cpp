@@ -2,26 +2,27 @@
 #include "keep/keeper.h"
 
 #include "keep/statefile.h"
-#include "keptpictures.h"
 #include "log.h"
+#include "statewriter.h"
 
 #include <history/historymenu.h>
 #include <platform/geometry.h>
-#include <platform/privatetempdir.h>
+#include <platform/privatefolder.h>
 #include <settings/settings.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int kWriteDelayMs = 250;
 constexpr int kMaxSkipLines = 20;
 
 const QString kStateFile = QStringLiteral("state.jsonl");
-const QString kPictures = QStringLiteral("pictures/");
+const QString kPictures = QStringLiteral("pictures");
 
 bool remembering()
 {
@@ -63,10 +64,14 @@ Keeper::Keeper(QString folder, QObject *parent)
 {
     if (!folder_.endsWith(QLatin1Char('/')))
         folder_ += QLatin1Char('/');
-    pictures_ = std::make_unique<KeptPictures>(folder_ + kPictures);
     pending_.setSingleShot(true);
     pending_.setInterval(kWriteDelayMs);
     connect(&pending_, &QTimer::timeout, this, &Keeper::write);
+    // The disk work runs on a thread of its own, one write after the other.
+    worker_ = std::make_unique<QObject>();
+    worker_->moveToThread(&thread_);
+    thread_.setObjectName(QStringLiteral("floatcap keeper"));
+    thread_.start();
     // Quitting leaves the snaps as they are for the next start; the windows that close on the
     // way out are not closed by the user.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -75,7 +80,11 @@ Keeper::Keeper(QString folder, QObject *parent)
     });
 }
 
-Keeper::~Keeper() = default;
+Keeper::~Keeper()
+{
+    thread_.quit();
+    thread_.wait();
+}
 
 QString Keeper::defaultFolder()
 {
@@ -86,14 +95,64 @@ QString Keeper::defaultFolder()
     return base + QStringLiteral("/floatcap/");
 }
 
-bool Keeper::makeFolders()
+bool Keeper::folderPresent() const
 {
-    QDir().mkpath(QFileInfo(folder_ + QStringLiteral("..")).absoluteFilePath());
-    QString error;
-    if (privateDirectoryAt(folder_, &error) && privateDirectoryAt(pictures_->folder(), &error))
-        return true;
-    qCWarning(lcKeep).noquote() << "cannot keep the state:" << error;
-    return false;
+    const QFileInfo folder(folder_.chopped(1));
+    return folder.exists() || folder.isSymLink();
+}
+
+void Keeper::tellRefused(PrivateFolder::Refusal refusal, const QString &where)
+{
+    switch (refusal) {
+    case PrivateFolder::Refusal::Link:
+        tell(tr("Snaps are not being kept for the next start: %1 is a link to another place, "
+                "which Floatcap does not follow.")
+                 .arg(where));
+        break;
+    case PrivateFolder::Refusal::NotFolder:
+        tell(tr("Snaps are not being kept for the next start: %1 is not a folder.").arg(where));
+        break;
+    case PrivateFolder::Refusal::Foreign:
+        tell(tr("Snaps are not being kept for the next start: the folder %1 belongs to another "
+                "user.")
+                 .arg(where));
+        break;
+    case PrivateFolder::Refusal::None:
+    case PrivateFolder::Refusal::Unusable:
+        tell(tr("Snaps are not being kept for the next start: the folder %1 cannot be used.")
+                 .arg(where));
+        break;
+    }
+}
+
+void Keeper::tell(const QString &sentence)
+{
+    if (std::exchange(told_, true))
+        return;
+    Q_EMIT notice(sentence);
+}
+
+void Keeper::tellUnkept(int error)
+{
+    const QString where = folder_ + kPictures + QLatin1Char('/');
+    switch (error) {
+    case ENOSPC:
+        tell(tr("Snaps are not being kept for the next start: the disk of %1 is full.").arg(where));
+        break;
+    case EDQUOT:
+        tell(tr("Snaps are not being kept for the next start: your disk quota for %1 is used up.")
+                 .arg(where));
+        break;
+    case EROFS:
+        tell(tr("Snaps are not being kept for the next start: %1 is on a read-only disk.")
+                 .arg(where));
+        break;
+    default:
+        tell(tr("Snaps are not being kept for the next start: their pictures cannot be written "
+                "to %1.")
+                 .arg(where));
+        break;
+    }
 }
 
 void Keeper::restore(HistoryMenu *history)
@@ -102,42 +161,70 @@ void Keeper::restore(HistoryMenu *history)
     if (history_)
         connect(history_, &HistoryMenu::entriesChanged, this, &Keeper::changed);
     if (!remembering()) {
-        forgetAll();
+        write();
         return;
     }
-    QFile file(folder_ + kStateFile);
     // Only a folder of the user's own, not a link to somewhere else, is read.
-    if (!file.exists() || !makeFolders())
+    PrivateFolder folder, pictures;
+    if (!folderPresent())
         return;
-    if (file.size() > keep::kMaxFileBytes) {
-        qCWarning(lcKeep).noquote() << "state:" << file.fileName() << "is too large to be read";
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcKeep).noquote()
-            << "state: cannot read" << file.fileName() << file.errorString();
+    if (StateWritten refused; !statewriter::openFolders(folder_, &folder, &pictures, &refused)) {
+        tellRefused(refused.refusal, refused.refusedPath);
         return;
     }
+    const std::optional<QByteArray> bytes = folder.read(kStateFile, keep::kMaxFileBytes);
+    if (!bytes) {
+        const int error = errno;
+        if (error == EFBIG)
+            qCWarning(lcKeep).noquote()
+                << "state:" << folder.path() + kStateFile << "is too large to be read";
+        else if (error != ENOENT)
+            qCWarning(lcKeep).noquote() << "state: cannot read" << folder.path() + kStateFile
+                                        << QString::fromLocal8Bit(strerror(error));
+        return;
+    }
+    // What a write cut short by a crash left.
+    static const QRegularExpression unfinished(
+        QStringLiteral("^\\.state\\.jsonl\\.part-[A-Za-z0-9]{6}$"));
+    for (const QString &name : folder.names())
+        if (unfinished.match(name).hasMatch())
+            folder.remove(name);
     QStringList skipped;
-    const keep::State state = keep::decode(file.read(keep::kMaxFileBytes), &skipped);
+    const keep::State state = keep::decode(*bytes, &skipped);
     logSkipped(skipped);
 
     QList<keep::KeptSnap> present;
     QStringList paths;
+    dormant_.clear();
     for (const keep::KeptSnap &kept : state.snaps) {
-        const QString path = pictures_->pathOf(kept.picture);
-        if (!QFileInfo::exists(path)) {
+        const QString path = pictures.path() + kept.picture;
+        if (!pictures.fileSize(kept.picture)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
+            continue;
+        }
+        if (present.size() >= keep::kMaxSnaps) {
+            dormant_.append(kept);
             continue;
         }
         present.append(kept);
         paths.append(path);
     }
+    if (!dormant_.isEmpty()) {
+        qCWarning(lcKeep).noquote()
+            << QStringLiteral("%1 remembered snaps beyond the first %2 stay remembered for a "
+                              "later start")
+                   .arg(dormant_.size())
+                   .arg(keep::kMaxSnaps);
+        Q_EMIT notice(tr("Only %1 of the %2 remembered snaps were reopened, to spare memory; the "
+                         "rest stay remembered for a later start.")
+                          .arg(keep::kMaxSnaps)
+                          .arg(keep::kMaxSnaps + dormant_.size()));
+    }
     // All decode at once, each snap opening as soon as its own picture is in.
     preloadPictures(paths);
     const QList<QRectF> screens = screenFrames();
     for (const keep::KeptSnap &kept : std::as_const(present)) {
-        const QString path = pictures_->pathOf(kept.picture);
+        const QString path = pictures.path() + kept.picture;
         SnapLook look = kept.look;
         look.frame = keep::fittedFrame(look.frame, screens);
         // A picture that does not decode makes no snap; the snap says why.
@@ -152,7 +239,9 @@ void Keeper::restore(HistoryMenu *history)
         const qsizetype count = std::min<qsizetype>(state.history.size(), history_->historyMax());
         for (qsizetype i = count - 1; i >= 0; --i) {
             const keep::KeptEntry &entry = state.history[i];
-            const HeldFile file = HeldFile::open(pictures_->pathOf(entry.picture));
+            const HeldFile file = pictures.fileSize(entry.picture)
+                                      ? HeldFile::open(pictures.path() + entry.picture)
+                                      : HeldFile();
             if (file.isNull()) {
                 qCWarning(lcKeep).noquote()
                     << "state: the picture of a history entry is gone:" << entry.picture;
@@ -181,9 +270,9 @@ void Keeper::watch(SnapWindow *snap)
 
 void Keeper::watch(SnapWindow *snap, const QString &name)
 {
-    Watched watched{snap, {}, name};
+    Watched watched{snap, {}, name, ++lastId_};
     const QFileInfo path(snap->picturePath());
-    if (path.absolutePath() == QFileInfo(pictures_->folder()).absolutePath())
+    if (path.absolutePath() == QFileInfo(folder_ + kPictures + QLatin1Char('/')).absolutePath())
         watched.picture = path.fileName();
     snaps_.append(watched);
     snap->installEventFilter(this);
@@ -215,37 +304,54 @@ void Keeper::changed()
 
 void Keeper::flush()
 {
-    if (pending_.isActive())
-        write();
-}
-
-QString Keeper::pictureOfEntry(const HeldFile &file, const QString &captureName)
-{
-    for (const auto &[held, name] : std::as_const(entryPictures_))
-        if (held == file)
-            return name;
-    const QString name =
-        pictures_->keep(file.bytes(), QFileInfo(captureName).suffix()).value_or(QString());
-    if (!name.isEmpty())
-        entryPictures_.append({file, name});
-    return name;
-}
-
-QString Keeper::keepPictureOf(const SnapWindow *window)
-{
-    QFile file(window->picturePath());
-    if (file.open(QIODevice::ReadOnly))
-        return pictures_->keep(file.readAll(), QFileInfo(file.fileName()).suffix())
-            .value_or(QString());
-    // The file went since the snap opened: its pixels are kept instead.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !window->originalImage().save(&buffer, "PNG")) {
-        qCWarning(lcKeep).noquote()
-            << "cannot keep the picture of a snap:" << file.fileName() << file.errorString();
-        return {};
+    if (pending_.isActive() || again_) {
+        pending_.stop();
+        again_ = false;
+        send(plan(), Qt::BlockingQueuedConnection);
+    } else if (writing_) {
+        // The write under way finishes first.
+        QMetaObject::invokeMethod(
+            worker_.get(), [] {}, Qt::BlockingQueuedConnection);
     }
-    return pictures_->keep(png, QStringLiteral("png")).value_or(QString());
+}
+
+StatePlan Keeper::plan()
+{
+    StatePlan plan;
+    if (!remembering()) {
+        plan.remember = false;
+        forgetAll();
+        return plan;
+    }
+    snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
+    for (const Watched &watched : std::as_const(snaps_)) {
+        const SnapWindow *window = watched.window;
+        // Closing hides a snap before it goes.
+        if (window->isHidden())
+            continue;
+        StatePlan::Snap snap;
+        snap.id = watched.id;
+        snap.picture = watched.picture;
+        if (snap.picture.isEmpty()) {
+            snap.file = window->picturePath();
+            snap.pixels = window->originalImage();
+        }
+        snap.look = SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
+                             window->isWindowShadow()};
+        snap.name = watched.name;
+        plan.snaps.append(snap);
+    }
+    plan.dormant = dormant_;
+    if (history_) {
+        for (const History::Entry &entry : history_->entries()) {
+            StatePlan::Entry planned{entry.file, entry.captureName, {}};
+            for (const auto &[held, name] : std::as_const(entryPictures_))
+                if (held == entry.file)
+                    planned.picture = name;
+            plan.history.append(planned);
+        }
+    }
+    return plan;
 }
 
 void Keeper::write()
@@ -253,63 +359,50 @@ void Keeper::write()
     pending_.stop();
     if (quitting_)
         return;
-    if (!remembering()) {
-        forgetAll();
+    // One write at a time; changes meanwhile make one more once it is done.
+    if (writing_) {
+        again_ = true;
         return;
     }
-    if (!makeFolders())
-        return;
-    keep::State state;
-    snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
-    for (Watched &watched : snaps_) {
-        SnapWindow *window = watched.window;
-        // Closing hides a snap before it goes.
-        if (window->isHidden())
-            continue;
-        if (watched.picture.isEmpty())
-            watched.picture = keepPictureOf(window);
-        if (watched.picture.isEmpty())
-            continue;
-        state.snaps.append({watched.picture,
-                            SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
-                                     window->isWindowShadow()},
-                            watched.name});
-    }
-    if (history_) {
-        const QList<History::Entry> entries = history_->entries();
-        QList<std::pair<HeldFile, QString>> kept;
-        for (const History::Entry &entry : entries) {
-            const QString name = pictureOfEntry(entry.file, entry.captureName);
-            if (name.isEmpty())
-                continue;
-            state.history.append({name, entry.captureName});
-            kept.append({entry.file, name});
-        }
-        // Files of entries gone are let go.
-        entryPictures_ = kept;
-    }
+    send(plan(), Qt::QueuedConnection);
+}
 
-    QSaveFile file(folder_ + kStateFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(keep::encode(state)) < 0 || !file.commit()) {
-        qCWarning(lcKeep).noquote() << "cannot write" << file.fileName() << file.errorString();
-        return;
-    }
-    QSet<QString> used;
-    for (const keep::KeptSnap &snap : std::as_const(state.snaps))
-        used.insert(snap.picture);
-    for (const keep::KeptEntry &entry : std::as_const(state.history))
-        used.insert(entry.picture);
-    pictures_->removeAllBut(used);
+void Keeper::send(const StatePlan &plan, Qt::ConnectionType type)
+{
+    writing_ = true;
+    QMetaObject::invokeMethod(
+        worker_.get(),
+        [this, plan, folder = folder_] {
+            const StateWritten written = statewriter::write(folder, plan);
+            QMetaObject::invokeMethod(this, [this, written] { took(written); });
+        },
+        type);
+}
+
+void Keeper::took(const StateWritten &written)
+{
+    writing_ = false;
+    for (const auto &[id, picture] : written.snapPictures)
+        for (Watched &watched : snaps_)
+            if (watched.id == id && watched.picture.isEmpty())
+                watched.picture = picture;
+    if (remembering())
+        entryPictures_ = written.entryPictures;
+    if (written.refusal != PrivateFolder::Refusal::None)
+        tellRefused(written.refusal, written.refusedPath);
+    else if (written.unkept != 0)
+        tellUnkept(written.unkept);
+    else
+        told_ = false;
+    if (std::exchange(again_, false))
+        write();
 }
 
 void Keeper::forgetAll()
 {
     entryPictures_.clear();
+    dormant_.clear();
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)
         watched.picture.clear();
-    if (!QFileInfo::exists(folder_) || !makeFolders())
-        return;
-    QFile::remove(folder_ + kStateFile);
-    pictures_->removeAllBut({});
 }

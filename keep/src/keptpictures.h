@@ -7,23 +7,20 @@
 
 #include <optional>
 
+class PrivateFolder;
+
 // The pictures of what Floatcap remembers: one file per picture in the state folder's
 // pictures/, named by its content, so a capture that is a snap and a history entry is kept once.
-class KeptPictures
-{
-public:
-    // `folder` ends with "/" and exists.
-    explicit KeptPictures(QString folder) : folder_(std::move(folder)) {}
+namespace keptpictures {
 
-    QString folder() const { return folder_; }
-    QString pathOf(const QString &name) const { return folder_ + name; }
+// The name the bytes of a picture whose file name ends in `suffix` are kept under.
+QString nameOf(const QByteArray &bytes, const QString &suffix);
+// Keeps the bytes under nameOf() and gives that name; nothing, with a log line and the errno
+// in *error, when they cannot be written.
+std::optional<QString> keep(const PrivateFolder &folder, const QByteArray &bytes,
+                            const QString &suffix, int *error = nullptr);
+// Removes every picture, and every unfinished one, that is not named; a file of a name
+// Floatcap never gives is left alone.
+void removeAllBut(const PrivateFolder &folder, const QSet<QString> &names);
 
-    // Keeps the bytes (a picture whose file name ends in `suffix`) and gives its name; nothing,
-    // with a log line, when it cannot be written.
-    std::optional<QString> keep(const QByteArray &bytes, const QString &suffix);
-    // Removes every file but the named ones.
-    void removeAllBut(const QSet<QString> &names) const;
-
-private:
-    QString folder_;
-};
+} // namespace keptpictures

@@ -140,7 +140,7 @@ QByteArray encode(const State &state)
 State decode(const QByteArray &bytes, QStringList *skipped)
 {
     State state;
-    int snapsBeyond = 0, entriesBeyond = 0;
+    int entriesBeyond = 0;
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray &text = lines[i];
@@ -173,8 +173,6 @@ State decode(const QByteArray &bytes, QStringList *skipped)
             KeptSnap snap;
             if (!readSnap(object.value(QStringLiteral("snap")).toObject(), &snap, &why))
                 skip(QStringLiteral("a snap whose ") + why);
-            else if (state.snaps.size() >= kMaxSnaps)
-                ++snapsBeyond;
             else
                 state.snaps.append(snap);
         } else if (object.value(QStringLiteral("history")).isObject()) {
@@ -189,9 +187,6 @@ State decode(const QByteArray &bytes, QStringList *skipped)
             skip(QStringLiteral("neither a snap nor a history entry"));
         }
     }
-    if (snapsBeyond > 0)
-        skipped->append(
-            QStringLiteral("%1 snaps beyond the first %2 skipped").arg(snapsBeyond).arg(kMaxSnaps));
     if (entriesBeyond > 0)
         skipped->append(QStringLiteral("%1 history entries beyond the first %2 skipped")
                             .arg(entriesBeyond)

@@ -5,7 +5,10 @@
 #include "languages.h"
 #include "log.h"
 
+#include <settings/settings.h>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -30,8 +33,6 @@ EngineThread &engineThread()
     return thread;
 }
 
-using Result = std::optional<QString>;
-
 // The engine, loaded on the engine's thread at the first reading; nothing when it cannot be.
 Engine *loadedEngine(EngineThread &thread)
 {
@@ -45,35 +46,61 @@ Engine *loadedEngine(EngineThread &thread)
     return thread.engine.get();
 }
 
-void readOnEngineThread(QPromise<Result> &promise, EngineThread &thread, const QImage &picture)
+void readOnEngineThread(QPromise<Reading> &promise, EngineThread &thread, const QImage &picture)
 {
+    QElapsedTimer clock;
+    clock.start();
+    const int limit = timeLimit();
     Engine *engine = loadedEngine(thread);
     if (!engine) {
-        promise.addResult(Result());
+        promise.addResult(Reading());
         return;
     }
     // A reading still running when Floatcap quits ends with it.
     const auto cancelled = [&promise] {
         return promise.isCanceled() || QCoreApplication::closingDown();
     };
+    const auto tooLong = [&clock, limit] { return clock.hasExpired(qint64(limit) * 1000); };
+    const auto stop = [&cancelled, &tooLong] { return cancelled() || tooLong(); };
     const LanguageChoice choice =
         chooseLanguages(languagesSetting(), QLocale::system(), installedLanguages(dataDirectory()));
     if (choice.languages != engine->languages())
         for (const QString &note : choice.notes)
             qCWarning(lcOcr).noquote() << note;
     if (!engine->load(choice.languages, dataDirectory())) {
-        promise.addResult(Result());
+        promise.addResult(Reading());
         return;
     }
-    Result text = cancelled() ? Result() : engine->read(picture, cancelled);
+    std::optional<QString> text = stop() ? std::nullopt : engine->read(picture, stop);
     if (cancelled()) {
         qCInfo(lcOcr) << "reading cancelled";
         return;
     }
-    promise.addResult(std::move(text));
+    Reading reading;
+    if (!text && tooLong()) {
+        qCWarning(lcOcr).noquote()
+            << QStringLiteral("gave up reading a %1x%2 picture after %3 s (ocr_time_limit)")
+                   .arg(picture.width())
+                   .arg(picture.height())
+                   .arg(limit);
+        reading.outcome = Reading::Outcome::TookTooLong;
+        reading.timeLimit = limit;
+    } else {
+        reading.outcome = Reading::Outcome::Read;
+        reading.text = text.value_or(QString());
+    }
+    promise.addResult(std::move(reading));
 }
 
 } // namespace
+
+// A picture of a wall of text, 20000x5000 pixels, keeps the engine busy for minutes.
+int timeLimit()
+{
+    constexpr int kDefault = 30;
+    const int seconds = Settings::intValue(Settings::Key::OcrTimeLimit);
+    return seconds > 0 ? seconds : kDefault;
+}
 
 bool isAvailable()
 {
@@ -85,12 +112,12 @@ QString requiredPackage()
     return QStringLiteral("tesseract-ocr-eng");
 }
 
-QFuture<Result> readText(const QImage &picture)
+QFuture<Reading> readText(const QImage &picture)
 {
     EngineThread &thread = engineThread();
     return QtConcurrent::run(
         &thread.pool,
-        [&thread](QPromise<Result> &promise, const QImage &image) {
+        [&thread](QPromise<Reading> &promise, const QImage &image) {
             readOnEngineThread(promise, thread, image);
         },
         picture);

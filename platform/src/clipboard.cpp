@@ -2,8 +2,9 @@
 #include "platform/clipboard.h"
 
 #include "log.h"
-#include "platform/imagecodec.h"
-#include "platform/picturereader.h"
+
+#include <imaging/imagecodec.h>
+#include <imaging/picturereader.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

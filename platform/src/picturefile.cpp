@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturefile.h"
 
-#include "platform/picturelimits.h"
+#include <imaging/picturelimits.h>
 
 #include <QFile>
 

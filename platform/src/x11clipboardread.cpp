@@ -2,8 +2,9 @@
 #include "x11clipboardread.h"
 
 #include "log.h"
-#include "platform/picturelimits.h"
 #include "platform/xcb.h"
+
+#include <imaging/picturelimits.h>
 
 #include <QDeadlineTimer>
 #include <QImageReader>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureloader.h"
 
-#include "fastpng.h"
-
-#include <platform/picturelimits.h>
-#include <platform/picturereader.h>
+#include <imaging/fastpng.h>
+#include <imaging/picturelimits.h>
+#include <imaging/picturereader.h>
 
 namespace {
 // An animated PNG holds more than its first frame, which is all a snap shows.

@@ -5,6 +5,7 @@
 
 #include <platform/clipboard.h>
 #include <platform/picturefile.h>
+#include <platform/privatefolder.h>
 #include <platform/privatetempdir.h>
 
 #include <QAbstractButton>
@@ -14,10 +15,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstring>
 
 namespace {
 
@@ -31,12 +33,14 @@ bool holds(const QString &path, const QByteArray &bytes)
     return file.error == PictureFile::Error::None && file.bytes == bytes;
 }
 
-// A name beside the others in `folder` that no file has yet: base.png, base-2.png, ...
-QString freeName(const QString &folder, const QString &base)
+// A name beside the others in `folder` that nothing has yet: base.png, base-2.png, ...
+QString freeName(const PrivateFolder &folder, const QString &base)
 {
-    QString name = folder + base + QStringLiteral(".png");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = folder + QStringLiteral("%1-%2.png").arg(base).arg(n);
+    const QStringList names = folder.names();
+    const auto taken = [&](const QString &name) { return names.contains(name); };
+    QString name = base + QStringLiteral(".png");
+    for (int n = 2; taken(name); ++n)
+        name = QStringLiteral("%1-%2.png").arg(base).arg(n);
     return name;
 }
 
@@ -114,6 +118,11 @@ void SnapDrag::run(QWidget *widget)
     const QPointer<QWidget> source(widget);
     // Not the widget's child: closing the snap during the drag must not delete it under exec().
     auto *drag = new QDrag(qApp);
+    if (source_) {
+        Picture now = source_();
+        picture_ = std::move(now.picture);
+        preview_ = std::move(now.preview);
+    }
     drag->setMimeData(mimeData());
     if (!preview_.isNull()) {
         QImage shown = preview_;
@@ -170,24 +179,22 @@ QString SnapDrag::pngFile()
         return QFileInfo(path_).absoluteFilePath();
     if (!written_.isEmpty() && holds(written_, png))
         return written_;
-    QString error;
     // A folder of their own: a copy must never take the name a capture file is about to get.
-    std::optional<QString> folder = privateTempDirectory(&error);
-    if (folder)
-        folder = privateDirectoryAt(*folder + QStringLiteral("dragged"), &error);
-    if (!folder) {
+    const PrivateFolder capture = privateTempFolder();
+    const PrivateFolder folder = capture.folder(QStringLiteral("dragged"));
+    if (!folder.isOpen()) {
         qCWarning(lcSnap).noquote()
-            << QStringLiteral("no file for the dragged picture: %1").arg(error);
+            << QStringLiteral("no file for the dragged picture: %1")
+                   .arg(capture.isOpen() ? folder.error() : capture.error());
         return {};
     }
     QString base = QFileInfo(path_).completeBaseName();
     if (base.isEmpty())
         base = QStringLiteral("snap");
-    const QString name = freeName(*folder, base);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        qCWarning(lcSnap).noquote()
-            << QStringLiteral("cannot write '%1': %2").arg(name, file.errorString());
+    const QString name = folder.path() + freeName(folder, base);
+    if (const int failure = folder.write(QFileInfo(name).fileName(), png); failure != 0) {
+        qCWarning(lcSnap).noquote() << QStringLiteral("cannot write '%1': %2")
+                                           .arg(name, QString::fromLocal8Bit(strerror(failure)));
         return {};
     }
     written_ = name;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ClipboardPicture;
@@ -30,6 +31,14 @@ public:
              QImage preview, QObject *parent);
     ~SnapDrag() override;
 
+    // Asked at each drag for the picture to drop and its preview, which may have changed since.
+    struct Picture
+    {
+        std::shared_ptr<ClipboardPicture> picture;
+        QImage preview;
+    };
+    void setPictureSource(std::function<Picture()> source) { source_ = std::move(source); }
+
     enum class Start { WithCtrl, Always };
     void watch(QWidget *widget, Start start);
 
@@ -49,6 +58,7 @@ private:
     QString pngFile();
 
     std::shared_ptr<ClipboardPicture> picture_;
+    std::function<Picture()> source_;
     QString path_;
     bool fileIsPng_;
     QImage preview_;

@@ -56,6 +56,7 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         // + is Shift and = on most layouts: Control and = alone zoom in as well.
         {u"=", Command::ZoomIn},
         {u"0", Command::Origin},
+        {u"e", Command::MarkUp},
     };
     for (const auto &entry : table)
         if (characters == QStringView(entry.characters))

@@ -58,6 +58,10 @@ const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "30%"), nullptr, &SnapWindow::execOpaq30,
      QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<30>},
     {nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Mark Up"), "Ctrl+E", &SnapWindow::execMarkUp, nullptr,
+     [](const SnapWindow &w) { return w.isMarkingUp(); }},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Revert to Original"), nullptr, &SnapWindow::execRevert},
+    {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close"), "Ctrl+W", &SnapWindow::execClose},
     {QT_TRANSLATE_NOOP("SnapMenu", "Close Other Snaps"), nullptr, &SnapWindow::execCloseOthers},
 };

@@ -2,6 +2,7 @@
 #include "snap/snapwindow.h"
 
 #include "log.h"
+#include "markup/snapmarkup.h"
 #include "preload.h"
 #include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
@@ -12,11 +13,11 @@
 #include "softshadow.h"
 #include "textcopy.h"
 
+#include <imaging/imagecodec.h>
 #include <ocr/textreader.h>
 #include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
-#include <platform/imagecodec.h>
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
@@ -86,8 +87,9 @@ QImage paintableImage(const QImage &image)
 // Without a compositor nothing shows through a window, and its transparent pixels come out
 // black: the view then shows the picture's opaque part, with what is left of transparency
 // over white. The file and the clipboard keep the whole picture.
-QImage shownWithoutCompositor(const QImage &image)
+QImage shownWithoutCompositor(const QImage &image, QRect *part)
 {
+    *part = image.rect();
     if (!image.hasAlphaChannel())
         return image;
     // From the edges in, so that an opaque picture costs a row and a column, and no copy.
@@ -119,6 +121,7 @@ QImage shownWithoutCompositor(const QImage &image)
     while (!columnOpaque(right))
         --right;
     const QRect opaque(QPoint(left, top), QPoint(right, bottom));
+    *part = opaque;
     if (opaque == image.rect())
         return image;
     QImage shown(opaque.size(), QImage::Format_RGB32);
@@ -247,7 +250,9 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
                                               : ClipboardPicture::TiffEncoding::WhenAsked);
     if (pngToCome)
         thumbImage_->awaitFile(capStr_);
-    const QImage shown = compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_);
+    shownPart_ = originalImage_.rect();
+    const QImage shown =
+        compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_, &shownPart_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
@@ -259,6 +264,7 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setImageSize(originalSize_);
     // Ctrl+drag on the picture, or any drag from the handle, takes it into another program.
     auto *drag = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
+    drag->setPictureSource([this] { return SnapDrag::Picture{outputPicture(), markedUpImage()}; });
     drag->watch(view_, SnapDrag::Start::WithCtrl);
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
@@ -625,10 +631,82 @@ void SnapWindow::hideMessage()
     view_->hideMessage();
 }
 
+std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
+{
+    if (!markup_ || !markup_->isMarkedUp())
+        return thumbImage_;
+    // Made once for each state of the markup, when something asks for it.
+    const QImage marked = markup_->rendered();
+    if (!markedUpPicture_ || markedUpKey_ != marked.cacheKey()) {
+        markedUpPicture_ = std::make_shared<ClipboardPicture>(
+            marked, QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
+        markedUpKey_ = marked.cacheKey();
+    }
+    return markedUpPicture_;
+}
+
+QImage SnapWindow::markedUpImage() const
+{
+    return markup_ && markup_->isMarkedUp() ? markup_->rendered() : originalImage_;
+}
+
+SnapMarkup *SnapWindow::markup()
+{
+    if (!markup_ && view_) {
+        markup_ = new SnapMarkup(this, view_, originalImage_, shownPart_);
+        connect(markup_, &SnapMarkup::coveredChanged, this, [this](const QImage &covered) {
+            QRect part;
+            view_->setImage(
+                paintableImage(compositing_ ? covered : shownWithoutCompositor(covered, &part)));
+            view_->update();
+        });
+        connect(markup_, &SnapMarkup::shapesChanged, this, &SnapWindow::lookChanged);
+    }
+    return markup_;
+}
+
+bool SnapWindow::isMarkingUp() const
+{
+    return markup_ && markup_->isOn();
+}
+
+void SnapWindow::doMarkUp()
+{
+    if (SnapMarkup *markup = this->markup())
+        markup->setOn(!markup->isOn());
+}
+
+void SnapWindow::doRevert()
+{
+    if (markup_)
+        markup_->revert();
+}
+
+QList<markup::Shape> SnapWindow::markupShapes() const
+{
+    return markup_ ? markup_->shapes() : QList<markup::Shape>();
+}
+
+void SnapWindow::setMarkupShapes(const QList<markup::Shape> &shapes)
+{
+    if (shapes.isEmpty() && !markup_)
+        return;
+    if (SnapMarkup *markup = this->markup())
+        markup->setShapes(shapes);
+}
+
+QImage SnapWindow::coveredPicture() const
+{
+    if (!markup_)
+        return {};
+    const QImage covered = markup_->covered();
+    return covered.cacheKey() == originalImage_.cacheKey() ? QImage() : covered;
+}
+
 void SnapWindow::doCopy()
 {
     showMessage(tr("Copy"));
-    putImageOnClipboard(thumbImage_);
+    putImageOnClipboard(outputPicture());
 }
 
 void SnapWindow::doCopyText()
@@ -643,12 +721,12 @@ void SnapWindow::doCopyText()
     if (!textCopy_)
         textCopy_ = new TextCopy(this);
     // The pixels as loaded, whatever the zoom shows.
-    textCopy_->start(originalImage_);
+    textCopy_->start(markedUpImage());
 }
 
 void SnapWindow::doCut()
 {
-    putImageOnClipboard(thumbImage_);
+    putImageOnClipboard(outputPicture());
     close();
 }
 
@@ -683,7 +761,8 @@ void SnapWindow::onSelectSaveAs()
     const QString path = dialog.selectedFiles().constFirst();
     lastSaveDirectory = QFileInfo(path).absolutePath();
     QString error;
-    if (!saveImage(originalImage_, path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
+    if (!saveImage(markedUpImage(), path, fileTypeForFile(QFileInfo(path).fileName()), {},
+                   &error)) {
         showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
@@ -804,6 +883,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         const QRectF current = frame();
         setFrameOrigin(snapgeometry::moved(current.topLeft(), direction, shift));
     };
+    if (markup_ && markup_->isOn() && markup_->keyPress(event))
+        return;
     switch (snapkeys::commandForKey(event->key(), event->modifiers(), event->text(), isEscape_)) {
     case Command::MoveLeft:
         return move(snapgeometry::Direction::Left);
@@ -833,6 +914,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doShadow(!isWindowShadow(), true);
     case Command::Origin:
         return doOrigin();
+    case Command::MarkUp:
+        return doMarkUp();
     case Command::None:
         break;
     }
@@ -897,6 +980,16 @@ void SnapWindow::execLarge()
 void SnapWindow::execSmall()
 {
     doSmall();
+}
+
+void SnapWindow::execMarkUp()
+{
+    doMarkUp();
+}
+
+void SnapWindow::execRevert()
+{
+    doRevert();
 }
 
 void SnapWindow::execOpaq100()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <ocr/textreader.h>
+
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
-
-#include <optional>
 
 class SnapWindow;
 
@@ -22,14 +22,17 @@ public:
 
     // A second start while the first is reading only shows the message again.
     void start(const QImage &picture);
-    bool isReading() const { return watcher_.isRunning(); }
+    bool isReading() const { return watcher_.isRunning() && !watcher_.isCanceled(); }
 
 private:
     void showReading();
     void finished();
+    void tookTooLong();
 
     SnapWindow *window_;
-    QFutureWatcher<std::optional<QString>> watcher_;
+    QFutureWatcher<ocr::Reading> watcher_;
     // Shows the message again before the overlay takes it down.
     QTimer stillReading_;
+    // The reading's time limit: the layout of a huge picture does not stop at it by itself.
+    QTimer giveUp_;
 };

@@ -170,6 +170,31 @@ private Q_SLOTS:
         QVERIFY(r.out.isEmpty());
         QVERIFY2(QString::fromUtf8(r.err).contains(said.arg(path)), r.err.constData());
     }
+
+    // A wall of text, more than any machine reads in a second: the command says it gave up,
+    // and prints nothing of what it had read.
+    void givesUpBeyondItsTimeLimit()
+    {
+        QStringList wall;
+        for (int i = 0; i < 400; ++i)
+            wall << QStringLiteral("Line %1 of a wall of text, with words enough to keep the "
+                                   "engine busy for a while, and then some more words.")
+                        .arg(i)
+                        .repeated(2);
+        const QString path =
+            picture(QStringLiteral("wall.png"), textPicture(wall, QStringLiteral("DejaVu Sans"), 11,
+                                                            QColor(0x20, 0x20, 0x20), Qt::white));
+        QVERIFY(!path.isEmpty());
+        writeFloatcapSettings({{QStringLiteral("ocr_time_limit"), 1}}, SettingsWrite::Replace);
+        const Result r = copyText(path);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(
+            QString::fromUtf8(r.err).contains(
+                QStringLiteral("floatcap: gave up reading the text of %1 after 1 s").arg(path)),
+            r.err.constData());
+    }
 };
 
 QTEST_MAIN(TestCopyTextCommand)

@@ -163,8 +163,13 @@ private Q_SLOTS:
                  qPrintable(app_->log()));
         // The snap it became, of the region's size at least (with its shadow round it where
         // a compositor runs).
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
-        const QSize shown = windowGeometry(snapWindows().first()).size();
+        // One listing serves the wait and the reading: a second one may come back empty.
+        QList<quint64> snaps;
+        QVERIFY(waitUntil([&] {
+            snaps = snapWindows();
+            return snaps.size() == 1;
+        }));
+        const QSize shown = windowGeometry(snaps.first()).size();
         QVERIFY2(shown.width() >= region.width() && shown.height() >= region.height(),
                  qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
         QVERIFY(xdotool({"key", "Escape"}));

@@ -40,9 +40,13 @@ private Q_SLOTS:
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
         QVERIFY(app_->waitForLog("captured "));
-        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        QList<quint64> snaps;
+        QVERIFY(waitUntil([&] {
+            snaps = snapWindows();
+            return snaps.size() == 1;
+        }));
 
-        const QRect frame = windowGeometry(snapWindows().first());
+        const QRect frame = windowGeometry(snaps.first());
         QCOMPARE(frame.size(), QSize(200, 150));
         // Lower-right corner at the pointer.
         QVERIFY2(qAbs(frame.right() - 300) <= 1 && qAbs(frame.bottom() - 250) <= 1,

@@ -397,6 +397,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<QRect>>("reopened");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<int>("beyond");
 
         const QString sound = keptName(soundPicture());
         const QString notImage = keptName(kNotAPicture);
@@ -405,9 +406,9 @@ private Q_SLOTS:
 
         const QByteArray two = kHeader + snapLine(sound, a) + snapLine(sound, b);
         QTest::newRow("truncated") << two.left(two.size() - 30) << QList<QRect>{a} << 0
-                                   << "line 3 skipped: not a JSON object";
+                                   << "line 3 skipped: not a JSON object" << 0;
         QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe{{{\n]]]", 20)
-                                 << QList<QRect>{} << 0 << "skipped: not a JSON object";
+                                 << QList<QRect>{} << 0 << "skipped: not a JSON object" << 0;
         QTest::newRow("wrong types")
             << kHeader +
                    line("{'snap':{'picture':'%1','frame':'big','opacity':1,'afloat':true,"
@@ -416,12 +417,13 @@ private Q_SLOTS:
                    snapLine(sound, b, "\"half\"") +
                    line("{'snap':{'picture':42,'frame':{},'opacity':1,'afloat':1,'shadow':0}}") +
                    line("{'snap':[1,2,3]}") + snapLine(sound, a)
-            << QList<QRect>{a} << 0 << "a snap whose opacity is not a number";
-        QTest::newRow("picture missing") << kHeader + snapLine(gone, b) + snapLine(sound, a)
-                                         << QList<QRect>{a} << 0 << "the picture of a snap is gone";
+            << QList<QRect>{a} << 0 << "a snap whose opacity is not a number" << 0;
+        QTest::newRow("picture missing")
+            << kHeader + snapLine(gone, b) + snapLine(sound, a) << QList<QRect>{a} << 0
+            << "the picture of a snap is gone" << 0;
         QTest::newRow("picture not an image")
             << kHeader + snapLine(notImage, b) + snapLine(sound, a) << QList<QRect>{a} << 0
-            << "cannot open image";
+            << "cannot open image" << 0;
         QTest::newRow("absurd frames")
             << kHeader + snapLine(sound, QRect(0, 0, 1000000000, 40)) +
                    snapLine(sound, QRect(10, 10, 60, -40)) +
@@ -429,31 +431,33 @@ private Q_SLOTS:
                         "'opacity':1,'afloat':true,'shadow':false}}",
                         sound) +
                    snapLine(sound, a)
-            << QList<QRect>{a} << 0 << "frame is out of bounds";
+            << QList<QRect>{a} << 0 << "frame is out of bounds" << 0;
         QTest::newRow("a path for a picture")
             << kHeader + snapLine(QStringLiteral("../../../etc/passwd"), b) + snapLine(sound, a)
-            << QList<QRect>{a} << 0 << "picture name is not one Floatcap keeps";
+            << QList<QRect>{a} << 0 << "picture name is not one Floatcap keeps" << 0;
         QTest::newRow("newer version") << "{\"floatcap_state\":2}\n" + snapLine(sound, a)
-                                       << QList<QRect>{} << 0 << "of version 2";
+                                       << QList<QRect>{} << 0 << "of version 2" << 0;
         QTest::newRow("off every screen")
             << kHeader + snapLine(sound, QRect(-5000, 5000, 60, 40))
-            << QList<QRect>{QRect(0, kScreenHeight - 40, 60, 40)} << 0 << "restored 1 snaps";
+            << QList<QRect>{QRect(0, kScreenHeight - 40, 60, 40)} << 0 << "restored 1 snaps" << 0;
         QTest::newRow("history")
             << kHeader + line("{'history':{'picture':'%1','name':'a.png'}}", gone) +
                    line("{'history':{'picture':'%1','name':'../b.png'}}", sound) +
                    line("{'history':{'picture':'%1','name':'c.png'}}", notImage) +
                    line("{'history':{'picture':'%1','name':'d.png'}}", sound)
-            << QList<QRect>{} << 1 << "capture name is not a plain file name";
+            << QList<QRect>{} << 1 << "capture name is not a plain file name" << 0;
         QByteArray many = kHeader;
         QList<QRect> first;
         for (int i = 0; i < 10000; ++i) {
             const QRect frame(20 + (i * 17) % 1800, 40 + (i * 7) % 1000, 60, 40);
             many += snapLine(sound, frame);
-            if (i < 100)
+            if (i < 500)
                 first << frame;
         }
+        // The snaps beyond what a start reopens stay in the state, and the user is told.
         QTest::newRow("10,000 entries")
-            << many << first << 0 << "9900 snaps beyond the first 100 skipped";
+            << many << first << 0 << "notice: Only 500 of the 10000 remembered snaps were reopened"
+            << 9500;
     }
     void brokenStateFilesStartFine()
     {
@@ -461,24 +465,36 @@ private Q_SLOTS:
         QFETCH(QList<QRect>, reopened);
         QFETCH(int, entries);
         QFETCH(QString, logged);
+        QFETCH(int, beyond);
         QVERIFY(keepPicture(soundPicture()));
         QVERIFY(keepPicture(kNotAPicture));
-        const QString stray = picturesFolder() + QStringLiteral("stray.png");
+        // A kept picture no line names goes; a file of a name Floatcap never gives stays.
+        const QString stray =
+            picturesFolder() + QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.png");
+        const QString own = picturesFolder() + QStringLiteral("notes.txt");
         QFile file(stateFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(state);
         file.close();
         QVERIFY(QFile(stray).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(own).open(QIODevice::WriteOnly));
 
         pointerTo(1900, 1000);
         auto app = startFloatcap();
         QVERIFY(app->isRunning());
-        QVERIFY2(waitUntil([&] { return shownAndKept(reopened); }), qPrintable(app->log()));
+        QVERIFY2(waitUntil([&] {
+                     const QList<QRect> kept = keptFrames();
+                     return near(snapFrames(), reopened) &&
+                            kept.size() == reopened.size() + beyond &&
+                            near(kept.mid(0, reopened.size()), reopened);
+                 }),
+                 qPrintable(app->log()));
         QVERIFY2(app->log().contains(logged), qPrintable(app->log()));
         QCOMPARE(keptLines(QStringLiteral("history")).size(), entries);
         // Only the pictures still needed stay.
         QVERIFY(!QFileInfo::exists(stray));
-        QCOMPARE(filesIn(picturesFolder()).size(), reopened.isEmpty() && !entries ? 0 : 1);
+        QVERIFY(QFileInfo::exists(own));
+        QCOMPARE(filesIn(picturesFolder()).size(), reopened.isEmpty() && !entries ? 1 : 2);
         QVERIFY(app->isRunning());
     }
 

@@ -166,6 +166,29 @@ QByteArray pngSaying(quint32 width, quint32 height, int bitDepth = 8, int colour
            pngChunk("IEND", {});
 }
 
+// A 64x48 RGB PNG with a text chunk and its data in two IDAT chunks, cut into its chunks
+// (the signature first) so that a case can break one of them.
+QList<QByteArray> pngInChunks()
+{
+    const QImage picture = testPicture(64, 48).convertToFormat(QImage::Format_RGB888);
+    QByteArray rows;
+    for (int y = 0; y < picture.height(); ++y)
+        rows += '\0' + QByteArray(reinterpret_cast<const char *>(picture.constScanLine(y)),
+                                  picture.width() * 3);
+    const QByteArray data = qCompress(rows).mid(4);
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(picture.width()), header.data());
+    qToBigEndian<quint32>(quint32(picture.height()), header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    return {QByteArray("\x89PNG\r\n\x1a\n", 8),
+            pngChunk("IHDR", header),
+            pngChunk("tEXt", QByteArray("Comment\0a test", 15)),
+            pngChunk("IDAT", data.left(data.size() / 2)),
+            pngChunk("IDAT", data.mid(data.size() / 2)),
+            pngChunk("IEND", {})};
+}
+
 template <typename T> void putLittle(QByteArray &bytes, qsizetype at, T value)
 {
     qToLittleEndian<T>(value, bytes.data() + at);
@@ -373,6 +396,47 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         verifyRefused(write(QStringLiteral("cut"), bytes));
+    }
+
+    // A chunk whose checksum does not match is judged as libpng judges it: a critical one
+    // refuses the file, an ancillary one is left out and the picture opens.
+    void brokenChecksumsAreJudgedAsLibpngDoes_data()
+    {
+        QTest::addColumn<int>("chunk");   // in pngInChunks()
+        QTest::addColumn<int>("fromEnd"); // the byte flipped, counted from the chunk's end
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("IHDR's checksum") << 1 << 1 << false;
+        QTest::newRow("an ancillary chunk's checksum") << 2 << 1 << true;
+        QTest::newRow("the first IDAT's checksum") << 3 << 4 << false;
+        QTest::newRow("the last IDAT's checksum") << 4 << 1 << false;
+        QTest::newRow("a bit of IDAT's data") << 3 << 6 << false;
+        QTest::newRow("IEND's checksum") << 5 << 2 << false;
+    }
+    void brokenChecksumsAreJudgedAsLibpngDoes()
+    {
+        QFETCH(int, chunk);
+        QFETCH(int, fromEnd);
+        QFETCH(bool, opens);
+        QList<QByteArray> chunks = pngInChunks();
+        QByteArray &broken = chunks[chunk];
+        broken[broken.size() - fromEnd] = char(broken[broken.size() - fromEnd] ^ 0x10);
+        const QByteArray path = write(QStringLiteral("crc.png"), chunks.join());
+        const QString file = QFile::decodeName(path);
+        // libpng, through ImageMagick, reads the same file so.
+        const Result magick =
+            run(QStringLiteral("convert"), {file, QStringLiteral("RGBA:/dev/null")});
+        QCOMPARE(magick.exitCode == 0, opens);
+        if (!opens) {
+            verifyRefused(path, QStringLiteral("is not a picture Floatcap can open"));
+            return;
+        }
+        const QList<QPoint> samples{{0, 0}, {63, 0}, {31, 20}, {63, 47}};
+        const Outcome outcome = openInChild(path, samples);
+        QVERIFY2(!outcome.crashed, outcome.errors.constData());
+        QCOMPARE(outcome.verdict, QStringLiteral("opened 64x48"));
+        QCOMPARE(outcome.pixels.size(), samples.size());
+        for (qsizetype i = 0; i < samples.size(); ++i)
+            QCOMPARE(outcome.pixels[i], magickPixel(file, samples[i]));
     }
 
     void filesThatAreNoPictureFilesAreRefused_data()

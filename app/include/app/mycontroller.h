@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SnapPlacement;
 struct Snaps;
@@ -20,8 +22,8 @@ class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
-class GlobalHotKey;
-class HotKeyPreferences;
+class HotKeys;
+enum class HotKeyCommand;
 class LoginItems;
 class HistoryMenu;
 class HeldFile;
@@ -107,6 +109,9 @@ private:
     void openPicture(const QImage &picture, const QString &path, const QString &name);
     void captureWritten(const QString &path, const QString &name, bool shown);
     bool openCaptured(const QString &path, const QString &name, const SnapPlacement &placement);
+    void hotKeyPressed(HotKeyCommand command);
+    // The key in force of a command, in the menu and the main window.
+    void showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord);
     void activateApplication();
     void notify(const QString &message);
     // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap().
@@ -130,11 +135,8 @@ private:
     // The tray icon, while one is shown.
     std::unique_ptr<QSystemTrayIcon> statusItem_;
 
-    std::unique_ptr<GlobalHotKey> hotKeyRef_;
-    std::unique_ptr<GlobalHotKey> clipboardHotKeyRef_;
+    HotKeys *hotKeys_ = nullptr;
     QAction *captureAction_ = nullptr;
-    HotKeyPreferences *hotKeyPreferences_ = nullptr;
-    HotKeyPreferences *clipboardKeyPreferences_ = nullptr;
     bool hidesOnDeactivate_ = false;
 
     HistoryMenu *history_ = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <imaging/imagecodec.h>
 #include <platform/captureexit.h>
-#include <platform/imagecodec.h>
 
 #include <QRect>
 #include <QString>

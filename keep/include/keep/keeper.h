@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <keep/statefile.h>
 #include <platform/picturefile.h>
+#include <platform/privatefolder.h>
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
 
 class HistoryMenu;
-class KeptPictures;
 class SnapWindow;
+struct StatePlan;
+struct StateWritten;
 
 // Remembers the open snaps and the recent captures in the state folder while restore_snaps is
-// on, writing at each change (a few times a second at most), so that a new start, after a quit,
-// a crash or a reboot, brings them back. With restore_snaps off it keeps nothing there.
+// on, writing at each change (a few times a second at most, on a thread of its own, so that a
+// slow disk never holds up the windows), so that a new start, after a quit, a crash or a
+// reboot, brings them back. With restore_snaps off it keeps nothing there.
 class Keeper : public QObject
 {
     Q_OBJECT
@@ -37,8 +42,13 @@ public:
     void watch(SnapWindow *snap);
     // restore_snaps was changed: everything is remembered, or forgotten, at once.
     void settingChanged() { write(); }
-    // Writes a pending change now.
+    // Writes a pending change now, and waits until it is written.
     void flush();
+
+Q_SIGNALS:
+    // A sentence for the user: snaps cannot be kept for the next start (said once until keeping
+    // works again), or not all of them came back.
+    void notice(const QString &sentence);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,22 +59,36 @@ private:
         QPointer<SnapWindow> window;
         QString picture;
         QString name;
+        quint64 id = 0;
     };
     void watch(SnapWindow *snap, const QString &name);
     void changed();
     void write();
+    // What the worker writes, read from the snaps and the history.
+    StatePlan plan();
+    void send(const StatePlan &plan, Qt::ConnectionType type);
+    void took(const StateWritten &written);
     void forgetAll();
-    bool makeFolders();
-    QString keepPictureOf(const SnapWindow *window);
-    QString pictureOfEntry(const HeldFile &file, const QString &captureName);
+    bool folderPresent() const;
+    void tell(const QString &sentence);
+    void tellRefused(PrivateFolder::Refusal refusal, const QString &where);
+    void tellUnkept(int error);
 
     QString folder_;
-    std::unique_ptr<KeptPictures> pictures_;
     QList<Watched> snaps_;
+    // Remembered snaps beyond what a start reopens: kept as they were for a later start.
+    QList<keep::KeptSnap> dormant_;
     QPointer<HistoryMenu> history_;
     // The history's files with the names they are kept under: the shared file tells an entry
     // already kept from a new one without reading it again.
     QList<std::pair<HeldFile, QString>> entryPictures_;
     QTimer pending_;
+    QThread thread_;
+    // Lives in thread_: the writes are sent to it.
+    std::unique_ptr<QObject> worker_;
+    bool writing_ = false;
+    bool again_ = false;
+    quint64 lastId_ = 0;
     bool quitting_ = false;
+    bool told_ = false;
 };

@@ -35,8 +35,9 @@ struct State
     QList<KeptEntry> history;
 };
 
+// What a start reopens at most, for memory; the snaps beyond stay in the state for later.
+inline constexpr int kMaxSnaps = 500;
 // What a start takes from a state file at most; the rest is skipped with a log line.
-inline constexpr int kMaxSnaps = 100;
 inline constexpr int kMaxEntries = 1000;
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 

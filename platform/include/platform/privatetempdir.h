@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/privatefolder.h>
+
 #include <QString>
 
 #include <optional>
@@ -10,5 +12,7 @@
 // (nothing, with a message) when it is a symlink, not a folder, not the user's own, or takes
 // no file.
 std::optional<QString> privateTempDirectory(QString *error = nullptr);
+// The same folder, held open.
+PrivateFolder privateTempFolder();
 // The same rule for a given folder.
 std::optional<QString> privateDirectoryAt(const QString &path, QString *error = nullptr);

@@ -38,12 +38,17 @@ enum class Key {
     FloatcapPicker,
     WaylandHotkeyHintShown,
     OcrLanguages,
+    OcrTimeLimit,
     // The picture the next snap shows.
     CapturePath,
     // The hot key of a capture in QKeySequence's portable text ("Ctrl+Alt+P").
     CaptureShortcut,
     // The hot key of a new snap from the clipboard, in the same text; empty: none.
     ClipboardShortcut,
+    // Markup mode's last tool ("pen", "arrow", ...), colour ("#e51c23") and width in pixels.
+    MarkupTool,
+    MarkupColour,
+    MarkupWidth,
 };
 
 enum class Type { Integer, Text };
@@ -86,11 +91,17 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::WaylandHotkeyHintShown, "wayland_hotkey_hint_shown", Type::Integer, 0, false},
     // Copy Text's languages, "eng+deu"; empty: the user interface's language and English.
     {Key::OcrLanguages, "ocr_languages", Type::Text, 0, false},
+    // Seconds a reading of Copy Text may take before it gives up; 0 or absent: 30.
+    {Key::OcrTimeLimit, "ocr_time_limit", Type::Integer, 30, false},
     {Key::CapturePath, "capture_path", Type::Text, 0, false},
     // Empty, or no usable key: Ctrl+Shift+5.
     {Key::CaptureShortcut, "capture_shortcut", Type::Text, 0, false},
     // Empty, or no usable key: none.
     {Key::ClipboardShortcut, "clipboard_shortcut", Type::Text, 0, false},
+    // Empty or unknown: the pen, red, 4.
+    {Key::MarkupTool, "markup_tool", Type::Text, 0, false},
+    {Key::MarkupColour, "markup_colour", Type::Text, 0, false},
+    {Key::MarkupWidth, "markup_width", Type::Integer, 4, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.

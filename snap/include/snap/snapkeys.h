@@ -23,6 +23,7 @@ enum class Command {
     ZoomOut,
     Shadow,
     Origin,
+    MarkUp,
 };
 
 // The text a key produces with Shift but no other modifier: "w", "W" with Shift, "+" from

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "snap/markupshape.h"
 #include "snap/snapgeometry.h"
 #include "snap/snaporigin.h"
 #include "snap/wheelsteps.h"
@@ -19,6 +20,7 @@ struct SnapPlacement;
 
 class ClipboardPicture;
 class QMenu;
+class SnapMarkup;
 class SnapView;
 class TextCopy;
 
@@ -113,6 +115,18 @@ public:
     void doSmall();
     void showMessage(const QString &text);
     void hideMessage();
+    // Markup mode on or off; the picture as taken again, as a step that can be undone.
+    void doMarkUp();
+    void doRevert();
+    bool isMarkingUp() const;
+
+    // The shapes drawn on the picture, in its pixels.
+    QList<markup::Shape> markupShapes() const;
+    void setMarkupShapes(const QList<markup::Shape> &shapes);
+    // The picture with its mosaics flattened in; null when it has none.
+    QImage coveredPicture() const;
+    // The picture as everything that leaves the snap carries it: with its markup.
+    QImage markedUpImage() const;
 
 Q_SIGNALS:
     // Its opacity, level or shadow changed; moves and zooms come as the window's own events.
@@ -137,6 +151,8 @@ public Q_SLOTS:
     void execOrigin();
     void execLarge();
     void execSmall();
+    void execMarkUp();
+    void execRevert();
     void execOpaq100();
     void execOpaq90();
     void execOpaq80();
@@ -156,6 +172,8 @@ protected:
 
 private:
     void onSelectSaveAs();
+    SnapMarkup *markup();
+    std::shared_ptr<ClipboardPicture> outputPicture();
     void prepareWindow(const QRectF &frame);
     // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
     void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,
@@ -195,6 +213,11 @@ private:
     QString refusal_;
     SnapView *view_ = nullptr;     // a child: Qt deletes it with the window
     TextCopy *textCopy_ = nullptr; // a child, made at the first Copy Text
+    SnapMarkup *markup_ = nullptr; // a child, made when markup mode first comes on
+    // The picture's pixels the view shows: all but a transparent margin without a compositor.
+    QRect shownPart_;
+    std::shared_ptr<ClipboardPicture> markedUpPicture_;
+    qint64 markedUpKey_ = 0;
     WheelSteps wheelSteps_;
     double pinch_ = 0;
 };

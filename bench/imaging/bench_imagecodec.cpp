@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times Floatcap's encoders on a 3840x2160 desktop picture against the usual references:
+// a single-threaded zlib level-6 pass and libpng's default encode (through Qt) for PNG,
+// ImageMagick's convert for GIF.
+//
+//   bench_imagecodec [PICTURE] [ROUNDS]
+
+#include <imaging/imagecodec.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+struct Measure
+{
+    double seconds = 0; // median
+    qint64 bytes = 0;
+};
+
+Measure median(int rounds, const std::function<qint64()> &run)
+{
+    std::vector<double> times;
+    qint64 bytes = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bytes = run();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], bytes};
+}
+
+// Peak signal-to-noise ratio against the original, in dB; higher is closer.
+double psnr(const QImage &original, const QImage &decoded)
+{
+    if (decoded.size() != original.size())
+        return 0;
+    const QImage a = original.convertToFormat(QImage::Format_RGB32);
+    const QImage b = decoded.convertToFormat(QImage::Format_RGB32);
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int dr = qRed(p[x]) - qRed(q[x]), dg = qGreen(p[x]) - qGreen(q[x]),
+                      db = qBlue(p[x]) - qBlue(q[x]);
+            squares += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = squares / (3.0 * a.width() * a.height());
+    return mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
+}
+
+QByteArray rawRgb(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray raw;
+    raw.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+    for (int y = 0; y < rgb.height(); ++y)
+        raw.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
+    return raw;
+}
+
+void row(const char *name, const Measure &m, const Measure &reference, const char *note = "")
+{
+    std::printf("| %s | %.3f | %.2f | %.2f | %.2f | %s |\n", name, m.seconds,
+                m.seconds / reference.seconds, double(m.bytes) / 1e6,
+                reference.bytes ? double(m.bytes) / double(reference.bytes) : 0.0, note);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString fixtures = qEnvironmentVariableIsSet("FLOATCAP_FIXTURES")
+                                 ? qEnvironmentVariable("FLOATCAP_FIXTURES")
+                                 : QStringLiteral(FLOATCAP_FIXTURES_DIR);
+    const QString source =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : fixtures + QStringLiteral("/desk4k.png");
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    // A capture arrives as 32-bit RGB from the X server.
+    const QImage picture = QImage(source).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
+        return 1;
+    }
+    std::printf("%s: %dx%d, %d rounds, %d threads\n\n", qPrintable(source), picture.width(),
+                picture.height(), rounds, QThread::idealThreadCount());
+
+    const auto encode = [&](ImageFormat format, int threads = 0) {
+        return [&picture, format, threads] {
+            EncodeOptions options;
+            options.threads = threads;
+            return qint64(encodeImage(picture, format, options).size());
+        };
+    };
+
+    // PNG against the cost that dominates scrot and the size of a libpng default file.
+    const QByteArray raw = rawRgb(picture);
+    const Measure zlib6 = median(rounds, [&raw] {
+        uLongf length = compressBound(uLong(raw.size()));
+        std::vector<Bytef> out(length);
+        compress2(out.data(), &length, reinterpret_cast<const Bytef *>(raw.constData()),
+                  uLong(raw.size()), 6);
+        return qint64(length);
+    });
+    const Measure libpng = median(rounds, [&picture] {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(picture);
+        return qint64(data.size());
+    });
+    const Measure png = median(rounds, encode(ImageFormat::Png));
+    const Measure png1 = median(rounds, encode(ImageFormat::Png, 1));
+    const Measure png2 = median(rounds, encode(ImageFormat::Png, 2));
+    std::printf("PNG (ratios to libpng's default encode through Qt)\n\n");
+    std::printf("| encoder | s | x time | MB | x size | |\n|---|---|---|---|---|---|\n");
+    row("libpng default (Qt)", libpng, libpng);
+    row("zlib level 6 of the raw frame, 1 thread", zlib6, libpng, "no filters, no PNG");
+    row("Floatcap PNG, all cores", png, libpng);
+    row("Floatcap PNG, 2 threads", png2, libpng);
+    row("Floatcap PNG, 1 thread", png1, libpng);
+    std::printf("\nFloatcap PNG on all cores takes %.2fx the time of the zlib level-6 pass.\n\n",
+                png.seconds / zlib6.seconds);
+
+    const Measure jpeg = median(rounds, encode(ImageFormat::Jpeg));
+    const Measure tiff = median(rounds, encode(ImageFormat::Tiff));
+    const Measure gif = median(rounds, encode(ImageFormat::Gif));
+    std::printf("All four formats\n\n| format | s | MB |\n|---|---|---|\n");
+    for (const auto &[name, m] :
+         {std::pair{"PNG", png}, std::pair{"JPEG (quality 100, 4:4:4)", jpeg},
+          std::pair{"TIFF (deflate)", tiff}, std::pair{"GIF", gif}})
+        std::printf("| %s | %.3f | %.2f |\n", name, m.seconds, double(m.bytes) / 1e6);
+
+    // GIF against ImageMagick, whole process against reading the PNG and encoding.
+    QTemporaryDir dir;
+    const QString theirs = dir.filePath(QStringLiteral("convert.gif"));
+    const QString ours = dir.filePath(QStringLiteral("floatcap.gif"));
+    QElapsedTimer timer;
+    timer.start();
+    const int status = QProcess::execute(QStringLiteral("convert"), {source, theirs});
+    const Measure convert{double(timer.nsecsElapsed()) / 1e9, QFile(theirs).size()};
+    timer.start();
+    const QImage loaded = QImage(source).convertToFormat(QImage::Format_RGB32);
+    saveImage(loaded, ours, ImageFormat::Gif);
+    const Measure floatcap{double(timer.nsecsElapsed()) / 1e9, QFile(ours).size()};
+    if (status != 0) {
+        std::fprintf(stderr, "convert failed\n");
+        return 1;
+    }
+    std::printf(
+        "\nGIF against `convert PICTURE out.gif` (both read the PNG and write the GIF)\n\n");
+    std::printf("| encoder | s | x time | MB | x size | PSNR (dB) |\n|---|---|---|---|---|---|\n");
+    const auto quality = [&picture](const QString &path) {
+        return QStringLiteral("%1").arg(psnr(picture, QImage(path)), 0, 'f', 2).toUtf8();
+    };
+    row("ImageMagick convert", convert, convert, quality(theirs).constData());
+    row("Floatcap GIF", floatcap, convert, quality(ours).constData());
+    return 0;
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "imaging/imagecodec.h"
+
+#include "imagewriters.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+void codec::runOnThreads(int threads, qsizetype pieces, const std::function<void()> &work)
+{
+    if (threads <= 0)
+        threads = std::max(1, QThread::idealThreadCount());
+    const qsizetype extra = std::min<qsizetype>(threads, pieces) - 1;
+    std::vector<std::jthread> pool;
+    for (qsizetype i = 0; i < extra; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work();
+}
+
+bool codec::isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const bool bytes = image.format() == QImage::Format_RGBA8888 ||
+                       image.format() == QImage::Format_RGBA8888_Premultiplied;
+    const bool words = image.format() == QImage::Format_ARGB32 ||
+                       image.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!bytes && !words)
+        return isOpaque(image.convertToFormat(QImage::Format_ARGB32));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        const auto *pixels = reinterpret_cast<const QRgb *>(line);
+        for (int x = 0; x < image.width(); ++x)
+            if ((words ? qAlpha(pixels[x]) : line[x * 4 + 3]) != 255)
+                return false;
+    }
+    return true;
+}
+
+namespace {
+constexpr std::array<const char *, 4> kFormatTypes = {"png", "jpeg", "tiff", "gif"};
+}
+
+ImageFormat imageFormatAt(int index)
+{
+    return index >= 0 && index < int(kFormatTypes.size()) ? static_cast<ImageFormat>(index)
+                                                          : ImageFormat::Png;
+}
+
+QString imageFormatType(ImageFormat format)
+{
+    return QString::fromLatin1(kFormatTypes[size_t(format)]);
+}
+
+std::optional<ImageFormat> imageFormatFromType(const QString &type)
+{
+    for (size_t i = 0; i < kFormatTypes.size(); ++i)
+        if (type == QLatin1String(kFormatTypes[i]))
+            return static_cast<ImageFormat>(i);
+    return std::nullopt;
+}
+
+ImageFormat fileTypeForFile(const QString &fileName)
+{
+    // The text after the last dot of the last path component.
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QLatin1String("png"))
+        return ImageFormat::Png;
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return ImageFormat::Jpeg;
+    if (extension == QLatin1String("gif"))
+        return ImageFormat::Gif;
+    return ImageFormat::Tiff;
+}
+
+bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
+                 const EncodeOptions &options, QString *error)
+{
+    if (!device || !device->isWritable())
+        return codec::fail(error, QStringLiteral("The output is not open for writing."));
+    switch (format) {
+    case ImageFormat::Png:
+        return codec::writePng(image, device, options.dotsPerInch, options.threads, error);
+    case ImageFormat::Jpeg:
+        return codec::writeJpeg(image, device, options.dotsPerInch, error);
+    case ImageFormat::Tiff:
+        return codec::writeTiff(image, device, options.dotsPerInch, error);
+    case ImageFormat::Gif:
+        return codec::writeGif(image, device, options.threads, error);
+    }
+    return codec::fail(error, QStringLiteral("Unknown image format."));
+}
+
+QByteArray encodeImage(const QImage &image, ImageFormat format, const EncodeOptions &options)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!encodeImage(image, format, &buffer, options))
+        return {};
+    buffer.close();
+    return data;
+}
+
+namespace {
+
+// Hands the data to the disk a MiB at a time as it is written, so that the sync before the
+// rename finds little left to write.
+class WritingOutFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 written = QSaveFile::writeData(data, length);
+        if (written > 0 && (pending_ += written) >= kWriteOutBytes) {
+            ::sync_file_range(handle(), writtenOut_, pending_, SYNC_FILE_RANGE_WRITE);
+            writtenOut_ += pending_;
+            pending_ = 0;
+        }
+        return written;
+    }
+
+private:
+    static constexpr qint64 kWriteOutBytes = 1 << 20;
+    qint64 writtenOut_ = 0;
+    qint64 pending_ = 0;
+};
+
+} // namespace
+
+bool saveImage(const QImage &image, const QString &path, ImageFormat format,
+               const EncodeOptions &options, QString *error)
+{
+    // Unbuffered: the writers write large blocks anyway, and a buffered file loses the
+    // reason of a failed write.
+    WritingOutFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return codec::fail(error, file.errorString());
+    if (!encodeImage(image, format, &file, options, error))
+        return false; // the QSaveFile discards its temporary file
+    if (!file.commit())
+        return codec::fail(error, file.errorString());
+    return true;
+}
