@@ -672,6 +672,30 @@ an X11 session.
         <translation>تتطلب قراءة النص الحزمة %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>تدوير باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>تدوير عكس اتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>تعليق توضيحي</translation>
     </message>

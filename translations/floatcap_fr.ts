@@ -672,6 +672,30 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>La lecture du texte nécessite le paquet %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Pivoter dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Pivoter dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Annoter</translation>
     </message>

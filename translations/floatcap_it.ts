@@ -673,6 +673,30 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Per leggere il testo serve il pacchetto %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Ruota in senso orario</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Ruota in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Rifletti orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Rifletti verticalmente</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Annota</translation>
     </message>

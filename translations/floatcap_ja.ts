@@ -673,6 +673,30 @@ an X11 session.
         <translation>文字の読み取りにはパッケージ %1 が必要です。</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>書き込み</translation>
     </message>

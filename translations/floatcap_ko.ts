@@ -672,6 +672,30 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>텍스트를 읽으려면 %1 패키지가 필요합니다.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>시계 방향으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>시계 반대 방향으로 회전</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>좌우 뒤집기</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>상하 뒤집기</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>축소</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>표시하기</translation>
     </message>

@@ -673,6 +673,30 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Voor het lezen van tekst is het pakket %1 nodig.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Linksom draaien</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Verkleinen</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Markeren</translation>
     </message>

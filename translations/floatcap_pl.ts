@@ -673,6 +673,30 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Odczytywanie tekstu wymaga pakietu %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Zwiń</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Dodaj adnotacje</translation>
     </message>

@@ -672,6 +672,30 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Ler texto requer o pacote %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Girar no sentido horário</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Girar no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Espelhar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Espelhar verticalmente</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Encolher</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Anotar</translation>
     </message>

@@ -672,6 +672,30 @@ an X11 session.
         <translation>Для распознавания текста нужен пакет %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Пометки</translation>
     </message>

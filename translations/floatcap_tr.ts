@@ -672,6 +672,30 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Metin okumak için %1 paketi gerekir.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Saat yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Saatin tersi yönünde döndür</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Yatay çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Dikey çevir</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>İşaretle</translation>
     </message>

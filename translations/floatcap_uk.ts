@@ -672,6 +672,30 @@ an X11 session.
         <translation>Для розпізнавання тексту потрібен пакунок %1.</translation>
     </message>
     <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернути за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Повернути проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Віддзеркалити горизонтально</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Віддзеркалити вертикально</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
         <source>Mark Up</source>
         <translation>Позначки</translation>
     </message>

@@ -123,9 +123,8 @@ void MyController::loadMainInterface()
     buildPreferencesWindow();
     history_ = new HistoryMenu(historiesMenu_.get(), &captureDirectory, this);
     // A missing file is written back from the entry by the history, so not told as missing.
-    connect(history_, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
-        *opened = QFileInfo::exists(path) && capture(path);
-    });
+    history_->setOpener(
+        [this](const QString &path) { return QFileInfo::exists(path) && capture(path); });
     keeper_ = new Keeper(QString(), this);
     connect(keeper_, &Keeper::notice, this, &MyController::notify);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
@@ -425,7 +424,11 @@ void MyController::clipboardRead(const ClipboardSnaps &snaps)
     if (!snaps.capturePath.isEmpty() && budget->take()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
-        opened &= openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
+        Capture kept;
+        kept.path = snaps.capturePath;
+        kept.name = snaps.captureName;
+        kept.hasShadow = capture_->snapHasShadow();
+        opened &= openCaptured(kept);
     }
     for (const QString &file : snaps.files) {
         if (budget->take())
@@ -469,13 +472,12 @@ void MyController::excuteSnap(QObject *)
     capture_->excuteSnap();
 }
 
-void MyController::openPicture(const QImage &picture, const QString &path, const QString &)
+void MyController::openPicture(const Capture &capture)
 {
     // Shown while the tool writes the file; the history entry waits for the file.
+    const QString path = capture.path;
     Settings::setCapturePath(path);
-    const CapturePlacement &seen = capture_->lastPlacement();
-    const Snaps snaps =
-        openSnap(picture, capture_->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
+    const Snaps snaps = openSnap(capture);
     if (!snaps.window) {
         capture_->pictureShown(path);
         if (!snaps.refusal.isEmpty())
@@ -491,28 +493,26 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
 }
 
-void MyController::captureWritten(const QString &path, const QString &name, bool shown)
+void MyController::captureWritten(const Capture &capture, bool shown)
 {
     if (!shown) {
-        const CapturePlacement &seen = capture_->lastPlacement();
-        openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
+        openCaptured(capture);
         return;
     }
     // One open file serves the clipboard and the history entry.
-    const HeldFile file = HeldFile::open(path);
-    clipboardFileWritten(path, file);
+    const HeldFile file = HeldFile::open(capture.path);
+    clipboardFileWritten(capture.path, file);
     if (!file.isNull())
-        addHistory(file, name);
+        addHistory(file, capture.name);
 }
 
-bool MyController::openCaptured(const QString &path, const QString &name,
-                                const SnapPlacement &placement)
+bool MyController::openCaptured(const Capture &capture)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!capture(path, placement))
+    if (!openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow))
         return false;
-    if (const HeldFile file = HeldFile::open(path); !file.isNull())
-        addHistory(file, name);
+    if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
+        addHistory(file, capture.name);
     return true;
 }
 
@@ -536,17 +536,12 @@ bool MyController::capture(const QString &path)
     return openSnapOf(path, SnapOrigin::Capture);
 }
 
-bool MyController::capture(const QString &path, const SnapPlacement &placement)
-{
-    return openSnapOf(path, SnapOrigin::Capture, 0, &placement);
-}
-
 bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
-                              const SnapPlacement *placement)
+                              const PicturePlacement *placement, std::optional<bool> hasShadow)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(capture_->snapHasShadow(), origin, cascade,
-                                 placement ? *placement : SnapPlacement{});
+    const Snaps snaps = openSnap(path, hasShadow.value_or(capture_->snapHasShadow()), origin,
+                                 cascade, placement ? *placement : PicturePlacement{});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -557,9 +552,9 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
     return true;
 }
 
-Snaps MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
+Snaps MyController::init(const QString &path, bool hasShadow)
 {
-    return openSnap(hasShadow);
+    return openSnap(path, hasShadow);
 }
 
 void MyController::onSelectOpen(QObject *)

@@ -77,9 +77,9 @@ QString captureToolPath()
     return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
 }
 
-CapturePlacement parseCapturePlacement(const QString &toolOutput)
+PicturePlacement parseCapturePlacement(const QString &toolOutput)
 {
-    CapturePlacement placement;
+    PicturePlacement placement;
     for (const QString &line : toolOutput.split(QLatin1Char('\n'))) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QList<int> numbers;
@@ -105,6 +105,7 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    bool hasShadow = true;
     bool shown = false;
     bool toldShown = false;
     int delaySeconds = 0;
@@ -259,6 +260,7 @@ bool CaptureCommand::excuteSnap()
     }
     active_->path = path;
     active_->name = name;
+    active_->hasShadow = snapHasShadow_;
     active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
     active_->started.start();
     return true;
@@ -279,8 +281,8 @@ void CaptureCommand::received(Run *run)
         return;
     run->shown = true;
     writing_.push_back(std::move(active_));
-    placement_ = CapturePlacement{handed->placement.region, handed->placement.pointer};
-    Q_EMIT pictureArrived(handed->picture, run->path, run->name);
+    Q_EMIT pictureArrived(
+        Capture{handed->picture, run->path, run->name, handed->placement, run->hasShadow});
 }
 
 void CaptureCommand::pictureShown(const QString &path)
@@ -326,7 +328,6 @@ void CaptureCommand::finish(Run *run)
         return;
     QProcess *process = run->process;
     const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    placement_ = parseCapturePlacement(output);
     const QString said = output.simplified();
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2")
                                        .arg(run->path,
@@ -352,7 +353,9 @@ void CaptureCommand::finish(Run *run)
         }
     }
     if (QFileInfo(run->path).isFile())
-        Q_EMIT captured(run->path, run->name, run->shown);
+        Q_EMIT captured(
+            Capture{QImage(), run->path, run->name, parseCapturePlacement(output), run->hasShadow},
+            run->shown);
     else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();

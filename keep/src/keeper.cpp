@@ -336,8 +336,8 @@ StatePlan Keeper::plan()
             snap.file = window->picturePath();
             snap.pixels = window->originalImage();
         }
-        snap.look = SnapLook{window->frame(), window->chosenOpacity(), window->isAfloat(),
-                             window->isWindowShadow()};
+        snap.look = SnapLook{window->unfoldedFrame(),  window->chosenOpacity(), window->isAfloat(),
+                             window->isWindowShadow(), window->orientation(),   window->isShrunk()};
         snap.name = watched.name;
         plan.snaps.append(snap);
     }

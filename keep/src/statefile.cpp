@@ -99,6 +99,23 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
     }
     snap->look.afloat = afloat.toBool();
     snap->look.shadow = shadow.toBool();
+    // Absent from the states of older versions: as loaded.
+    const QJsonValue turns = object.value(QStringLiteral("turns"));
+    const QJsonValue mirrored = object.value(QStringLiteral("mirrored"));
+    double quarterTurns = 0;
+    if ((!turns.isUndefined() &&
+         (!numberIn(turns, 0, 3, &quarterTurns) || quarterTurns != std::floor(quarterTurns))) ||
+        (!mirrored.isUndefined() && !mirrored.isBool())) {
+        *why = QStringLiteral("turns is not 0 to 3 or mirrored not true or false");
+        return false;
+    }
+    snap->look.orientation = Orientation{int(quarterTurns), mirrored.toBool()};
+    const QJsonValue shrunk = object.value(QStringLiteral("shrunk"));
+    if (!shrunk.isUndefined() && !shrunk.isBool()) {
+        *why = QStringLiteral("shrunk is not true or false");
+        return false;
+    }
+    snap->look.shrunk = shrunk.toBool();
     // Only what Save offers: without one it offers the kept picture's name.
     const QString name = object.value(QStringLiteral("name")).toString();
     snap->name = isPlainName(name) ? name : QString();
@@ -122,14 +139,22 @@ bool readEntry(const QJsonObject &object, KeptEntry *entry, QString *why)
 QByteArray encode(const State &state)
 {
     QByteArray bytes = line({{QStringLiteral("floatcap_state"), kVersion}});
-    for (const KeptSnap &snap : state.snaps)
-        bytes += line({{QStringLiteral("snap"),
-                        QJsonObject{{QStringLiteral("picture"), snap.picture},
-                                    {QStringLiteral("frame"), frameObject(snap.look.frame)},
-                                    {QStringLiteral("opacity"), snap.look.opacity},
-                                    {QStringLiteral("afloat"), snap.look.afloat},
-                                    {QStringLiteral("shadow"), snap.look.shadow},
-                                    {QStringLiteral("name"), snap.name}}}});
+    for (const KeptSnap &snap : state.snaps) {
+        QJsonObject object{{QStringLiteral("picture"), snap.picture},
+                           {QStringLiteral("frame"), frameObject(snap.look.frame)},
+                           {QStringLiteral("opacity"), snap.look.opacity},
+                           {QStringLiteral("afloat"), snap.look.afloat},
+                           {QStringLiteral("shadow"), snap.look.shadow},
+                           {QStringLiteral("name"), snap.name}};
+        // Only what differs from a snap as it opens, so that older versions read the rest.
+        if (snap.look.orientation.quarterTurns != 0)
+            object.insert(QStringLiteral("turns"), snap.look.orientation.quarterTurns);
+        if (snap.look.orientation.mirrored)
+            object.insert(QStringLiteral("mirrored"), true);
+        if (snap.look.shrunk)
+            object.insert(QStringLiteral("shrunk"), true);
+        bytes += line({{QStringLiteral("snap"), object}});
+    }
     for (const KeptEntry &entry : state.history)
         bytes += line({{QStringLiteral("history"),
                         QJsonObject{{QStringLiteral("picture"), entry.picture},

@@ -103,4 +103,20 @@ QPointF moved(QPointF origin, Direction direction, bool shift)
     return origin;
 }
 
+QRectF shrunk(const QRectF &frame, double side, const QRectF &screen)
+{
+    const double longer = std::max(frame.width(), frame.height());
+    if (longer <= 0)
+        return frame;
+    const double scale = std::min(1.0, side / longer);
+    const QSizeF size(std::max(1.0, std::round(frame.width() * scale)),
+                      std::max(1.0, std::round(frame.height() * scale)));
+    QRectF tile(frame.topLeft(), size);
+    if (frame.center().x() > screen.center().x())
+        tile.moveRight(frame.right());
+    if (frame.center().y() > screen.center().y())
+        tile.moveBottom(frame.bottom());
+    return tile;
+}
+
 } // namespace snapgeometry

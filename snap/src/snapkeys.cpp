@@ -56,12 +56,27 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         // + is Shift and = on most layouts: Control and = alone zoom in as well.
         {u"=", Command::ZoomIn},
         {u"0", Command::Origin},
+        {u"r", Command::RotateClockwise},
+        {u"R", Command::RotateCounterClockwise},
+        {u"H", Command::FlipHorizontal},
+        {u"V", Command::FlipVertical},
+        {u"t", Command::Shrink},
         {u"e", Command::MarkUp},
     };
     for (const auto &entry : table)
         if (characters == QStringView(entry.characters))
             return entry.command;
     return Command::None;
+}
+
+int opacityForKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (key < Qt::Key_0 || key > Qt::Key_9)
+        return 0;
+    const int digit = key - Qt::Key_0;
+    return digit == 0 ? 100 : digit * 10;
 }
 
 } // namespace snapkeys

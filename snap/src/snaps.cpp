@@ -57,6 +57,16 @@ const MenuItem kMenu[] = {
      QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<50>},
     {QT_TRANSLATE_NOOP("SnapMenu", "30%"), nullptr, &SnapWindow::execOpaq30,
      QT_TRANSLATE_NOOP("SnapMenu", "Opacity"), &opacityIs<30>},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Rotate Clockwise"), "Ctrl+R", &SnapWindow::execRotateClockwise,
+     QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Rotate Counter-Clockwise"), "Ctrl+Shift+R",
+     &SnapWindow::execRotateCounterClockwise, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Flip Horizontally"), "Ctrl+Shift+H",
+     &SnapWindow::execFlipHorizontal, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Flip Vertically"), "Ctrl+Shift+V",
+     &SnapWindow::execFlipVertical, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Shrink"), "Ctrl+T", &SnapWindow::execShrink, nullptr,
+     [](const SnapWindow &w) { return w.isShrunk(); }},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Mark Up"), "Ctrl+E", &SnapWindow::execMarkUp, nullptr,
      [](const SnapWindow &w) { return w.isMarkingUp(); }},
@@ -69,7 +79,9 @@ const MenuItem kMenu[] = {
 QMenu *buildMenu(SnapWindow *window)
 {
     auto *menu = new QMenu(window);
+    // Items of one submenu follow each other.
     QMenu *submenu = nullptr;
+    const char *submenuName = nullptr;
     for (const MenuItem &item : kMenu) {
         if (!item.text) {
             menu->addSeparator();
@@ -77,8 +89,10 @@ QMenu *buildMenu(SnapWindow *window)
         }
         QMenu *into = menu;
         if (item.submenu) {
-            if (!submenu)
+            if (!submenuName || qstrcmp(submenuName, item.submenu) != 0) {
                 submenu = menu->addMenu(QCoreApplication::translate("SnapMenu", item.submenu));
+                submenuName = item.submenu;
+            }
             into = submenu;
         }
         QString text = QCoreApplication::translate("SnapMenu", item.text);
@@ -137,14 +151,16 @@ void show(const Snaps &snaps)
 
 } // namespace
 
-Snaps loadSnaps(SnapOrigin origin)
+Snaps loadSnaps(const QString &path, SnapOrigin origin)
 {
-    return withMenu(std::make_unique<SnapWindow>(nullptr, origin));
+    return withMenu(std::make_unique<SnapWindow>(
+        path, origin == SnapOrigin::File ? SnapWindow::Opening::Opened : SnapWindow::Opening::New));
 }
 
-Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade, const SnapPlacement &placement)
+Snaps openSnap(const QString &path, bool hasShadow, SnapOrigin origin, int cascade,
+               const PicturePlacement &placement)
 {
-    const Snaps snaps = loadSnaps(origin);
+    const Snaps snaps = loadSnaps(path, origin);
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
@@ -160,14 +176,14 @@ Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade, const SnapPlaceme
     return snaps;
 }
 
-Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement)
+Snaps openSnap(const Capture &capture)
 {
-    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(picture));
+    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(capture.picture, capture.path));
     if (!snaps.window)
         return snaps;
-    prepare(snaps.window, hasShadow);
+    prepare(snaps.window, capture.hasShadow);
     if (isWaylandSession())
-        snaps.window->placeWithoutX11Pointer(placement);
+        snaps.window->placeWithoutX11Pointer(capture.placement);
     show(snaps);
     return snaps;
 }
@@ -178,7 +194,10 @@ Snaps reopenSnap(const QString &path, const SnapLook &look)
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, look.shadow);
+    // Turned first: the kept frame is the turned picture's.
+    snaps.window->setOrientation(look.orientation);
     snaps.window->zoomTo(look.frame);
+    snaps.window->setShrunk(look.shrunk);
     snaps.window->setChosenOpacity(look.opacity);
     show(snaps);
     snaps.window->doAfloat(look.afloat, false);

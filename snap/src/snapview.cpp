@@ -11,6 +11,7 @@
 #include <platform/windowstate.h>
 #include <settings/settings.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetricsF>
@@ -272,6 +273,7 @@ void SnapView::mousePressEvent(QMouseEvent *event)
     // Where the window was taken, read from the press itself: the window's own idea of its
     // place can lag behind a move not yet confirmed.
     pressOffset_ = mapTo(window_, event->position().toPoint());
+    pressGlobal_ = event->globalPosition().toPoint();
     pointerChanged(snapopacity::Pointer::Pressed);
 }
 
@@ -308,7 +310,12 @@ void SnapView::mouseReleaseEvent(QMouseEvent *event)
     // Motion can be merged away; the release says where the pointer ended.
     if (pressed_ && !moveHandedOver_ && movesWindow_ && !swayipc::onXWaylandUnderSway())
         window_->move(event->globalPosition().toPoint() - pressOffset_);
+    const bool click = pressed_ && !moveHandedOver_ &&
+                       (event->globalPosition().toPoint() - pressGlobal_).manhattanLength() <
+                           QApplication::startDragDistance();
     released();
+    if (click)
+        Q_EMIT clicked();
 }
 
 void SnapView::released()

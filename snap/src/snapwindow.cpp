@@ -49,6 +49,8 @@ namespace {
 
 // What one zoom command adds to or takes from the frame's size.
 constexpr double zoom_ratio = 0.1;
+// A folded snap's longer side, in device pixels.
+constexpr double kTileSide = 96;
 // Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
 constexpr int kLeastOpacityTenths = 1;
 
@@ -178,11 +180,6 @@ int windowLevelForKey(WindowLevelKey key)
     return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
-SnapWindow::SnapWindow(QWidget *parent, SnapOrigin origin)
-    : SnapWindow(Settings::capturePath(),
-                 origin == SnapOrigin::File ? Opening::Opened : Opening::New, parent)
-{}
-
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
@@ -217,8 +214,8 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     adopt(std::move(picture.image), picture.png, opening, ratio, pointer, screen);
 }
 
-SnapWindow::SnapWindow(const QImage &picture, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(Settings::capturePath())
+SnapWindow::SnapWindow(const QImage &picture, const QString &path, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
     if (picture.isNull()) {
         logCannotOpen(capStr_, QStringLiteral("no picture"));
@@ -264,10 +261,11 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     view_->setImageSize(originalSize_);
     // Ctrl+drag on the picture, or any drag from the handle, takes it into another program.
     auto *drag = new SnapDrag(thumbImage_, capStr_, fileIsPng, originalImage_, this);
-    drag->setPictureSource([this] { return SnapDrag::Picture{outputPicture(), markedUpImage()}; });
+    drag->setPictureSource([this] { return SnapDrag::Picture{outputPicture(), this->picture()}; });
     drag->watch(view_, SnapDrag::Start::WithCtrl);
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
+    connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
     setPictureGeometry(placedFrame(originalSize_, pointer, screen));
 
     const bool opened = opening == Opening::Opened;
@@ -281,6 +279,94 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     }
     isEscape_ = Settings::intValue(Settings::Key::IsEscape) != 0;
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
+}
+
+QImage SnapWindow::picture() const
+{
+    return orientation_.apply(markedUpImage());
+}
+
+void SnapWindow::setOrientation(Orientation orientation)
+{
+    if (!view_ || orientation == orientation_ || shrunk_)
+        return;
+    const bool sideways = orientation.isSideways() != orientation_.isSideways();
+    orientation_ = orientation;
+    showCovered(markup_ ? markup_->covered() : originalImage_);
+    if (markup_)
+        markup_->setTurn(orientation_.transform(QSizeF(originalImage_.size())));
+
+    QRectF turnedFrame = frame();
+    if (sideways) {
+        const QPointF centre = turnedFrame.center();
+        turnedFrame.setSize(turnedFrame.size().transposed());
+        turnedFrame.moveCenter(centre);
+    }
+    // About its centre, then as little as it takes onto the screen it was on.
+    const QRectF primary = geometry::primaryScreenGeometry();
+    QRectF wanted = geometry::rectToQt(turnedFrame, primary);
+    const QScreen *screen = QGuiApplication::screenAt(wanted.center().toPoint());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        wanted = snapgeometry::keptWithin(wanted, QRectF(screen->availableGeometry()));
+    zoomTo(geometry::rectFromQt(wanted, primary));
+    update();
+    Q_EMIT lookChanged();
+}
+
+void SnapWindow::showCovered(const QImage &covered)
+{
+    // What the view shows, turned; the shapes on it turn with the canvas.
+    QRect part;
+    const QImage turned = orientation_.apply(covered);
+    const QImage shown = compositing_ ? turned : shownWithoutCompositor(turned, &part);
+    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
+    view_->setImage(paintableImage(shown));
+    view_->update();
+}
+
+void SnapWindow::doTurn(Orientation::Step step)
+{
+    setOrientation(orientation_.then(step));
+}
+
+void SnapWindow::setShrunk(bool shrunk)
+{
+    if (!view_ || shrunk == shrunk_)
+        return;
+    const QRectF primary = geometry::primaryScreenGeometry();
+    const QRectF now = geometry::rectToQt(frame(), primary);
+    if (shrunk) {
+        const QScreen *screen = QGuiApplication::screenAt(now.center().toPoint());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        unfolded_ = now;
+        tile_ = snapgeometry::shrunk(now, kTileSide / devicePixelRatioF(),
+                                     screen ? QRectF(screen->geometry()) : now);
+        shrunk_ = true;
+        zoomTo(geometry::rectFromQt(tile_, primary));
+    } else {
+        const QRectF unfolded = unfoldedFrame();
+        shrunk_ = false;
+        zoomTo(unfolded);
+    }
+    Q_EMIT lookChanged();
+}
+
+QRectF SnapWindow::unfoldedFrame() const
+{
+    if (!shrunk_)
+        return frame();
+    // A tile moved unfolds moved as much.
+    const QRectF primary = geometry::primaryScreenGeometry();
+    const QRectF now = geometry::rectToQt(frame(), primary);
+    return geometry::rectFromQt(unfolded_.translated(now.topLeft() - tile_.topLeft()), primary);
+}
+
+void SnapWindow::doShrink()
+{
+    setShrunk(!shrunk_);
 }
 
 QString SnapWindow::shownName() const
@@ -463,7 +549,7 @@ void SnapWindow::setMenu(QMenu *menu)
         view_->setMenu(menu);
 }
 
-void SnapWindow::placeWithoutX11Pointer(const SnapPlacement &placement)
+void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 {
     if (!view_)
         return;
@@ -556,7 +642,8 @@ void SnapWindow::showPictureOnExpose()
     // first paint adds the message: the X server puts it there from the capture tool's memory
     // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K),
     // and the capture's overlay may go once the window is mapped under it.
-    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle())
+    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle() ||
+        !orientation_.isIdentity())
         return;
     const int memfd = picturehandoff::memfdOf(originalImage_);
     const QImage::Format format = originalImage_.format();
@@ -633,14 +720,16 @@ void SnapWindow::hideMessage()
 
 std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
 {
-    if (!markup_ || !markup_->isMarkedUp())
+    const bool markedUp = markup_ && markup_->isMarkedUp();
+    if (!markedUp && orientation_.isIdentity())
         return thumbImage_;
-    // Made once for each state of the markup, when something asks for it.
-    const QImage marked = markup_->rendered();
-    if (!markedUpPicture_ || markedUpKey_ != marked.cacheKey()) {
+    // Made once for each state of the markup and turn, when something asks for it.
+    const QImage marked = markedUp ? markup_->rendered() : originalImage_;
+    if (!markedUpPicture_ || markedUpKey_ != marked.cacheKey() || markedUpTurn_ != orientation_) {
         markedUpPicture_ = std::make_shared<ClipboardPicture>(
-            marked, QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
+            orientation_.apply(marked), QByteArray(), ClipboardPicture::TiffEncoding::WhenAsked);
         markedUpKey_ = marked.cacheKey();
+        markedUpTurn_ = orientation_;
     }
     return markedUpPicture_;
 }
@@ -654,12 +743,8 @@ SnapMarkup *SnapWindow::markup()
 {
     if (!markup_ && view_) {
         markup_ = new SnapMarkup(this, view_, originalImage_, shownPart_);
-        connect(markup_, &SnapMarkup::coveredChanged, this, [this](const QImage &covered) {
-            QRect part;
-            view_->setImage(
-                paintableImage(compositing_ ? covered : shownWithoutCompositor(covered, &part)));
-            view_->update();
-        });
+        markup_->setTurn(orientation_.transform(QSizeF(originalImage_.size())));
+        connect(markup_, &SnapMarkup::coveredChanged, this, &SnapWindow::showCovered);
         connect(markup_, &SnapMarkup::shapesChanged, this, &SnapWindow::lookChanged);
     }
     return markup_;
@@ -720,8 +805,8 @@ void SnapWindow::doCopyText()
     }
     if (!textCopy_)
         textCopy_ = new TextCopy(this);
-    // The pixels as loaded, whatever the zoom shows.
-    textCopy_->start(markedUpImage());
+    // The pixels as loaded, marked up and turned, whatever the zoom shows.
+    textCopy_->start(picture());
 }
 
 void SnapWindow::doCut()
@@ -761,8 +846,7 @@ void SnapWindow::onSelectSaveAs()
     const QString path = dialog.selectedFiles().constFirst();
     lastSaveDirectory = QFileInfo(path).absolutePath();
     QString error;
-    if (!saveImage(markedUpImage(), path, fileTypeForFile(QFileInfo(path).fileName()), {},
-                   &error)) {
+    if (!saveImage(picture(), path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
         showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;
@@ -797,6 +881,8 @@ void SnapWindow::doShadow(bool target, bool showMessage)
 
 void SnapWindow::doOrigin()
 {
+    if (shrunk_)
+        return;
     const QRectF current = frame();
     view_->setImageSize(originalSize_);
     view_->setCloseButtonPos(snapgeometry::closeButtonPosition(originalSize_.height()));
@@ -813,12 +899,16 @@ void SnapWindow::zoomTo(const QRectF &frame)
 
 void SnapWindow::doLarge()
 {
+    if (shrunk_)
+        return;
     showMessage(tr("Zoom in"));
     zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::In));
 }
 
 void SnapWindow::doSmall()
 {
+    if (shrunk_)
+        return;
     showMessage(tr("Zoom out"));
     zoomTo(snapgeometry::zoomed(frame(), zoom_ratio, snapgeometry::Zoom::Out));
 }
@@ -859,6 +949,8 @@ bool SnapWindow::event(QEvent *event)
 
 void SnapWindow::zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps)
 {
+    if (shrunk_)
+        return;
     showMessage(zoom == snapgeometry::Zoom::In ? tr("Zoom in") : tr("Zoom out"));
     QRectF zoomed = frame();
     for (int i = 0; i < steps; ++i)
@@ -873,6 +965,12 @@ void SnapWindow::stepOpacity(int steps)
         std::clamp(int(std::lround(view_->opaq() * 10)) + steps, kLeastOpacityTenths, 10);
     setChosenOpacity(tenths / 10.0);
     showMessage(tr("Opacity %1 %").arg(tenths * 10));
+}
+
+void SnapWindow::doOpacity(int percent)
+{
+    setChosenOpacity(percent / 100.0);
+    showMessage(tr("Opacity %1 %").arg(percent));
 }
 
 void SnapWindow::keyPressEvent(QKeyEvent *event)
@@ -914,11 +1012,25 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doShadow(!isWindowShadow(), true);
     case Command::Origin:
         return doOrigin();
+    case Command::RotateClockwise:
+        return doTurn(Orientation::Step::Clockwise);
+    case Command::RotateCounterClockwise:
+        return doTurn(Orientation::Step::CounterClockwise);
+    case Command::FlipHorizontal:
+        return doTurn(Orientation::Step::FlipHorizontal);
+    case Command::FlipVertical:
+        return doTurn(Orientation::Step::FlipVertical);
+    case Command::Shrink:
+        return doShrink();
     case Command::MarkUp:
         return doMarkUp();
     case Command::None:
         break;
     }
+    // In markup mode the digits are its palette's.
+    if (const int percent = snapkeys::opacityForKey(event->key(), event->modifiers());
+        percent && !isMarkingUp())
+        return doOpacity(percent);
     QWidget::keyPressEvent(event);
 }
 
@@ -1015,4 +1127,29 @@ void SnapWindow::execOpaq50()
 void SnapWindow::execOpaq30()
 {
     setChosenOpacity(0.3);
+}
+
+void SnapWindow::execRotateClockwise()
+{
+    doTurn(Orientation::Step::Clockwise);
+}
+
+void SnapWindow::execRotateCounterClockwise()
+{
+    doTurn(Orientation::Step::CounterClockwise);
+}
+
+void SnapWindow::execFlipHorizontal()
+{
+    doTurn(Orientation::Step::FlipHorizontal);
+}
+
+void SnapWindow::execFlipVertical()
+{
+    doTurn(Orientation::Step::FlipVertical);
+}
+
+void SnapWindow::execShrink()
+{
+    doShrink();
 }

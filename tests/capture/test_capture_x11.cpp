@@ -32,6 +32,7 @@ private Q_SLOTS:
 
     void hotKeyDragGivesSnapOnClipboard()
     {
+        const QString before = capturePathSetting();
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog("keyboard grabbed"));
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
                  desktop_.copy(100, 100, 200, 150).convertToFormat(QImage::Format_RGB32));
 
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(before);
         QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
         QCOMPARE(magickDecode(path).size(), QSize(200, 150));
     }

@@ -226,6 +226,7 @@ private Q_SLOTS:
 
     void captureGivesSnapOfTheScreen()
     {
+        const QString before = capturePathSetting();
         const QStringList homeBefore = homeContents();
         const int painted = app_->countLog(QStringLiteral("overlay painted"));
         QElapsedTimer clock;
@@ -253,7 +254,7 @@ private Q_SLOTS:
         qInfo("the drag's end to the snap: %lld ms", clock.elapsed());
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
-        const QString written = difference(rgb(magickDecode(capturePathSetting())), expected);
+        const QString written = difference(rgb(magickDecode(capturePathAfter(before))), expected);
         QVERIFY2(written.isEmpty(), qPrintable(written));
         QImage pasted;
         QVERIFY(waitUntil([&] {

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTransform>
 
 #include <algorithm>
 #include <memory>
@@ -286,12 +287,14 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered")));
         QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        const QString earlier = capturePathSetting();
         const quint64 moved = capture(*app, {100, 100}, {300, 250});
         QVERIFY(moved);
-        const QString movedName = QFileInfo(capturePathSetting()).fileName();
+        const QString movedPath = capturePathAfter(earlier);
+        const QString movedName = QFileInfo(movedPath).fileName();
         const quint64 zoomed = capture(*app, {500, 400}, {620, 490});
         QVERIFY(zoomed);
-        const QString zoomedName = QFileInfo(capturePathSetting()).fileName();
+        const QString zoomedName = QFileInfo(capturePathAfter(movedPath)).fileName();
 
         // Three steps right and two down, ten points each, as fast as keys repeat.
         QVERIFY(activate(moved));
@@ -389,6 +392,72 @@ private Q_SLOTS:
         QVERIFY(chooseEntry(1));
         QVERIFY(app->waitForLog(QStringLiteral("2. (200x150),%1").arg(movedName)));
         QVERIFY(waitUntil([] { return snapWindows().size() == 3; }));
+    }
+
+    void turnedSnapComesBackTurned()
+    {
+        const QString path = QDir::tempPath() + QStringLiteral("/turned.png");
+        const QImage picture = testPicture(120, 70).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(writePng(picture, path));
+        pointerTo(800, 600);
+        auto app =
+            std::make_unique<Program>(builtProgram(QStringLiteral("floatcap")), QStringList{path});
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        const quint64 id = snapWindows().first();
+        QVERIFY(activate(id));
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+r"), QStringLiteral("ctrl+shift+h")});
+        QVERIFY2(waitUntil([&] {
+                     const QList<QJsonObject> looks = keptLines(QStringLiteral("snap"));
+                     return windowGeometry(id).size() == QSize(70, 120) && looks.size() == 1 &&
+                            // A quarter turn, then a mirror: the mirror, then three turns.
+                            looks[0].value(QStringLiteral("turns")).toInt() == 3 &&
+                            looks[0].value(QStringLiteral("mirrored")).toBool() &&
+                            shownAndKept({windowGeometry(id)});
+                 }),
+                 "the state file lags");
+        const QRect frame = windowGeometry(id);
+
+        QVERIFY(killFloatcap(app));
+        pointerTo(1900, 1000);
+        app = startFloatcap();
+        QVERIFY2(waitUntil([&] { return snapFrames() == QList<QRect>{frame}; }),
+                 qPrintable(app->log()));
+        const QImage expected = picture.transformed(QTransform().rotate(90)).mirrored(true, false);
+        QVERIFY(waitUntil([&] {
+            return grabRoot().copy(frame).convertToFormat(QImage::Format_RGB32) == expected;
+        }));
+    }
+
+    void shrunkSnapComesBackAsATileAndUnfolds()
+    {
+        const QString path = QDir::tempPath() + QStringLiteral("/tile.png");
+        QVERIFY(writePng(testPicture(200, 100), path));
+        pointerTo(800, 500);
+        auto app =
+            std::make_unique<Program>(builtProgram(QStringLiteral("floatcap")), QStringList{path});
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        const quint64 id = snapWindows().first();
+        const QRect unfolded = windowGeometry(id);
+        QVERIFY(activate(id));
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+t")});
+        const QRect tile(unfolded.topLeft(), QSize(96, 48));
+        // The file keeps the frame it unfolds to.
+        QVERIFY2(waitUntil([&] {
+                     const QList<QJsonObject> looks = keptLines(QStringLiteral("snap"));
+                     return windowGeometry(id) == tile && looks.size() == 1 &&
+                            looks[0].value(QStringLiteral("shrunk")).toBool() &&
+                            near(keptFrames(), {unfolded});
+                 }),
+                 "the state file lags");
+
+        QVERIFY(killFloatcap(app));
+        pointerTo(1900, 1000);
+        app = startFloatcap();
+        QVERIFY2(waitUntil([&] { return snapFrames() == QList<QRect>{tile}; }),
+                 qPrintable(app->log()));
+        pointerTo(tile.center().x(), tile.center().y());
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY(waitUntil([&] { return snapFrames() == QList<QRect>{unfolded}; }));
     }
 
     void brokenStateFilesStartFine_data()

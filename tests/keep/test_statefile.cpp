@@ -13,11 +13,12 @@ private Q_SLOTS:
     void writtenStateReadsBackTheSame()
     {
         State state;
-        state.snaps = {{QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
-                        SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true},
-                        QStringLiteral("2026-12-24 21.14.03.png")},
-                       {QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
-                        SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}, QString()}};
+        state.snaps = {
+            {QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
+             SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true, {3, true}, true},
+             QStringLiteral("2026-12-24 21.14.03.png")},
+            {QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
+             SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}, QString()}};
         state.history = {{QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
                           QStringLiteral("2026-12-24 21.14.03 ü & co.jpeg")}};
         QStringList skipped;
@@ -30,11 +31,50 @@ private Q_SLOTS:
             QCOMPARE(read.snaps[i].look.opacity, state.snaps[i].look.opacity);
             QCOMPARE(read.snaps[i].look.afloat, state.snaps[i].look.afloat);
             QCOMPARE(read.snaps[i].look.shadow, state.snaps[i].look.shadow);
+            QVERIFY(read.snaps[i].look.orientation == state.snaps[i].look.orientation);
+            QCOMPARE(read.snaps[i].look.shrunk, state.snaps[i].look.shrunk);
             QCOMPARE(read.snaps[i].name, state.snaps[i].name);
         }
         QCOMPARE(read.history.size(), 1);
         QCOMPARE(read.history[0].captureName, state.history[0].captureName);
         QCOMPARE(read.history[0].picture, state.history[0].picture);
+    }
+
+    void olderAndDamagedTurns_data()
+    {
+        QTest::addColumn<QString>("fields"); // after the frame
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("an older state without them") << "" << true << 0 << false;
+        QTest::newRow("turned and mirrored")
+            << R"(,"turns":1,"mirrored":true)" << true << 1 << true;
+        QTest::newRow("turns beyond 3") << R"(,"turns":4)" << false << 0 << false;
+        QTest::newRow("half a turn's fraction") << R"(,"turns":1.5)" << false << 0 << false;
+        QTest::newRow("mirrored as text") << R"(,"mirrored":"yes")" << false << 0 << false;
+        QTest::newRow("shrunk as a number") << R"(,"shrunk":1)" << false << 0 << false;
+    }
+    void olderAndDamagedTurns()
+    {
+        QFETCH(QString, fields);
+        QFETCH(bool, read);
+        QFETCH(int, turns);
+        QFETCH(bool, mirrored);
+        const QByteArray bytes =
+            QStringLiteral("{\"floatcap_state\":1}\n{\"snap\":{\"picture\":"
+                           "\"0123456789abcdef0123456789abcdef01234567.png\",\"frame\":{\"x\":1,"
+                           "\"y\":2,\"width\":30,\"height\":40},\"opacity\":1,\"afloat\":true,"
+                           "\"shadow\":false%1}}\n")
+                .arg(fields)
+                .toUtf8();
+        QStringList skipped;
+        const State state = decode(bytes, &skipped);
+        QCOMPARE(state.snaps.size(), read ? 1 : 0);
+        QCOMPARE(skipped.size(), read ? 0 : 1);
+        if (read) {
+            QCOMPARE(state.snaps[0].look.orientation.quarterTurns, turns);
+            QCOMPARE(state.snaps[0].look.orientation.mirrored, mirrored);
+        }
     }
 
     void pictureNames_data()

@@ -225,6 +225,42 @@ private Q_SLOTS:
         // The file the snap was opened from is as it was.
         QCOMPARE(count(magickDecode(whitePath_), mark, kind), 0);
     }
+
+    // A box drawn on the picture turns with the snap: on the screen, the clipboard and a file.
+    void shapesTurnWithTheSnap()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(20, 20), origin + QPoint(120, 80)));
+        QVERIFY(key(QStringLiteral("ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup off")));
+        QVERIFY(key(QStringLiteral("ctrl+r")));
+        // Turned clockwise, (x, y) of the 400 x 300 picture shows at (299 - y, x): the box's top
+        // edge, 20 down from 20 to 120 across, stands at 279 across, from 20 to 120 down.
+        const QRect centre = o.geometry;
+        QRect turned;
+        QVERIFY(waitUntil([&] {
+            turned = windowGeometry(o.id);
+            return turned.size() == kPicture.transposed();
+        }));
+        QCOMPARE(turned.center(), centre.center());
+        const QRect edge(277, 50, 5, 40), unturned(50, 18, 40, 5);
+        QVERIFY(pointerTo(10, 10));
+        QVERIFY(waitUntil([&] {
+            const QImage shown = grabRoot().copy(turned);
+            return count(shown, edge, reddish) > 0 && count(shown, unturned, reddish) == 0;
+        }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(copied.size(), kPicture.transposed());
+        QVERIFY(count(copied, edge, reddish) > 0);
+        QCOMPARE(count(copied, unturned, reddish), 0);
+        const QImage saved = savedPicture(o, QStringLiteral("turned.png"));
+        QCOMPARE(saved.size(), kPicture.transposed());
+        QVERIFY(count(saved, edge, reddish) > 0);
+        QCOMPARE(count(saved, unturned, reddish), 0);
+    }
 };
 
 QTEST_MAIN(TestMarkupX11)

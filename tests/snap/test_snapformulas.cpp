@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <snap/messageclock.h>
+#include <snap/orientation.h>
 #include <snap/snapgeometry.h>
 #include <snap/snapkeys.h>
 #include <snap/snapopacity.h>
@@ -333,6 +334,19 @@ private Q_SLOTS:
         QTest::newRow("arrow with any modifier")
             << int(Qt::Key_Left) << (ctrl | alt) << "" << false << int(Command::MoveLeft);
         QTest::newRow("up") << int(Qt::Key_Up) << 0 << "" << false << int(Command::MoveUp);
+        QTest::newRow("ctrl+r turns clockwise")
+            << int(Qt::Key_R) << ctrl << "\x12" << true << int(Command::RotateClockwise);
+        QTest::newRow("ctrl+shift+r turns counter-clockwise")
+            << int(Qt::Key_R) << (ctrl | shift) << "\x12" << true
+            << int(Command::RotateCounterClockwise);
+        QTest::newRow("ctrl+shift+h flips left to right")
+            << int(Qt::Key_H) << (ctrl | shift) << "\x08" << true << int(Command::FlipHorizontal);
+        QTest::newRow("ctrl+shift+v flips top to bottom")
+            << int(Qt::Key_V) << (ctrl | shift) << "\x16" << true << int(Command::FlipVertical);
+        QTest::newRow("ctrl+t shrinks")
+            << int(Qt::Key_T) << ctrl << "\x14" << true << int(Command::Shrink);
+        QTest::newRow("ctrl+h alone is no flip")
+            << int(Qt::Key_H) << ctrl << "\x08" << true << int(Command::None);
     }
     void keys()
     {
@@ -344,6 +358,112 @@ private Q_SLOTS:
         QCOMPARE(
             int(snapkeys::commandForKey(key, Qt::KeyboardModifiers(modifiers), text, isEscape)),
             command);
+    }
+
+    void shrunk_data()
+    {
+        // Qt's coordinates, y down; the screen is 1920 x 1080.
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<double>("side");
+        QTest::addColumn<QRectF>("tile");
+        QTest::newRow("upper left: top-left corner")
+            << QRectF(100, 100, 200, 100) << 96.0 << QRectF(100, 100, 96, 48);
+        QTest::newRow("lower right: bottom-right corner")
+            << QRectF(1500, 900, 400, 100) << 96.0 << QRectF(1804, 976, 96, 24);
+        QTest::newRow("tall, upper right")
+            << QRectF(1500, 10, 100, 300) << 96.0 << QRectF(1568, 10, 32, 96);
+        QTest::newRow("half the side at a scale of 2")
+            << QRectF(100, 100, 200, 100) << 48.0 << QRectF(100, 100, 48, 24);
+        QTest::newRow("smaller than a tile stays")
+            << QRectF(10, 10, 40, 20) << 96.0 << QRectF(10, 10, 40, 20);
+        QTest::newRow("a sliver keeps a pixel")
+            << QRectF(10, 10, 1000, 2) << 96.0 << QRectF(10, 10, 96, 1);
+    }
+    void shrunk()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(double, side);
+        QFETCH(QRectF, tile);
+        QCOMPARE(snapgeometry::shrunk(frame, side, QRectF(0, 0, 1920, 1080)), tile);
+    }
+
+    void opacityDigits_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("percent");
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("1 is 10 %") << int(Qt::Key_1) << 0 << 10;
+        QTest::newRow("5 is 50 %") << int(Qt::Key_5) << 0 << 50;
+        QTest::newRow("9 is 90 %") << int(Qt::Key_9) << 0 << 90;
+        QTest::newRow("0 is 100 %") << int(Qt::Key_0) << 0 << 100;
+        QTest::newRow("keypad 3") << int(Qt::Key_3) << int(Qt::KeypadModifier) << 30;
+        QTest::newRow("shift+7, a layout's digit") << int(Qt::Key_7) << shift << 70;
+        QTest::newRow("ctrl+0 is original size, no opacity") << int(Qt::Key_0) << ctrl << 0;
+        QTest::newRow("alt+4") << int(Qt::Key_4) << int(Qt::AltModifier) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0;
+    }
+    void opacityDigits()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, percent);
+        QCOMPARE(snapkeys::opacityForKey(key, Qt::KeyboardModifiers(modifiers)), percent);
+    }
+
+    // A step on the orientation gives what the same step does to the picture as it shows.
+    void orientationSteps_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("step");
+        using Step = Orientation::Step;
+        for (int turns = 0; turns < 4; ++turns)
+            for (bool mirrored : {false, true})
+                for (const auto &[step, name] : {std::pair{Step::Clockwise, "clockwise"},
+                                                 {Step::CounterClockwise, "counter-clockwise"},
+                                                 {Step::FlipHorizontal, "flip left to right"},
+                                                 {Step::FlipVertical, "flip top to bottom"}})
+                    QTest::addRow("%d turns%s, then %s", turns, mirrored ? " mirrored" : "", name)
+                        << turns << mirrored << int(step);
+    }
+    void orientationSteps()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, mirrored);
+        QFETCH(int, step);
+        // Of distinct pixels, wider than high.
+        QImage picture(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                picture.setPixel(x, y, qRgb(x * 40, y * 80, 7));
+        const Orientation before{turns, mirrored};
+        const QImage shown = before.apply(picture);
+        QImage expected;
+        switch (Orientation::Step(step)) {
+        case Orientation::Step::Clockwise:
+            expected = shown.transformed(QTransform().rotate(90));
+            break;
+        case Orientation::Step::CounterClockwise:
+            expected = shown.transformed(QTransform().rotate(-90));
+            break;
+        case Orientation::Step::FlipHorizontal:
+            expected = shown.mirrored(true, false);
+            break;
+        case Orientation::Step::FlipVertical:
+            expected = shown.mirrored(false, true);
+            break;
+        }
+        const Orientation after = before.then(Orientation::Step(step));
+        QCOMPARE(after.apply(picture), expected);
+        QCOMPARE(after.turned(picture.size()), expected.size());
+        // The transform takes each pixel's centre to where apply() put the pixel.
+        const QTransform map = after.transform(QSizeF(picture.size()));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const QPointF centre = map.map(QPointF(x + 0.5, y + 0.5));
+                QCOMPARE(expected.pixel(int(centre.x()), int(centre.y())), picture.pixel(x, y));
+            }
     }
 };
 

@@ -40,6 +40,10 @@ QRectF zoomedAbout(const QRectF &frame, double ratio, Zoom zoom, QPointF anchor)
 // Back to the picture's own size, the bottom-left corner kept.
 QRectF originalSize(const QRectF &frame, QSizeF original);
 
+// A snap folded into a tile `side` long on its longer side (never larger than it was), in Qt's
+// coordinates (y down): the corner nearest the corner of `screen` it lies toward stays.
+QRectF shrunk(const QRectF &frame, double side, const QRectF &screen);
+
 // Arrow keys: 1 point, 10 with Shift; up is toward the top of the screen.
 enum class Direction { Left, Right, Down, Up };
 QPointF moved(QPointF origin, Direction direction, bool shift);

@@ -23,6 +23,11 @@ enum class Command {
     ZoomOut,
     Shadow,
     Origin,
+    RotateClockwise,
+    RotateCounterClockwise,
+    FlipHorizontal,
+    FlipVertical,
+    Shrink,
     MarkUp,
 };
 
@@ -31,5 +36,10 @@ enum class Command {
 QString charactersIgnoringModifiers(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool isEscape);
+
+// The opacity in percent a digit key sets, 1 to 9 for 10 to 90 and 0 for 100, from the row
+// or the keypad, with Shift (which some layouts need for digits) but no other modifier; 0 for
+// any other key.
+int opacityForKey(int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace snapkeys

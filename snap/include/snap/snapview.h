@@ -61,6 +61,8 @@ public:
     void followHover();
 
 Q_SIGNALS:
+    // A press and release of the primary button that moved the pointer less than a drag.
+    void clicked();
     void shadowAsked(bool shadow);
     void windowOpacityAsked(double opacity);
 
@@ -106,6 +108,7 @@ private:
     QPointF closeButtonPos_;
     // The pointer's place in the window when the press began.
     QPoint pressOffset_;
+    QPoint pressGlobal_;
     bool movesWindow_ = false;
     bool pressed_ = false;
     bool moveHandedOver_ = false;

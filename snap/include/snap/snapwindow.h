@@ -2,6 +2,7 @@
 #pragma once
 
 #include "snap/markupshape.h"
+#include "snap/orientation.h"
 #include "snap/snapgeometry.h"
 #include "snap/snaporigin.h"
 #include "snap/wheelsteps.h"
@@ -16,7 +17,7 @@
 
 class SharedPicture;
 
-struct SnapPlacement;
+struct PicturePlacement;
 
 class ClipboardPicture;
 class QMenu;
@@ -49,13 +50,11 @@ public:
     // which says whether it was captured or opened from a file; a reopened one does neither.
     enum class Opening { New, Opened, Reopened };
 
-    // Loads the picture that capture_path names, places itself at the pointer, copies the
-    // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
-    explicit SnapWindow(QWidget *parent = nullptr, SnapOrigin origin = SnapOrigin::Capture);
-    // The same for the picture at `path`, opened as `opening` says.
+    // Loads the picture at `path` and places itself at the pointer; a new or opened one copies
+    // the picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
     SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
-    // A new snap of a capture's picture already in memory, capture_path naming its file.
-    explicit SnapWindow(const QImage &picture, QWidget *parent = nullptr);
+    // A new snap of a capture's picture already in memory, `path` naming its file.
+    SnapWindow(const QImage &picture, const QString &path, QWidget *parent = nullptr);
     ~SnapWindow() override;
 
     // False when the picture did not decode: such a window must not be shown.
@@ -95,8 +94,18 @@ public:
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
     bool isFloatingPanel() const { return isFloatingPanel_; }
-    // The picture as loaded; zooming never changes it.
+    // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
+    // The picture as everything that leaves the snap carries it: marked up and turned.
+    QImage picture() const;
+    Orientation orientation() const { return orientation_; }
+    // Turns the picture so, about the snap's centre, which stays on screen.
+    void setOrientation(Orientation orientation);
+    // Folded into a small tile; its zoom and turn wait until it unfolds.
+    bool isShrunk() const { return shrunk_; }
+    void setShrunk(bool shrunk);
+    // The frame as it is, or, for a tile, as it unfolds.
+    QRectF unfoldedFrame() const;
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -113,6 +122,10 @@ public:
     void doOrigin();
     void doLarge();
     void doSmall();
+    // The opacity of a digit key or a menu item, in percent.
+    void doOpacity(int percent);
+    void doTurn(Orientation::Step step);
+    void doShrink();
     void showMessage(const QString &text);
     void hideMessage();
     // Markup mode on or off; the picture as taken again, as a step that can be undone.
@@ -158,10 +171,15 @@ public Q_SLOTS:
     void execOpaq80();
     void execOpaq50();
     void execOpaq30();
+    void execRotateClockwise();
+    void execRotateCounterClockwise();
+    void execFlipHorizontal();
+    void execFlipVertical();
+    void execShrink();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
-    // SnapPlacement.
-    void placeWithoutX11Pointer(const SnapPlacement &placement);
+    // PicturePlacement.
+    void placeWithoutX11Pointer(const PicturePlacement &placement);
 
 protected:
     bool event(QEvent *event) override;
@@ -188,6 +206,8 @@ private:
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
     void stepOpacity(int steps);
     void updateInputShape();
+    // Shows the picture with its mosaics, turned.
+    void showCovered(const QImage &covered);
 
     bool loaded_ = false;
     bool shapedWhenMapped_ = false;
@@ -208,6 +228,11 @@ private:
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
     std::shared_ptr<ClipboardPicture> thumbImage_;
+    Orientation orientation_;
+    bool shrunk_ = false;
+    // In Qt's coordinates: the frame before it folded, and the tile it folded into.
+    QRectF unfolded_;
+    QRectF tile_;
     QString capStr_;
     QString capName_;
     QString refusal_;
@@ -218,6 +243,7 @@ private:
     QRect shownPart_;
     std::shared_ptr<ClipboardPicture> markedUpPicture_;
     qint64 markedUpKey_ = 0;
+    Orientation markedUpTurn_;
     WheelSteps wheelSteps_;
     double pinch_ = 0;
 };

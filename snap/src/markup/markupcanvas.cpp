@@ -96,19 +96,25 @@ bool Canvas::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void Canvas::setTurn(const QTransform &turn)
+{
+    turn_ = turn;
+    update();
+}
+
 QTransform Canvas::pictureToView() const
 {
-    QTransform transform;
     if (part_.isEmpty())
-        return transform;
-    transform.scale(width() / qreal(part_.width()), height() / qreal(part_.height()));
-    transform.translate(-part_.x(), -part_.y());
-    return transform;
+        return turn_;
+    // The part shown, turned as the picture is, fills the view.
+    const QRectF part = turn_.mapRect(QRectF(part_));
+    return turn_ * QTransform::fromTranslate(-part.x(), -part.y()) *
+           QTransform::fromScale(width() / part.width(), height() / part.height());
 }
 
 qreal Canvas::viewScale() const
 {
-    return part_.isEmpty() ? 1.0 : width() / qreal(part_.width());
+    return part_.isEmpty() ? 1.0 : width() / turn_.mapRect(QRectF(part_)).width();
 }
 
 QPointF Canvas::toPicture(QPointF point) const

@@ -24,6 +24,8 @@ public:
     // `part`: the picture's pixels the view shows, mapped onto the whole view.
     Canvas(Document *document, QRect part, QWidget *view);
 
+    // The snap's turn of its picture, from picture pixels to turned ones.
+    void setTurn(const QTransform &turn);
     void setActive(bool active);
     bool isActive() const { return active_; }
     void setTool(Tool tool);
@@ -56,6 +58,7 @@ private:
 
     Document *document_;
     QRect part_;
+    QTransform turn_;
     bool active_ = false;
     Tool tool_ = Tool::Pen;
     QColor colour_ = Qt::red;

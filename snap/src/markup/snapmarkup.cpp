@@ -71,6 +71,11 @@ SnapMarkup::SnapMarkup(QWidget *snap, QWidget *view, const QImage &picture, QRec
     snap_->installEventFilter(this);
 }
 
+void SnapMarkup::setTurn(const QTransform &turn)
+{
+    canvas_->setTurn(turn);
+}
+
 SnapMarkup::~SnapMarkup() = default;
 
 void SnapMarkup::setOn(bool on)

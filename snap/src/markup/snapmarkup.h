@@ -28,6 +28,9 @@ public:
     SnapMarkup(QWidget *snap, QWidget *view, const QImage &picture, QRect part);
     ~SnapMarkup() override;
 
+    // How the snap turns its picture: the shapes turn with it (picture pixels to turned ones).
+    void setTurn(const QTransform &turn);
+
     bool isOn() const { return on_; }
     void setOn(bool on);
     // A key in markup mode; false when it is none of markup's.
