@@ -178,6 +178,8 @@ private:
             if (xcb_get_property_value_length(piece.get()) == 0) {
                 xcb_delete_property(c_, window_, property_);
                 xcb_flush(c_);
+                qCDebug(lcPlatform)
+                    << "clipboard: taken incrementally," << answer.bytes.size() << "bytes";
                 return answer;
             }
             if (answer.type.isEmpty())

@@ -137,6 +137,14 @@ private Q_SLOTS:
                                   << 1 << QRgb(0xffff0000);
         QTest::newRow("JPEG data") << "image/jpeg" << encoded(picture(320, 180, 0xff0000ff), "JPEG")
                                    << 1 << QRgb(0xff0000ff);
+        // Larger than one X request: the owner hands it over piece by piece (INCR).
+        QImage noise = picture(1600, 1600, 0xffffff00);
+        quint32 seed = 1;
+        for (int y = 10; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, 0xff000000 | (seed = seed * 1664525u + 1013904223u) >> 8);
+        QTest::newRow("PNG data larger than one request")
+            << "image/png" << encoded(noise, "PNG") << 1 << QRgb(0xffffff00);
         const QString a = dir_.filePath(QStringLiteral("a.png"));
         const QString b = dir_.filePath(QStringLiteral("b.png"));
         writePng(picture(200, 120, 0xff00ff00), a);
