@@ -459,6 +459,10 @@ an X11 session.
         <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 ليس مجلدًا خاصًا بك، لذا يتركه Floatcap كما هو ويستخدم بدلًا منه مجلدًا في المجلد المؤقت.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>تتعذّر قراءة الحافظة.</translation>
     </message>
@@ -714,10 +718,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>الصور (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>التُقطت ونُسخت</translation>
     </message>
@@ -810,6 +810,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>فُتحت</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
 </context>
 <context>

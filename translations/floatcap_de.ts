@@ -461,6 +461,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Das Bild in der Zwischenablage ist zu groß, um es mit Floatcap zu öffnen.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 ist kein privater Ordner von Ihnen. Floatcap lässt ihn in Ruhe und verwendet stattdessen einen im temporären Ordner.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
     </message>
@@ -716,10 +720,6 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Bilder (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Aufnehmen &amp; kopieren</translation>
     </message>
@@ -812,6 +812,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>La imagen del portapapeles es demasiado grande para que Floatcap la abra.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 no es una carpeta privada suya, así que Floatcap no la toca y usa una en la carpeta temporal en su lugar.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>No se puede leer el portapapeles.</translation>
     </message>
@@ -715,10 +719,6 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imágenes (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado y copiado</translation>
     </message>
@@ -811,6 +811,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>

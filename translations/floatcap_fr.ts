@@ -459,6 +459,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>L’image du presse-papiers est trop grande pour que Floatcap l’ouvre.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 n’est pas un dossier privé à vous : Floatcap n’y touche pas et en utilise un dans le dossier temporaire à la place.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Le presse-papiers ne peut pas être lu.</translation>
     </message>
@@ -714,10 +718,6 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Images (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturé et copié</translation>
     </message>
@@ -810,6 +810,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

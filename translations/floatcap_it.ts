@@ -460,6 +460,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>L’immagine negli appunti è troppo grande perché Floatcap possa aprirla.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Impossibile leggere gli appunti.</translation>
     </message>
@@ -715,10 +719,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Immagini (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Catturato e copiato</translation>
     </message>
@@ -811,6 +811,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@ an X11 session.
         <translation>クリップボードの画像は大きすぎて Floatcap では開けません。</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 はあなた専用のフォルダーではないため、Floatcap は手を付けず、代わりに一時フォルダー内のフォルダーを使います。</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>クリップボードを読み取れません。</translation>
     </message>
@@ -715,10 +719,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>画像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>キャプチャしてコピーしました</translation>
     </message>
@@ -811,6 +811,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>開きました</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか?</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>클립보드의 그림이 너무 커서 Floatcap에서 열 수 없습니다.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1은(는) 사용자 전용 폴더가 아니므로 Floatcap은 이를 건드리지 않고 대신 임시 폴더 안의 폴더를 사용합니다.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>클립보드를 읽을 수 없습니다.</translation>
     </message>
@@ -714,10 +718,6 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>이미지 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>캡처하고 복사함</translation>
     </message>
@@ -810,6 +810,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>열림</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>

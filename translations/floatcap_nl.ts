@@ -460,6 +460,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 is geen privémap van u, dus Floatcap laat hem met rust en gebruikt in plaats daarvan een map in de tijdelijke map.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Het klembord kan niet worden gelezen.</translation>
     </message>
@@ -715,10 +719,6 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Afbeeldingen (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Opgenomen en gekopieerd</translation>
     </message>
@@ -811,6 +811,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geopend</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Obraz ze schowka jest zbyt duży, by Floatcap mógł go otworzyć.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 nie jest Twoim prywatnym folderem, więc Floatcap go nie rusza i zamiast niego używa folderu w folderze tymczasowym.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Nie można odczytać schowka.</translation>
     </message>
@@ -715,10 +719,6 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Obrazy (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Przechwycono i skopiowano</translation>
     </message>
@@ -811,6 +811,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Otwarto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1” już istnieje. Czy zastąpić?</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>A imagem da área de transferência é grande demais para o Floatcap abrir.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 não é uma pasta privada sua, então o Floatcap a deixa como está e usa uma na pasta temporária em seu lugar.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Não é possível ler a área de transferência.</translation>
     </message>
@@ -714,10 +718,6 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imagens (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado e copiado</translation>
     </message>
@@ -810,6 +810,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>

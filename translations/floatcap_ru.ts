@@ -459,6 +459,10 @@ an X11 session.
         <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 не является вашей личной папкой, поэтому Floatcap её не трогает и вместо неё использует папку во временной папке.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не удаётся прочитать буфер обмена.</translation>
     </message>
@@ -714,10 +718,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Изображения (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Снято и скопировано</translation>
     </message>
@@ -810,6 +810,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Panodaki resim, Floatcap&apos;in açamayacağı kadar büyük.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Pano okunamıyor.</translation>
     </message>
@@ -714,10 +718,6 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Görüntüler (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Yakalandı ve kopyalandı</translation>
     </message>
@@ -810,6 +810,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Açıldı</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@ an X11 session.
         <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 не є вашою особистою текою, тож Floatcap її не чіпає і натомість використовує теку в тимчасовій теці.</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не вдається прочитати буфер обміну.</translation>
     </message>
@@ -714,10 +718,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Зображення (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Знято і скопійовано</translation>
     </message>
@@ -810,6 +810,10 @@ an X11 session.
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Відкрито</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» вже існує. Замінити?</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>剪贴板中的图片太大，Floatcap 无法打开。</translation>
     </message>
     <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 不是您的私有文件夹，因此 Floatcap 不会动它，而是改用临时文件夹中的一个文件夹。</translation>
+    </message>
+    <message>
         <source>The clipboard cannot be read.</source>
         <translation>无法读取剪贴板。</translation>
     </message>
@@ -712,10 +716,6 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>图像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>已截图并复制</translation>
     </message>
@@ -808,6 +808,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Open</source>
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>已打开</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。要替换它吗?</translation>
     </message>
 </context>
 <context>

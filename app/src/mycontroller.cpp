@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "frontwindow.h"
 #include "log.h"
+#include "outoftheway.h"
 #include "requestbudget.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
@@ -141,6 +142,13 @@ void MyController::loadMainInterface()
     connect(capture_, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
     connect(capture_, &CaptureCommand::captured, this, &MyController::captureWritten);
     connect(capture_, &CaptureCommand::failed, this, &MyController::notify);
+    outOfTheWay_ = std::make_unique<OutOfTheWay>();
+    connect(capture_, &CaptureCommand::desktopDialog, this, [this](bool shown) {
+        if (shown)
+            outOfTheWay_->stepAside({window_.get(), preferencesWindow_.get()});
+        else
+            outOfTheWay_->stepBack();
+    });
     loginItems_ = std::make_unique<LoginItems>();
     clipboardReader_ = new ClipboardSnapReader(
         [this](const QString &folder) { return capture_->freeName(folder, QStringLiteral("png")); },
@@ -312,6 +320,10 @@ void MyController::applicationDidFinishLaunching()
         notify(
             tr("Floatcap cannot save its settings. Changes made in Preferences will not be kept."));
     }
+    if (const std::optional<QString> refused = SingleInstance::refusedRuntimeFolder())
+        notify(tr("%1 is not a private folder of yours, so Floatcap leaves it alone and uses one "
+                  "in the temporary folder instead.")
+                   .arg(*refused));
     activateApplication();
     qCInfo(lcApp) << "started";
 }

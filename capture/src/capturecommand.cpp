@@ -105,6 +105,8 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    QByteArray output;   // standard output so far
+    bool dialog = false; // the desktop's dialog for it is up
     bool hasShadow = true;
     bool shown = false;
     bool toldShown = false;
@@ -178,6 +180,7 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
         r->errors = (r->errors + text).right(4096);
         fputs(text.constData(), stderr);
     });
+    connect(r->process, &QProcess::readyReadStandardOutput, this, [this, r] { readOutput(r); });
     connect(r->process, &QProcess::finished, this, [this, r] { finish(r); });
     connect(r->process, &QProcess::errorOccurred, this, [this, r](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
@@ -327,7 +330,12 @@ void CaptureCommand::finish(Run *run)
     if (!done)
         return;
     QProcess *process = run->process;
-    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+    readOutput(run);
+    if (run->dialog) {
+        run->dialog = false;
+        Q_EMIT desktopDialog(false);
+    }
+    const QString output = QString::fromUtf8(run->output);
     const QString said = output.simplified();
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2")
                                        .arg(run->path,
@@ -359,6 +367,21 @@ void CaptureCommand::finish(Run *run)
     else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();
+}
+
+void CaptureCommand::readOutput(Run *run)
+{
+    const qsizetype seen = run->output.lastIndexOf('\n') + 1;
+    run->output += run->process->readAllStandardOutput();
+    // Only whole lines, each once.
+    const QByteArray fresh = run->output.mid(seen, run->output.lastIndexOf('\n') + 1 - seen);
+    for (const QByteArray &line : fresh.split('\n')) {
+        const bool shown = line == "desktop dialog shown";
+        if ((shown || line == "desktop dialog answered") && run->dialog != shown) {
+            run->dialog = shown;
+            Q_EMIT desktopDialog(shown);
+        }
+    }
 }
 
 bool CaptureCommand::isCountingDown() const

@@ -31,6 +31,7 @@ class HeldFile;
 class CaptureCommand;
 class Keeper;
 class SnapsCommands;
+class OutOfTheWay;
 class ClipboardSnapReader;
 class RequestBudget;
 struct ClipboardSnaps;
@@ -146,6 +147,7 @@ private:
     Keeper *keeper_ = nullptr;
     SnapsCommands *snapsCommands_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
+    std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;
 
     ClipboardSnapReader *clipboardReader_ = nullptr;

@@ -80,11 +80,15 @@ Q_SIGNALS:
     // Something the user should hear about, in a plain sentence: the tool could not run, the
     // screen could not be grabbed, or a capture is still running. The details go to the log.
     void failed(const QString &message);
+    // The desktop shows its own screenshot dialog for the capture (true), until it has been
+    // answered or the capture has ended (false): no window of Floatcap's may cover it.
+    void desktopDialog(bool shown);
 
 private:
     struct Run;
     std::unique_ptr<Run> startTool(const QStringList &arguments, bool ahead);
     void received(Run *run);
+    void readOutput(Run *run);
     void finish(Run *run);
     void warmUp();
 

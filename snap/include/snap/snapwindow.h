@@ -227,6 +227,7 @@ private:
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
+    qreal ratio_ = 1;     // the screen's pixels to a point, for the picture's pixels
     std::shared_ptr<ClipboardPicture> thumbImage_;
     Orientation orientation_;
     bool shrunk_ = false;
