@@ -918,10 +918,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>بدء التقاط.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>صور PNG أو JPEG أو TIFF أو GIF لفتحها.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ملف…]</translation>
     </message>
@@ -992,6 +988,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>صور للفتح: %1.</translation>
     </message>
 </context>
 <context>

@@ -916,10 +916,6 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>Eine Aufnahme starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- oder GIF-Bilder zum Öffnen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DATEI …]</translation>
     </message>
@@ -990,6 +986,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Zu öffnende Bilder: %1.</translation>
     </message>
 </context>
 <context>

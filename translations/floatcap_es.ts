@@ -915,10 +915,6 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>Iniciar una captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imágenes PNG, JPEG, TIFF o GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARCHIVO…]</translation>
     </message>
@@ -989,6 +985,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Imágenes que abrir: %1.</translation>
     </message>
 </context>
 <context>

@@ -914,10 +914,6 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>Lancer une capture.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Images PNG, JPEG, TIFF ou GIF à ouvrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FICHIER…]</translation>
     </message>
@@ -988,6 +984,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lecture du texte de %1 abandonnée après %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Images à ouvrir : %1.</translation>
     </message>
 </context>
 <context>

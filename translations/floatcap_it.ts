@@ -915,10 +915,6 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <translation>Avvia una cattura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Immagini PNG, JPEG, TIFF o GIF da aprire.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FILE…]</translation>
     </message>
@@ -989,6 +985,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Immagini da aprire: %1.</translation>
     </message>
 </context>
 <context>

@@ -914,10 +914,6 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>キャプチャを開始します。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>開く PNG、JPEG、TIFF、GIF 画像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ファイル…]</translation>
     </message>
@@ -988,6 +984,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>開く画像: %1。</translation>
     </message>
 </context>
 <context>

@@ -913,10 +913,6 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>캡처를 시작합니다.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>열 PNG, JPEG, TIFF, GIF 이미지.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[파일…]</translation>
     </message>
@@ -987,6 +983,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>열 이미지: %1.</translation>
     </message>
 </context>
 <context>

@@ -915,10 +915,6 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>Een opname starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- of GIF-afbeeldingen om te openen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[BESTAND…]</translation>
     </message>
@@ -989,6 +985,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Te openen afbeeldingen: %1.</translation>
     </message>
 </context>
 <context>

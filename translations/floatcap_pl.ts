@@ -916,10 +916,6 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>Rozpocznij przechwytywanie.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Obrazy PNG, JPEG, TIFF lub GIF do otwarcia.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[PLIK…]</translation>
     </message>
@@ -990,6 +986,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Obrazy do otwarcia: %1.</translation>
     </message>
 </context>
 <context>

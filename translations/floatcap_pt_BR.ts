@@ -914,10 +914,6 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>Iniciar uma captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imagens PNG, JPEG, TIFF ou GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARQUIVO…]</translation>
     </message>
@@ -988,6 +984,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Imagens a abrir: %1.</translation>
     </message>
 </context>
 <context>

@@ -915,10 +915,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Сделать снимок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Изображения PNG, JPEG, TIFF или GIF для открытия.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -989,6 +985,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Открываемые изображения: %1.</translation>
     </message>
 </context>
 <context>

@@ -913,10 +913,6 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <translation>Bir yakalama başlat.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Açılacak PNG, JPEG, TIFF veya GIF görüntüleri.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DOSYA…]</translation>
     </message>
@@ -987,6 +983,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Açılacak resimler: %1.</translation>
     </message>
 </context>
 <context>

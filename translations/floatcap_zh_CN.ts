@@ -911,10 +911,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>开始截图。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>要打开的 PNG、JPEG、TIFF 或 GIF 图像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[文件…]</translation>
     </message>
@@ -985,6 +981,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2 秒后放弃读取 %1 的文字 (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>要打开的图像：%1。</translation>
     </message>
 </context>
 <context>
