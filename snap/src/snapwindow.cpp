@@ -788,9 +788,8 @@ void SnapWindow::doClose()
 
 void SnapWindow::doAfloat(bool target, bool showMessage)
 {
-    if (target == isFloatingPanel_)
+    if (target == isAfloat())
         return;
-    isFloatingPanel_ = target;
     setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
     if (showMessage)
         this->showMessage(target ? tr("Afloat on") : tr("Afloat off"));
@@ -929,7 +928,7 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
     case Command::Cut:
         return doCut();
     case Command::Afloat:
-        return doAfloat(!isFloatingPanel_, true);
+        return doAfloat(!isAfloat(), true);
     case Command::ZoomIn:
         return doLarge();
     case Command::ZoomOut:
@@ -992,7 +991,7 @@ void SnapWindow::execCut()
 
 void SnapWindow::execAfloat()
 {
-    doAfloat(!isFloatingPanel_, true);
+    doAfloat(!isAfloat(), true);
 }
 
 void SnapWindow::execNAfloat()
