@@ -580,16 +580,16 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Aus GNOME entfernen</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Schnappschüsse beim Start &amp;wieder öffnen</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Kürzel für &amp;Zwischenablage:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Beim Start von Floatcap die offen gebliebenen Schnappschüsse &amp;wieder öffnen</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1006,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
     </message>
 </context>
 <context>

@@ -579,16 +579,16 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Quitar de GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Reabrir los recortes al i&amp;niciar</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Atajo del &amp;portapapeles:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Reabrir los recortes que quedaron abiertos al i&amp;niciar Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1005,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
     </message>
 </context>
 <context>

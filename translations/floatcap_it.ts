@@ -579,16 +579,16 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Togli da GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Riapri i ritagli all&apos;a&amp;vvio</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Scorciatoia degli a&amp;ppunti:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1005,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
     </message>
 </context>
 <context>

@@ -579,16 +579,16 @@ an X11 session.
         <translation>GNOME から削除</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>起動時にスナップを開き直す(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>クリップボードのキー(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap の起動時に開いたままだったスナップを開き直す(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1004,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
     </message>
 </context>
 <context>

@@ -578,16 +578,16 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>GNOME에서 제거</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>시작할 때 스냅 다시 열기(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>클립보드 단축키(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap이 시작될 때 열려 있던 스냅 다시 열기(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1003,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
     </message>
 </context>
 <context>

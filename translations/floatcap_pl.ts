@@ -579,16 +579,16 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Usuń z GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Otwieraj ponownie przypięte zrzuty przy &amp;starcie</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Skrót &amp;zrzutu ze schowka:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Otwieraj ponownie przypięte zrzuty pozostawione otwarte przy &amp;starcie Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1006,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
     </message>
 </context>
 <context>

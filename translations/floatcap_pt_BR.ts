@@ -578,16 +578,16 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Remover do GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Reabrir os recortes ao i&amp;niciar</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Atalho da á&amp;rea de transferência:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Reabrir os recortes deixados abertos ao i&amp;niciar o Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1004,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
     </message>
 </context>
 <context>

@@ -578,16 +578,16 @@ an X11 session.
         <translation>Вилучити з GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>&amp;Відкривати знімки знову під час запуску</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Поєднання для &amp;буфера обміну:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>&amp;Відкривати знову знімки, що лишилися відкритими, під час запуску Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1005,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>розпізнавання тексту %1 перервано через %2 с (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,13 @@ class TestClipboardSnaps : public QObject
     QTemporaryDir dir_;
     std::unique_ptr<Program> app_;
 
-    int runSecond(const QStringList &args)
+    int runSecond(const QStringList &args, QString *said = nullptr)
     {
         Program second(builtProgram(QStringLiteral("floatcap")), args);
-        return second.waitForExit();
+        const int status = second.waitForExit();
+        if (said)
+            *said = second.log();
+        return status;
     }
 
     // Close All Snaps in the main window, and wait until it has acted.
@@ -166,6 +169,13 @@ private Q_SLOTS:
         holdClipboard(target, data);
         QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 0);
         QVERIFY(waitUntil([&] { return snapWindows().size() == snaps; }));
+        // Several cascade, as files named on the command line do: each corner a step further.
+        QList<QPoint> origins;
+        for (quint64 id : sortedSnaps())
+            origins << windowGeometry(id).bottomRight();
+        std::sort(origins.begin(), origins.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        for (qsizetype i = 1; i < origins.size(); ++i)
+            QCOMPARE(origins[i] - origins[0], QPoint(24, 24) * int(i));
         // The snap's picture is on the clipboard now, read back by a second decoder.
         QVERIFY(waitUntil([] { return clipboardTargets().contains(QLatin1String("image/png")); }));
         const QImage back = magickDecodeData(clipboardData(QStringLiteral("image/png")));
@@ -196,7 +206,11 @@ private Q_SLOTS:
         else
             holdClipboard(target, data);
         const int told = app_->countLog(QStringLiteral("The clipboard holds no picture"));
-        QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 1);
+        QString said;
+        QCOMPARE(runSecond({QStringLiteral("--clipboard")}, &said), 1);
+        // One true sentence: there was no picture to open.
+        QCOMPARE(said, QStringLiteral("floatcap: nothing on the clipboard opened as a snap: the "
+                                      "running floatcap says why\n"));
         QVERIFY(waitUntil([&] {
             return app_->countLog(QStringLiteral("The clipboard holds no picture")) > told;
         }));

@@ -26,6 +26,7 @@ class QWidget;
 class HotKeys;
 enum class HotKeyCommand;
 class LoginItems;
+class PreferencesWindow;
 class HistoryMenu;
 class HeldFile;
 class CaptureCommand;
@@ -103,7 +104,6 @@ private:
     void buildMenus();
     void buildMainWindow();
     void buildPreferencesWindow();
-    void loadPreferences();
     // A capture's snap from its picture in memory, then its file for the history.
     void openPicture(const Capture &capture);
     void captureWritten(const Capture &capture, bool shown);
@@ -132,8 +132,7 @@ private:
     std::unique_ptr<QMenu> historiesMenu_;
     std::unique_ptr<QWidget> window_;
     QLabel *notice_ = nullptr; // in the main window, for notices where no tray shows them
-    std::unique_ptr<QWidget> preferencesWindow_;
-    QCheckBox *checkLogin_ = nullptr;
+    PreferencesWindow *preferences_ = nullptr;
 
     // The tray icon, while one is shown.
     std::unique_ptr<QSystemTrayIcon> statusItem_;
