@@ -447,8 +447,24 @@ an X11 session.
         <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>يفتح الطلب الواحد %1 لقطة على الأكثر: تُركت %2 صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>البرنامج الذي يحتفظ بالحافظة لا يستجيب، لذا لم يُفتح منها شيء.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 ليس مجلدًا خاصًا بك، لذا يتركه Floatcap كما هو ويستخدم بدلًا منه مجلدًا في المجلد المؤقت.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>تتعذّر قراءة الحافظة.</translation>
     </message>
 </context>
 <context>

@@ -449,8 +449,24 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Die Hilfeseite konnte nicht geöffnet werden: Sie fehlt in dieser Installation.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eine Anfrage öffnet höchstens %1 Schnappschüsse: %2 weitere Bilder wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Das Programm, das die Zwischenablage hält, antwortet nicht; daher wurde nichts daraus geöffnet.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Das Bild in der Zwischenablage ist zu groß, um es mit Floatcap zu öffnen.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 ist kein privater Ordner von Ihnen. Floatcap lässt ihn in Ruhe und verwendet stattdessen einen im temporären Ordner.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -448,8 +448,24 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>No se pudo abrir la página de ayuda: falta en esta instalación.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una solicitud abre como máximo %1 capturas: se omitieron %2 imágenes más.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>El programa que tiene el portapapeles no responde, así que no se abrió nada de él.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>La imagen del portapapeles es demasiado grande para que Floatcap la abra.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 no es una carpeta privada suya, así que Floatcap no la toca y usa una en la carpeta temporal en su lugar.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>No se puede leer el portapapeles.</translation>
     </message>
 </context>
 <context>

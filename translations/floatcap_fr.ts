@@ -447,8 +447,24 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Une demande ouvre au plus %1 captures : %2 autres images ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Le programme qui détient le presse-papiers ne répond pas : rien n’en a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’image du presse-papiers est trop grande pour que Floatcap l’ouvre.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 n’est pas un dossier privé à vous : Floatcap n’y touche pas et en utilise un dans le dossier temporaire à la place.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Le presse-papiers ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

@@ -448,8 +448,24 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una richiesta apre al massimo %1 istantanee: altre %2 immagini sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Il programma che detiene gli appunti non risponde, quindi non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’immagine negli appunti è troppo grande perché Floatcap possa aprirla.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Impossibile leggere gli appunti.</translation>
     </message>
 </context>
 <context>

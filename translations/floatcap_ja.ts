@@ -448,8 +448,24 @@ an X11 session.
         <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>1 回の要求で開けるスナップは最大 %1 個です。残りの %2 枚の画像は開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>クリップボードを保持しているプログラムが応答しないため、何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>クリップボードの画像は大きすぎて Floatcap では開けません。</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 はあなた専用のフォルダーではないため、Floatcap は手を付けず、代わりに一時フォルダー内のフォルダーを使います。</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>クリップボードを読み取れません。</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,24 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>도움말 페이지를 열 수 없습니다: 이 설치에 없습니다.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>한 번의 요청으로 스냅을 최대 %1개까지 엽니다. 나머지 그림 %2개는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>클립보드를 가진 프로그램이 응답하지 않아 아무것도 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>클립보드의 그림이 너무 커서 Floatcap에서 열 수 없습니다.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1은(는) 사용자 전용 폴더가 아니므로 Floatcap은 이를 건드리지 않고 대신 임시 폴더 안의 폴더를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>클립보드를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

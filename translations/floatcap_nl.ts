@@ -448,8 +448,24 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eén verzoek opent hoogstens %1 snaps: %2 andere afbeeldingen zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 is geen privémap van u, dus Floatcap laat hem met rust en gebruikt in plaats daarvan een map in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Het klembord kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>

@@ -448,8 +448,24 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Nie można otworzyć strony pomocy: brak jej w tej instalacji.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Jedno żądanie otwiera najwyżej %1 zrzutów: pominięto %2 kolejnych obrazów.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Program, który trzyma schowek, nie odpowiada, więc nic z niego nie otwarto.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Obraz ze schowka jest zbyt duży, by Floatcap mógł go otworzyć.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 nie jest Twoim prywatnym folderem, więc Floatcap go nie rusza i zamiast niego używa folderu w folderze tymczasowym.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Nie można odczytać schowka.</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,24 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Não foi possível abrir a página de ajuda: ela não está nesta instalação.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Uma solicitação abre no máximo %1 capturas: outras %2 imagens foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>O programa que detém a área de transferência não responde, então nada foi aberto dela.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>A imagem da área de transferência é grande demais para o Floatcap abrir.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 não é uma pasta privada sua, então o Floatcap a deixa como está e usa uma na pasta temporária em seu lugar.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Não é possível ler a área de transferência.</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,24 @@ an X11 session.
         <translation>Не удалось открыть страницу справки: её нет в этой установке.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запрос открывает не более %1 снимков: ещё %2 изображений пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Программа, владеющая буфером обмена, не отвечает, поэтому из него ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 не является вашей личной папкой, поэтому Floatcap её не трогает и вместо неё использует папку во временной папке.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не удаётся прочитать буфер обмена.</translation>
     </message>
 </context>
 <context>

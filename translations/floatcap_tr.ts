@@ -447,8 +447,24 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Bir istek en fazla %1 görüntü açar: %2 resim daha dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Panoyu tutan program yanıt vermiyor, bu yüzden ondan hiçbir şey açılmadı.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Panodaki resim, Floatcap&apos;in açamayacağı kadar büyük.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Pano okunamıyor.</translation>
     </message>
 </context>
 <context>

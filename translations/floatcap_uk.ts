@@ -447,8 +447,24 @@ an X11 session.
         <translation>Не вдалося відкрити сторінку довідки: її немає в цьому встановленні.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запит відкриває щонайбільше %1 знімків: ще %2 зображень пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Програма, що тримає буфер обміну, не відповідає, тож із нього нічого не відкрито.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 не є вашою особистою текою, тож Floatcap її не чіпає і натомість використовує теку в тимчасовій теці.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не вдається прочитати буфер обміну.</translation>
     </message>
 </context>
 <context>

@@ -445,8 +445,24 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>无法打开帮助页面：此安装中缺少该页面。</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>一次请求最多打开 %1 个快照：另有 %2 张图片未打开。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>持有剪贴板的程序没有响应，因此没有从中打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>剪贴板中的图片太大，Floatcap 无法打开。</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 不是您的私有文件夹，因此 Floatcap 不会动它，而是改用临时文件夹中的一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>无法读取剪贴板。</translation>
     </message>
 </context>
 <context>

@@ -308,8 +308,9 @@ int main(int argc, char *argv[])
 
     MyController controller;
     QObject::connect(&instance, &SingleInstance::requestReceived, &controller,
-                     [&controller](const InstanceRequest &received, bool *opened) {
-                         *opened = controller.handleLaunch(received);
+                     [&controller](const InstanceRequest &received, QObject *connection,
+                                   const SingleInstance::Answer &answer) {
+                         controller.handleLaunch(received, connection, answer);
                      });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
                      &MyController::applicationWillTerminate);

@@ -476,7 +476,7 @@ private Q_SLOTS:
         const QByteArray two = kHeader + snapLine(sound, a) + snapLine(sound, b);
         QTest::newRow("truncated") << two.left(two.size() - 30) << QList<QRect>{a} << 0
                                    << "line 3 skipped: not a JSON object" << 0;
-        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe{{{\n]]]", 20)
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe{{{\n]]]", 18)
                                  << QList<QRect>{} << 0 << "skipped: not a JSON object" << 0;
         QTest::newRow("wrong types")
             << kHeader +
