@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>الاختصار %1 ليس على أي مفتاح في لوحة المفاتيح هذه. افتح لقطة من الحافظة من قائمة Floatcap بدلًا من ذلك.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 يمرّر النقرات بالفعل عبر اللقطة التي تحت المؤشر.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>المفتاح %1 وحده سيفتح لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 وحده سيغيّر لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>إ&amp;غلاق كل اللقطات</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>إيقاف &amp;تمرير النقرات</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ an X11 session.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>مفتاح تمرير ال&amp;نقرات:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تمرّر النقرات عبر اللقطة التي تحت المؤشر أو توقف ذلك؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>العودة إلى الأصل</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>تمرير النقرات</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ an X11 session.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>فُتحت</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>تمرير النقرات مفعّل</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>تمرير النقرات معطّل</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>إ&amp;خفاء كل اللقطات</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>إيقاف تمرير النقرات</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Öffnen Sie Schnappschüsse aus der Zwischenablage stattdessen über das Floatcap-Menü.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 lässt bereits Klicks durch den Schnappschuss unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -283,6 +295,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 allein würde beim Tippen einen Schnappschuss öffnen: Halten Sie Strg, Alt oder Super dazu.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 allein würde beim Tippen einen Schnappschuss ändern: Halten Sie Strg, Alt oder Super dazu.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -368,6 +384,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Alle Schnappschüsse schlie&amp;ßen</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Durchklicken &amp;beenden</translation>
     </message>
 </context>
 <context>
@@ -571,6 +591,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Durch&amp;klick-Taste:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die Klicks durch den Schnappschuss unter dem Zeiger lassen oder das beenden; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -689,6 +717,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Revert to Original</source>
         <translation>Original wiederherstellen</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Durchklicken</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -797,6 +829,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geöffnet</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Durchklicken an</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Durchklicken aus</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -823,6 +863,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle Schnappschüsse a&amp;usblenden</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Durchklicken beenden</translation>
     </message>
 </context>
 <context>

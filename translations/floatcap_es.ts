@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 no está en ninguna tecla de este teclado. Abra un recorte desde el portapapeles con el menú de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 ya deja pasar los clics a través de la captura bajo el puntero.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 lo usa otro programa. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 no está en ninguna tecla de este teclado. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +294,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 sola abriría un recorte mientras escribe: mantenga Ctrl, Alt o Super con ella.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 solo cambiaría una captura mientras escribes: mantén Ctrl, Alt o Súper con ella.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +383,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>C&amp;errar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Detener clic a &amp;través</translation>
     </message>
 </context>
 <context>
@@ -570,6 +590,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Tecla de clic a tra&amp;vés:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulsa las teclas que dejan pasar los clics a través de la captura bajo el puntero, o lo detienen; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -688,6 +716,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Revert to Original</source>
         <translation>Volver al original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic a través</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -796,6 +828,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Abierto</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Clic a través activado</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic a través desactivado</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -822,6 +862,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Detener clic a través</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 ne correspond à aucune touche de ce clavier. Ouvrez plutôt une vignette du presse-papiers depuis le menu de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 laisse déjà passer les clics à travers la capture sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 est pris par un autre programme. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 seul ouvrirait une vignette pendant la frappe : maintenez Ctrl, Alt ou Super avec.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 seul modifierait une capture pendant la saisie : maintenez Ctrl, Alt ou Super avec.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Fermer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Arrêter le clic &amp;traversant</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Touche du clic tra&amp;versant :</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l&apos;arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Revert to Original</source>
         <translation>Revenir à l’original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic traversant</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Ouvert</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Clic traversant activé</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic traversant désactivé</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Masquer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Arrêter le clic traversant</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 non corrisponde a nessun tasto di questa tastiera. Apri invece un ritaglio dagli appunti dal menu di Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 lascia già passare i clic attraverso l&apos;istantanea sotto il puntatore.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 è occupato da un altro programma. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 non è su nessun tasto di questa tastiera. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +294,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 da solo aprirebbe un ritaglio mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 da solo cambierebbe un&apos;istantanea mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +383,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>C&amp;hiudi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Interrompi clic &amp;passante</translation>
     </message>
 </context>
 <context>
@@ -570,6 +590,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Tasto del clic pa&amp;ssante:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che lasciano passare i clic attraverso l&apos;istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -688,6 +716,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Revert to Original</source>
         <translation>Ripristina l’originale</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic passante</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -796,6 +828,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aperto</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Clic passante attivo</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic passante disattivo</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -822,6 +862,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Nascondi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Interrompi clic passante</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 はこのキーボードのどのキーにもありません。Floatcap のメニューからクリップボードのスナップを開いてください。</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 はすでにポインターの下のスナップにクリックを通します。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 は別のプログラムが使っています。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +294,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 だけでは入力中にスナップが開いてしまいます。Ctrl、Alt、Super のいずれかと一緒に押してください。</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 だけでは入力中にスナップを変えてしまいます。Ctrl、Alt または Super と一緒に押してください。</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +383,10 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>すべてのスナップを閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>クリック透過を停止(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +590,14 @@ an X11 session.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>クリック透過のキー(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>ポインターの下のスナップにクリックを通す、またはそれを止めるキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -688,6 +716,10 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>元に戻す（オリジナル）</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>クリック透過</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -796,6 +828,14 @@ an X11 session.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>開きました</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>クリック透過オン</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>クリック透過オフ</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -822,6 +862,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>すべてのスナップを隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>クリック透過を停止</translation>
     </message>
 </context>
 <context>

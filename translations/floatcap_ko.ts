@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1는 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클립보드의 스냅을 여십시오.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1은(는) 이미 포인터 아래 스냅으로 클릭을 통과시킵니다.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1은(는) 다른 프로그램이 사용 중입니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1만으로는 입력하는 동안 스냅이 열립니다. Ctrl, Alt 또는 Super를 함께 누르십시오.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1만 누르면 입력 중에 스냅이 바뀝니다: Ctrl, Alt 또는 Super를 함께 누르세요.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>모든 스냅 닫기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>클릭 통과 멈추기(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>클릭 통과 키(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>포인터 아래 스냅으로 클릭을 통과시키거나 멈추는 키를 누르세요. Escape는 키를 그대로 두고, 초기화는 키를 비웁니다.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Revert to Original</source>
         <translation>원본으로 되돌리기</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>클릭 통과</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>열림</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>클릭 통과 켜짐</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>클릭 통과 꺼짐</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>모든 스냅 숨기기(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>클릭 통과 멈추기</translation>
     </message>
 </context>
 <context>

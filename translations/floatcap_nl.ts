@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Open in plaats daarvan een knipsel van het klembord via het Floatcap-menu.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 laat al klikken door de snap onder de aanwijzer.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +294,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 alleen zou tijdens het typen een knipsel openen: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 alleen zou een snap wijzigen terwijl u typt: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +383,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Alle knip&amp;sels sluiten</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Doorklikken &amp;stoppen</translation>
     </message>
 </context>
 <context>
@@ -570,6 +590,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Door&amp;kliktoets:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die klikken door de snap onder de aanwijzer laten, of dat stoppen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -688,6 +716,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Revert to Original</source>
         <translation>Terug naar origineel</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Doorklikken</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -796,6 +828,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geopend</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Doorklikken aan</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Doorklikken uit</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -822,6 +862,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle knipsels ver&amp;bergen</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Doorklikken stoppen</translation>
     </message>
 </context>
 <context>

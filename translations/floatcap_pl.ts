@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Skrótu %1 nie ma na żadnym klawiszu tej klawiatury. Otwieraj zrzuty ze schowka z menu Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 już przepuszcza kliknięcia przez zrzut pod wskaźnikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +294,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Sam %1 otwierałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Sam %1 zmieniałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +383,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Za&amp;mknij wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Wyłącz &amp;przepuszczanie kliknięć</translation>
     </message>
 </context>
 <context>
@@ -570,6 +590,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Klawisz przepuszczania &amp;kliknięć:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które przepuszczają kliknięcia przez zrzut pod wskaźnikiem lub to wyłączają; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -688,6 +716,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Revert to Original</source>
         <translation>Przywróć oryginał</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Przepuszczaj kliknięcia</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -796,6 +828,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Otwarto</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Przepuszczanie kliknięć włączone</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Przepuszczanie kliknięć wyłączone</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -822,6 +862,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Ukryj wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Wyłącz przepuszczanie kliknięć</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 não está em nenhuma tecla deste teclado. Abra um recorte da área de transferência pelo menu do Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 já deixa os cliques passarem pela captura sob o ponteiro.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 está em uso por outro programa. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 não está em nenhuma tecla deste teclado. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 sozinha abriria um recorte enquanto você digita: segure Ctrl, Alt ou Super junto.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 sozinho mudaria uma captura enquanto você digita: segure Ctrl, Alt ou Super junto.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>F&amp;echar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Parar clique a&amp;través</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Tecla de clique atra&amp;vés:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que deixam os cliques passarem pela captura sob o ponteiro, ou param isso; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Revert to Original</source>
         <translation>Reverter ao original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clique através</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aberto</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Clique através ativado</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clique através desativado</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Parar clique através</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Сочетания %1 нет ни на одной клавише этой клавиатуры. Открывайте снимки из буфера обмена через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускает щелчки сквозь снимок под указателем.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Одна клавиша %1 открывала бы снимок во время набора текста: держите вместе с ней Ctrl, Alt или Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Одна клавиша %1 меняла бы снимок во время набора текста: удерживайте вместе с ней Ctrl, Alt или Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрыть все снимки</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Отключить &amp;пропуск щелчков</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ an X11 session.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Клавиша пропуска &amp;щелчков:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые пропускают щелчки сквозь снимок под указателем или отключают это; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Вернуть исходный</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускать щелчки</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ an X11 session.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Открыто</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Пропуск щелчков включён</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск щелчков выключен</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;крыть все снимки</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Отключить пропуск щелчков</translation>
     </message>
 </context>
 <context>

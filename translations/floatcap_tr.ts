@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine panodan iğneyi Floatcap menüsünden açın.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 zaten işaretçinin altındaki görüntüden tıklamaları geçiriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Tek başına %1, yazarken bir iğne açardı: yanında Ctrl, Alt veya Super basılı tutun.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 tek başına yazarken bir görüntüyü değiştirirdi: yanında Ctrl, Alt veya Super tutun.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Tüm iğneleri &amp;kapat</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Tıklama geçirmeyi &amp;durdur</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Tıklama geçirme &amp;tuşu:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>İşaretçinin altındaki görüntüden tıklamaları geçiren ya da bunu durduran tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Revert to Original</source>
         <translation>Özgün hâline döndür</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Tıklamaları geçir</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Açıldı</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Tıklama geçirme açık</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Tıklama geçirme kapalı</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Tüm iğneleri &amp;gizle</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Tıklama geçirmeyi durdur</translation>
     </message>
 </context>
 <context>

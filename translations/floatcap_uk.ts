@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Поєднання %1 немає на жодній клавіші цієї клавіатури. Відкривайте знімки з буфера обміну через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускає клацання крізь знімок під вказівником.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +293,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Сама клавіша %1 відкривала б знімок під час набору тексту: тримайте разом з нею Ctrl, Alt або Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Сама клавіша %1 змінювала б знімок під час набору: утримуйте з нею Ctrl, Alt або Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +382,10 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрити всі знімки</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Вимкнути &amp;пропуск клацань</translation>
     </message>
 </context>
 <context>
@@ -569,6 +589,14 @@ an X11 session.
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>Клавіша пропуску &amp;клацань:</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що пропускають клацання крізь знімок під вказівником або вимикають це; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -687,6 +715,10 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Повернути оригінал</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускати клацання</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -795,6 +827,14 @@ an X11 session.
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Відкрито</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Пропуск клацань увімкнено</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск клацань вимкнено</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -821,6 +861,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;ховати всі знімки</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Вимкнути пропуск клацань</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,18 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 不在此键盘的任何按键上。请改用 Floatcap 菜单从剪贴板新建贴图。</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 已用于让点击穿过指针下的快照。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -279,6 +291,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>单独的 %1 会在打字时新建贴图：请同时按住 Ctrl、Alt 或 Super。</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>单独的 %1 会在您打字时更改快照：请同时按住 Ctrl、Alt 或 Super。</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -364,6 +380,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>关闭所有贴图(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>停止点击穿透(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -567,6 +587,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
     </message>
+    <message>
+        <source>Click-through &amp;key:</source>
+        <translation>点击穿透快捷键(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下让点击穿过指针下快照或停止穿透的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
 </context>
 <context>
     <name>SnapMarkup</name>
@@ -685,6 +713,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Revert to Original</source>
         <translation>恢复原图</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>点击穿透</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -793,6 +825,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <comment>a snap&apos;s message: opened from a file</comment>
         <translation>已打开</translation>
     </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>点击穿透已开启</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>点击穿透已关闭</translation>
+    </message>
 </context>
 <context>
     <name>SnapsCommands</name>
@@ -819,6 +859,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>隐藏所有贴图(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>停止点击穿透</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include <resources/namedimage.h>
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
+#include <snap/allsnaps.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
@@ -214,7 +215,8 @@ void MyController::buildMainWindow()
             [this] { openPereferecesWindow(nullptr); });
     connect(ui.aboutButton, &QPushButton::clicked, this, [this] { openAboutPanel(this); });
     connect(ui.quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    snapsCommands_->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton);
+    snapsCommands_->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton,
+                         ui.stopClickThroughButton);
 }
 
 void MyController::buildPreferencesWindow()
@@ -260,6 +262,9 @@ void MyController::buildPreferencesWindow()
     hotKeys_->showIn(HotKeyCommand::SnapFromClipboard,
                      {preferencesWindow_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
                       ui.clipboardShortcutMessage});
+    hotKeys_->showIn(HotKeyCommand::ClickThrough,
+                     {preferencesWindow_.get(), ui.clickThroughShortcut,
+                      ui.resetClickThroughShortcut, ui.clickThroughShortcutMessage});
 }
 
 // Shows what the store holds now; blocked signals keep this from writing anything back.
@@ -326,6 +331,12 @@ void MyController::hotKeyPressed(HotKeyCommand command)
     case HotKeyCommand::SnapFromClipboard:
         snapFromClipboard();
         return;
+    case HotKeyCommand::ClickThrough:
+        if (SnapWindow *snap = allsnaps::at(QCursor::pos()))
+            snap->doClickThrough();
+        else
+            qCInfo(lcApp) << "click-through key: no snap under the pointer";
+        return;
     }
 }
 
@@ -342,6 +353,8 @@ void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombinati
     }
     case HotKeyCommand::SnapFromClipboard:
         snapsCommands_->showShortcut(chord);
+        return;
+    case HotKeyCommand::ClickThrough:
         return;
     }
 }

@@ -374,6 +374,23 @@ void SnapWindow::doShrink()
     setShrunk(!shrunk_);
 }
 
+void SnapWindow::setClickThrough(bool on, bool showMessage)
+{
+    if (!view_ || on == clickThrough_)
+        return;
+    clickThrough_ = on;
+    view_->setClickThrough(on);
+    updateInputShape();
+    if (showMessage)
+        this->showMessage(on ? tr("Click Through on") : tr("Click Through off"));
+    Q_EMIT lookChanged();
+}
+
+void SnapWindow::doClickThrough()
+{
+    setClickThrough(!clickThrough_, true);
+}
+
 QString SnapWindow::shownName() const
 {
     return QFileInfo(capStr_).fileName();
@@ -635,8 +652,9 @@ void SnapWindow::updateInputShape()
     // The shadow margin is only seen: its clicks go to the window below.
     if (!view_ || !windowHandle() || !windowHandle()->handle())
         return;
+    // Letting clicks through, it takes none at all.
     const qreal ratio = devicePixelRatioF();
-    const QRectF picture = QRectF(view_->geometry());
+    const QRectF picture = clickThrough_ ? QRectF() : QRectF(view_->geometry());
     windowstate::setInputShape(windowstate::x11Window(windowHandle()),
                                QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
 }
@@ -1027,6 +1045,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doTurn(Orientation::Step::FlipVertical);
     case Command::Shrink:
         return doShrink();
+    case Command::ClickThrough:
+        return doClickThrough();
     case Command::MarkUp:
         return doMarkUp();
     case Command::None:
@@ -1157,4 +1177,9 @@ void SnapWindow::execFlipVertical()
 void SnapWindow::execShrink()
 {
     doShrink();
+}
+
+void SnapWindow::execClickThrough()
+{
+    doClickThrough();
 }

@@ -249,7 +249,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("closes");
         // Items: Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat,
-        // Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Mark Up, Revert to Original, Close.
+        // Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Click Through, Mark Up, Revert to
+        // Original, Close.
         auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
         QTest::newRow("zoom in") << downs(5) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
                                  << false;
@@ -259,7 +260,7 @@ private Q_SLOTS:
             << downs(9) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
         QTest::newRow("shadow toggles")
             << downs(10) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
-        QTest::newRow("close") << downs(16) + QStringList{"Return"} << "" << QSize() << true;
+        QTest::newRow("close") << downs(17) + QStringList{"Return"} << "" << QSize() << true;
     }
     void contextMenu()
     {

@@ -49,6 +49,9 @@ enum class Key {
     MarkupTool,
     MarkupColour,
     MarkupWidth,
+    // The hot key that makes the snap under the pointer let clicks through, or take them again;
+    // empty: none.
+    ClickthroughShortcut,
 };
 
 enum class Type { Integer, Text };
@@ -102,6 +105,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::MarkupTool, "markup_tool", Type::Text, 0, false},
     {Key::MarkupColour, "markup_colour", Type::Text, 0, false},
     {Key::MarkupWidth, "markup_width", Type::Integer, 4, false},
+    // Empty, or no usable key: none.
+    {Key::ClickthroughShortcut, "clickthrough_shortcut", Type::Text, 0, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.

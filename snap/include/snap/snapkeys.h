@@ -28,6 +28,7 @@ enum class Command {
     FlipHorizontal,
     FlipVertical,
     Shrink,
+    ClickThrough,
     MarkUp,
 };
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class HoverButton;
+class QPainter;
 class QMenu;
 
 // Draws a snap's picture over the whole view and its message overlay on top; carries the
@@ -49,6 +50,8 @@ public:
     // pointer's feedback. The view itself always draws at full strength.
     void applyOpacity();
     double chosenOpacity() const { return chosen_; }
+    // A snap that lets clicks through shows a small mark at its top-right corner.
+    void setClickThrough(bool on);
     // Whether dragging the picture moves the window.
     void setMovesWindow(bool moves) { movesWindow_ = moves; }
 
@@ -85,6 +88,7 @@ private:
     void placeCloseButton();
     bool showsDragHandle() const;
     QPointF messageShift() const;
+    void paintClickThroughMark(QPainter &painter) const;
     void followPointer(QPoint global);
     void released();
     void pointerChanged(snapopacity::Pointer event);
@@ -113,4 +117,5 @@ private:
     bool pressed_ = false;
     bool moveHandedOver_ = false;
     bool painted_ = false;
+    bool clickThrough_ = false;
 };

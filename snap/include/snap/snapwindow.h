@@ -108,6 +108,9 @@ public:
     void setShrunk(bool shrunk);
     // The frame as it is, or, for a tile, as it unfolds.
     QRectF unfoldedFrame() const;
+    // Every click, drag and wheel turn goes to the window below; it keeps its look and place.
+    bool isClickThrough() const { return clickThrough_; }
+    void setClickThrough(bool on, bool showMessage);
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -128,6 +131,7 @@ public:
     void doOpacity(int percent);
     void doTurn(Orientation::Step step);
     void doShrink();
+    void doClickThrough();
     void showMessage(const QString &text);
     void hideMessage();
     // Markup mode on or off; the picture as taken again, as a step that can be undone.
@@ -178,6 +182,7 @@ public Q_SLOTS:
     void execFlipHorizontal();
     void execFlipVertical();
     void execShrink();
+    void execClickThrough();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // SnapPlacement.
@@ -232,6 +237,7 @@ private:
     std::shared_ptr<ClipboardPicture> thumbImage_;
     Orientation orientation_;
     bool shrunk_ = false;
+    bool clickThrough_ = false;
     // In Qt's coordinates: the frame before it folded, and the tile it folded into.
     QRectF unfolded_;
     QRectF tile_;
