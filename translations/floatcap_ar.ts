@@ -466,6 +466,10 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 ليس مجلدًا خاصًا بك، لذا يتركه Floatcap كما هو ويستخدم بدلًا منه مجلدًا في المجلد المؤقت.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>الصور (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>التُقطت ونُسخت</translation>
     </message>
@@ -834,6 +834,10 @@ an X11 session.
     <message>
         <source>Click Through off</source>
         <translation>تمرير النقرات معطّل</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
 </context>
 <context>

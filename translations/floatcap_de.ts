@@ -468,6 +468,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden: Sie fehlt in dieser Installation.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 ist kein privater Ordner von Ihnen. Floatcap lässt ihn in Ruhe und verwendet stattdessen einen im temporären Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -732,10 +736,6 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Bilder (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Aufnehmen &amp; kopieren</translation>
     </message>
@@ -836,6 +836,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Click Through off</source>
         <translation>Durchklicken aus</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>

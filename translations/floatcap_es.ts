@@ -467,6 +467,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>No se pudo abrir la página de ayuda: falta en esta instalación.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 no es una carpeta privada suya, así que Floatcap no la toca y usa una en la carpeta temporal en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -731,10 +735,6 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imágenes (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado y copiado</translation>
     </message>
@@ -835,6 +835,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Click Through off</source>
         <translation>Clic a través desactivado</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>

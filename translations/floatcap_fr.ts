@@ -466,6 +466,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 n’est pas un dossier privé à vous : Floatcap n’y touche pas et en utilise un dans le dossier temporaire à la place.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Images (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturé et copié</translation>
     </message>
@@ -834,6 +834,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Click Through off</source>
         <translation>Clic traversant désactivé</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -731,10 +735,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Immagini (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Catturato e copiato</translation>
     </message>
@@ -835,6 +835,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Click Through off</source>
         <translation>Clic passante disattivo</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 はあなた専用のフォルダーではないため、Floatcap は手を付けず、代わりに一時フォルダー内のフォルダーを使います。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -731,10 +735,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>画像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>キャプチャしてコピーしました</translation>
     </message>
@@ -835,6 +835,10 @@ an X11 session.
     <message>
         <source>Click Through off</source>
         <translation>クリック透過オフ</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか?</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>도움말 페이지를 열 수 없습니다: 이 설치에 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1은(는) 사용자 전용 폴더가 아니므로 Floatcap은 이를 건드리지 않고 대신 임시 폴더 안의 폴더를 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>이미지 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>캡처하고 복사함</translation>
     </message>
@@ -834,6 +834,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Click Through off</source>
         <translation>클릭 통과 꺼짐</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>

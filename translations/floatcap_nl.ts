@@ -467,6 +467,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 is geen privémap van u, dus Floatcap laat hem met rust en gebruikt in plaats daarvan een map in de tijdelijke map.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -731,10 +735,6 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Afbeeldingen (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Opgenomen en gekopieerd</translation>
     </message>
@@ -835,6 +835,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Click Through off</source>
         <translation>Doorklikken uit</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Nie można otworzyć strony pomocy: brak jej w tej instalacji.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 nie jest Twoim prywatnym folderem, więc Floatcap go nie rusza i zamiast niego używa folderu w folderze tymczasowym.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -731,10 +735,6 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Obrazy (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Przechwycono i skopiowano</translation>
     </message>
@@ -835,6 +835,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Click Through off</source>
         <translation>Przepuszczanie kliknięć wyłączone</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1” już istnieje. Czy zastąpić?</translation>
     </message>
 </context>
 <context>

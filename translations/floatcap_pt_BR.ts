@@ -466,6 +466,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Não foi possível abrir a página de ajuda: ela não está nesta instalação.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 não é uma pasta privada sua, então o Floatcap a deixa como está e usa uma na pasta temporária em seu lugar.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imagens (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Capturado e copiado</translation>
     </message>
@@ -834,6 +834,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Click Through off</source>
         <translation>Clique através desativado</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Görüntüler (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Yakalandı ve kopyalandı</translation>
     </message>
@@ -834,6 +834,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Click Through off</source>
         <translation>Tıklama geçirme kapalı</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,10 @@ an X11 session.
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>Не вдалося відкрити сторінку довідки: її немає в цьому встановленні.</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 не є вашою особистою текою, тож Floatcap її не чіпає і натомість використовує теку в тимчасовій теці.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -730,10 +734,6 @@ an X11 session.
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Зображення (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>Знято і скопійовано</translation>
     </message>
@@ -834,6 +834,10 @@ an X11 session.
     <message>
         <source>Click Through off</source>
         <translation>Пропуск клацань вимкнено</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» вже існує. Замінити?</translation>
     </message>
 </context>
 <context>

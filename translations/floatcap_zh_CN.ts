@@ -464,6 +464,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>The help page could not be opened: it is missing from this installation.</source>
         <translation>无法打开帮助页面：此安装中缺少该页面。</translation>
     </message>
+    <message>
+        <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
+        <translation>%1 不是您的私有文件夹，因此 Floatcap 不会动它，而是改用临时文件夹中的一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -728,10 +732,6 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>SnapWindow</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>图像 (%1)</translation>
-    </message>
-    <message>
         <source>Capture &amp; Copy</source>
         <translation>已截图并复制</translation>
     </message>
@@ -832,6 +832,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Click Through off</source>
         <translation>点击穿透已关闭</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。要替换它吗?</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "frontwindow.h"
 #include "log.h"
+#include "outoftheway.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
 #include "ui_mainwindow.h"
@@ -123,9 +124,8 @@ void MyController::loadMainInterface()
     buildPreferencesWindow();
     history_ = new HistoryMenu(historiesMenu_.get(), &captureDirectory, this);
     // A missing file is written back from the entry by the history, so not told as missing.
-    connect(history_, &HistoryMenu::picked, this, [this](const QString &path, bool *opened) {
-        *opened = QFileInfo::exists(path) && capture(path);
-    });
+    history_->setOpener(
+        [this](const QString &path) { return QFileInfo::exists(path) && capture(path); });
     keeper_ = new Keeper(QString(), this);
     connect(keeper_, &Keeper::notice, this, &MyController::notify);
     // glibc keeps the pages of freed pictures (4K frames, encoded files, worker threads'
@@ -142,6 +142,13 @@ void MyController::loadMainInterface()
     connect(capture_, &CaptureCommand::pictureArrived, this, &MyController::openPicture);
     connect(capture_, &CaptureCommand::captured, this, &MyController::captureWritten);
     connect(capture_, &CaptureCommand::failed, this, &MyController::notify);
+    outOfTheWay_ = std::make_unique<OutOfTheWay>();
+    connect(capture_, &CaptureCommand::desktopDialog, this, [this](bool shown) {
+        if (shown)
+            outOfTheWay_->stepAside({window_.get(), preferencesWindow_.get()});
+        else
+            outOfTheWay_->stepBack();
+    });
     loginItems_ = std::make_unique<LoginItems>();
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -313,6 +320,10 @@ void MyController::applicationDidFinishLaunching()
         notify(
             tr("Floatcap cannot save its settings. Changes made in Preferences will not be kept."));
     }
+    if (const std::optional<QString> refused = SingleInstance::refusedRuntimeFolder())
+        notify(tr("%1 is not a private folder of yours, so Floatcap leaves it alone and uses one "
+                  "in the temporary folder instead.")
+                   .arg(*refused));
     activateApplication();
     qCInfo(lcApp) << "started";
 }
@@ -393,7 +404,11 @@ bool MyController::snapFromClipboard()
     if (!snaps.capturePath.isEmpty()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
-        opened = openCaptured(snaps.capturePath, snaps.captureName, SnapPlacement{});
+        Capture kept;
+        kept.path = snaps.capturePath;
+        kept.name = snaps.captureName;
+        kept.hasShadow = capture_->snapHasShadow();
+        opened = openCaptured(kept);
     }
     for (const QString &file : snaps.files)
         opened &= capture(file);
@@ -428,13 +443,12 @@ void MyController::excuteSnap(QObject *)
     capture_->excuteSnap();
 }
 
-void MyController::openPicture(const QImage &picture, const QString &path, const QString &)
+void MyController::openPicture(const Capture &capture)
 {
     // Shown while the tool writes the file; the history entry waits for the file.
+    const QString path = capture.path;
     Settings::setCapturePath(path);
-    const CapturePlacement &seen = capture_->lastPlacement();
-    const Snaps snaps =
-        openSnap(picture, capture_->snapHasShadow(), SnapPlacement{seen.pointer, seen.region});
+    const Snaps snaps = openSnap(capture);
     if (!snaps.window) {
         capture_->pictureShown(path);
         if (!snaps.refusal.isEmpty())
@@ -450,28 +464,26 @@ void MyController::openPicture(const QImage &picture, const QString &path, const
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
 }
 
-void MyController::captureWritten(const QString &path, const QString &name, bool shown)
+void MyController::captureWritten(const Capture &capture, bool shown)
 {
     if (!shown) {
-        const CapturePlacement &seen = capture_->lastPlacement();
-        openCaptured(path, name, SnapPlacement{seen.pointer, seen.region});
+        openCaptured(capture);
         return;
     }
     // One open file serves the clipboard and the history entry.
-    const HeldFile file = HeldFile::open(path);
-    clipboardFileWritten(path, file);
+    const HeldFile file = HeldFile::open(capture.path);
+    clipboardFileWritten(capture.path, file);
     if (!file.isNull())
-        addHistory(file, name);
+        addHistory(file, capture.name);
 }
 
-bool MyController::openCaptured(const QString &path, const QString &name,
-                                const SnapPlacement &placement)
+bool MyController::openCaptured(const Capture &capture)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!capture(path, placement))
+    if (!openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow))
         return false;
-    if (const HeldFile file = HeldFile::open(path); !file.isNull())
-        addHistory(file, name);
+    if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
+        addHistory(file, capture.name);
     return true;
 }
 
@@ -495,17 +507,12 @@ bool MyController::capture(const QString &path)
     return openSnapOf(path, SnapOrigin::Capture);
 }
 
-bool MyController::capture(const QString &path, const SnapPlacement &placement)
-{
-    return openSnapOf(path, SnapOrigin::Capture, 0, &placement);
-}
-
 bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
-                              const SnapPlacement *placement)
+                              const PicturePlacement *placement, std::optional<bool> hasShadow)
 {
     Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(capture_->snapHasShadow(), origin, cascade,
-                                 placement ? *placement : SnapPlacement{});
+    const Snaps snaps = openSnap(path, hasShadow.value_or(capture_->snapHasShadow()), origin,
+                                 cascade, placement ? *placement : PicturePlacement{});
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
@@ -516,9 +523,9 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
     return true;
 }
 
-Snaps MyController::init([[maybe_unused]] const QString &path, bool hasShadow)
+Snaps MyController::init(const QString &path, bool hasShadow)
 {
-    return openSnap(hasShadow);
+    return openSnap(path, hasShadow);
 }
 
 void MyController::onSelectOpen(QObject *)

@@ -3,6 +3,7 @@
 
 #include "log.h"
 
+#include <platform/privatefolder.h>
 #include <platform/privatetempdir.h>
 
 #include <QElapsedTimer>
@@ -155,6 +156,24 @@ std::optional<QString> SingleInstance::socketPath(QString *error)
     const QString display = instanceDisplay();
     return *folder + QStringLiteral("instance") +
            (display.isEmpty() ? QString() : QLatin1Char('-') + display);
+}
+
+std::optional<QString> SingleInstance::refusedRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return std::nullopt;
+    const PrivateFolder folder = PrivateFolder::open(runtime + QStringLiteral("/floatcap"));
+    switch (folder.refusal()) {
+    case PrivateFolder::Refusal::Link:
+    case PrivateFolder::Refusal::NotFolder:
+    case PrivateFolder::Refusal::Foreign:
+        return folder.path();
+    case PrivateFolder::Refusal::None:
+    case PrivateFolder::Refusal::Unusable:
+        break;
+    }
+    return std::nullopt;
 }
 
 SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &request,

@@ -569,7 +569,11 @@ public:
 
     bool floatcapRounds(Figures &f)
     {
-        Program floatcap(builtProgram(QStringLiteral("floatcap")), {});
+        // BENCH_FLOATCAP_PRELOAD: a library floatcap runs with, as bench/slowsync's slow disk.
+        const QString preload = qEnvironmentVariable("BENCH_FLOATCAP_PRELOAD");
+        Program floatcap(builtProgram(QStringLiteral("floatcap")), {},
+                         preload.isEmpty() ? QStringList()
+                                           : QStringList{QStringLiteral("LD_PRELOAD=") + preload});
         if (!floatcap.waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered"), 10000)) {
             fprintf(stderr, "bench_latency: floatcap did not start\n%s",
                     qPrintable(floatcap.log()));
@@ -859,8 +863,11 @@ int main(int argc, char **argv)
         printf("\nopenbox\n");
         if (!bench.floatcapRounds(plain))
             return 1;
-        bench.commandRounds(plain);
-        bench.flameshotRounds(plain);
+        // BENCH_ONLY_FLOATCAP: floatcap's own figures, without the other programs.
+        if (!qEnvironmentVariableIntValue("BENCH_ONLY_FLOATCAP")) {
+            bench.commandRounds(plain);
+            bench.flameshotRounds(plain);
+        }
         report("openbox, no compositor", plain);
     }
 

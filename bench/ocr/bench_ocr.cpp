@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -144,6 +145,24 @@ Timed read(const QImage &picture)
     return {reading.text, timer.nsecsElapsed() / 1e6};
 }
 
+// The yardstick: the `tesseract` command on the same picture, as a user runs it, with its
+// default page layout; the time of the whole process.
+Timed readWithCommand(const QImage &picture, const QString &languages)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    if (!picture.save(path))
+        return {};
+    QElapsedTimer timer;
+    timer.start();
+    const testsupport::Result r = testsupport::run(
+        QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("-l"), languages});
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (r.exitCode != 0)
+        return {};
+    return {QString::fromUtf8(r.out), ms};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -154,6 +173,9 @@ double median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
+    // The memory thresholds floatcap's own main sets, so that what the engine keeps is as there.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // The benchmark's languages go to a settings file of its own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -215,6 +237,9 @@ int main(int argc, char **argv)
         fprintf(stderr, "bench_ocr: no %s\n",
                 qPrintable(fixturePath(QStringLiteral("desk4k.png"))));
     const QImage desk1080(fixturePath(QStringLiteral("desk1080.png")));
+    // What the user's time is measured against, in the same run.
+    const QStringList yardsticks = {QStringLiteral("desk4k.png document window"),
+                                    QStringLiteral("desk4k.png dark code editor (no goal)")};
 
     const long before = statusKb("VmRSS:");
     printf("| fixture | size | accuracy | first (ms) | warm median (ms) |\n"
@@ -239,6 +264,17 @@ int main(int argc, char **argv)
                median(times));
         if (qEnvironmentVariableIsSet("BENCH_OCR_SHOW"))
             printf("%s\n", qPrintable(first.text));
+        if (yardsticks.contains(fixture.name)) {
+            std::vector<double> commandTimes;
+            QString commandText;
+            for (int i = 0; i < rounds; ++i) {
+                const Timed command = readWithCommand(fixture.picture, fixture.languages);
+                commandTimes.push_back(command.ms);
+                commandText = command.text;
+            }
+            printf("| the same, `tesseract` command | | %.2f %% | | %.0f |\n",
+                   100 * accuracy(commandText, fixture.text), median(commandTimes));
+        }
     }
     printf("\nworst accuracy %.2f %% (goal 99.5 %%), 192 DPI lines %s (goal: exact)\n", 100 * worst,
            sharpExact ? "exact" : "NOT exact");
@@ -253,7 +289,12 @@ int main(int argc, char **argv)
         std::vector<double> times;
         for (int i = 0; i < rounds; ++i)
             times.push_back(read(desk1080).ms);
-        printf("full 1080p screen (desk1080.png): median %.0f ms (goal 1500 ms)\n", median(times));
+        std::vector<double> commandTimes;
+        for (int i = 0; i < rounds; ++i)
+            commandTimes.push_back(readWithCommand(desk1080, QStringLiteral("eng")).ms);
+        printf("full 1080p screen (desk1080.png): median %.0f ms (goal 1000 ms); the `tesseract` "
+               "command %.0f ms\n",
+               median(times), median(commandTimes));
     }
     const long idle = statusKb("VmRSS:");
     printf("resident memory: %.0f MB before the first reading, %.0f MB idle after them, "

@@ -6,7 +6,6 @@
 //   bench_snap open | memory | soak [COUNT] | small [COUNT] | save
 
 #include <imaging/imagecodec.h>
-#include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
 #include <snap/snapview.h>
@@ -90,8 +89,7 @@ protected:
 // The application's hand-over, as it opens every snap.
 SnapWindow *openSnapOf(const QString &path)
 {
-    Settings::setCapturePath(path);
-    return openSnap(true).window;
+    return openSnap(path, true).window;
 }
 
 // Opens a snap and returns once its first paint has reached the X server.

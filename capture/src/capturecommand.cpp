@@ -77,9 +77,9 @@ QString captureToolPath()
     return QStandardPaths::findExecutable(QStringLiteral("floatcap-grab"));
 }
 
-CapturePlacement parseCapturePlacement(const QString &toolOutput)
+PicturePlacement parseCapturePlacement(const QString &toolOutput)
 {
-    CapturePlacement placement;
+    PicturePlacement placement;
     for (const QString &line : toolOutput.split(QLatin1Char('\n'))) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QList<int> numbers;
@@ -105,6 +105,9 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    QByteArray output;   // standard output so far
+    bool dialog = false; // the desktop's dialog for it is up
+    bool hasShadow = true;
     bool shown = false;
     bool toldShown = false;
     int delaySeconds = 0;
@@ -177,6 +180,7 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
         r->errors = (r->errors + text).right(4096);
         fputs(text.constData(), stderr);
     });
+    connect(r->process, &QProcess::readyReadStandardOutput, this, [this, r] { readOutput(r); });
     connect(r->process, &QProcess::finished, this, [this, r] { finish(r); });
     connect(r->process, &QProcess::errorOccurred, this, [this, r](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
@@ -259,6 +263,7 @@ bool CaptureCommand::excuteSnap()
     }
     active_->path = path;
     active_->name = name;
+    active_->hasShadow = snapHasShadow_;
     active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
     active_->started.start();
     return true;
@@ -279,8 +284,8 @@ void CaptureCommand::received(Run *run)
         return;
     run->shown = true;
     writing_.push_back(std::move(active_));
-    placement_ = CapturePlacement{handed->placement.region, handed->placement.pointer};
-    Q_EMIT pictureArrived(handed->picture, run->path, run->name);
+    Q_EMIT pictureArrived(
+        Capture{handed->picture, run->path, run->name, handed->placement, run->hasShadow});
 }
 
 void CaptureCommand::pictureShown(const QString &path)
@@ -325,8 +330,12 @@ void CaptureCommand::finish(Run *run)
     if (!done)
         return;
     QProcess *process = run->process;
-    const QString output = QString::fromUtf8(process->readAllStandardOutput());
-    placement_ = parseCapturePlacement(output);
+    readOutput(run);
+    if (run->dialog) {
+        run->dialog = false;
+        Q_EMIT desktopDialog(false);
+    }
+    const QString output = QString::fromUtf8(run->output);
     const QString said = output.simplified();
     qCInfo(lcCapture).noquote() << QStringLiteral("captured %1:%2")
                                        .arg(run->path,
@@ -352,10 +361,27 @@ void CaptureCommand::finish(Run *run)
         }
     }
     if (QFileInfo(run->path).isFile())
-        Q_EMIT captured(run->path, run->name, run->shown);
+        Q_EMIT captured(
+            Capture{QImage(), run->path, run->name, parseCapturePlacement(output), run->hasShadow},
+            run->shown);
     else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();
+}
+
+void CaptureCommand::readOutput(Run *run)
+{
+    const qsizetype seen = run->output.lastIndexOf('\n') + 1;
+    run->output += run->process->readAllStandardOutput();
+    // Only whole lines, each once.
+    const QByteArray fresh = run->output.mid(seen, run->output.lastIndexOf('\n') + 1 - seen);
+    for (const QByteArray &line : fresh.split('\n')) {
+        const bool shown = line == "desktop dialog shown";
+        if ((shown || line == "desktop dialog answered") && run->dialog != shown) {
+            run->dialog = shown;
+            Q_EMIT desktopDialog(shown);
+        }
+    }
 }
 
 bool CaptureCommand::isCountingDown() const

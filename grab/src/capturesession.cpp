@@ -52,6 +52,12 @@ CaptureSession::CaptureSession(GrabArguments arguments, Grabber *grabber, QObjec
 {
     connect(grabber_, &Grabber::taken, this, &CaptureSession::taken);
     connect(grabber_, &Grabber::cancelled, this, [this] { end(ExitCancelled); });
+    // floatcap keeps its windows off the desktop's dialog while it is up.
+    connect(grabber_, &Grabber::desktopDialog, this, [](bool shown) {
+        qCInfo(lcGrab, shown ? "the desktop's dialog is up" : "the desktop's dialog answered");
+        std::fputs(shown ? "desktop dialog shown\n" : "desktop dialog answered\n", stdout);
+        std::fflush(stdout);
+    });
     connect(grabber_, &Grabber::failed, this, [this](const QString &reason) {
         end(ExitNoScreen, QStringLiteral("cannot grab the screen: %1").arg(reason));
     });

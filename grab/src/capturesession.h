@@ -54,7 +54,7 @@ private:
     std::unique_ptr<NotifiedWait> notifiedWait_;
     std::unique_ptr<InteractiveSelection> selection_;
     bool ended_ = false;
-    picturehandoff::Placement placement_;
+    PicturePlacement placement_;
 };
 
 } // namespace grab

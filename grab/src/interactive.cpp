@@ -3,8 +3,12 @@
 
 #include "grab/selection.h"
 #include "grab/windowlist.h"
+#include "log.h"
 #include "overlay.h"
 #include "x11keyboard.h"
+
+#include <platform/session.h>
+#include <platform/windowstate.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -16,6 +20,13 @@ namespace {
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// On XWayland the compositor manages the overlay as any X11 window, and XWayland's pointer
+// may be stale.
+bool onXWayland()
+{
+    return onX11() && isWaylandSession();
 }
 
 } // namespace
@@ -45,7 +56,7 @@ void InteractiveSelection::start()
 
     // Where the pointer is now, so that the magnifier is there from the first frame. A
     // Wayland client learns it only once the pointer enters one of its windows.
-    const bool x11 = onX11();
+    const bool x11 = onX11() && !onXWayland();
     const QPoint cursor = QCursor::pos();
     QScreen *s = x11 ? QGuiApplication::screenAt(cursor) : nullptr;
     if (s) {
@@ -83,6 +94,10 @@ void InteractiveSelection::overlayExposed(Overlay *overlay)
         overlay->requestActivate();
         return;
     }
+    // Started by a hot key of the desktop's, the overlay has no input of its own to show the
+    // compositor's focus stealing prevention: it asks as a task bar would.
+    if (onXWayland())
+        windowstate::requestActivation(windowstate::x11Window(overlay));
     keyboard_ = new KeyboardGrab(overlay);
     connect(keyboard_, &KeyboardGrab::refused, this, [this](const QString &reason) {
         if (!done_) {
@@ -141,6 +156,10 @@ void InteractiveSelection::moved(QPoint pixel)
 {
     if (done_)
         return;
+    if (!pointerSeen_) {
+        pointerSeen_ = true;
+        qCInfo(lcGrab, "pointer on the overlay");
+    }
     SelectionView next = view_;
     next.pointer = pixel;
     if (next.mode == SelectionView::Mode::Window)

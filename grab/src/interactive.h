@@ -76,6 +76,7 @@ private:
     std::optional<QPoint> press_;
     qreal pressScale_ = 1;
     bool done_ = false;
+    bool pointerSeen_ = false;
 };
 
 } // namespace grab

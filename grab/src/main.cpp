@@ -66,6 +66,17 @@ bool displayAnswers()
     return ok;
 }
 
+// GNOME's compositor gives a new Wayland window of a program started by a hot key neither the
+// keyboard nor the top of the stack, and offers such a program no way to ask for them; an
+// X11 window on XWayland may ask as a task bar does.
+bool overlayOnXWayland()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+               .split(QLatin1Char(':'))
+               .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+}
+
 // Texts for the terminal before the real application exists: a short-lived one brings the
 // user's language.
 struct TranslatedMessages
@@ -251,10 +262,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (mayNeedWindows) {
-        // On Wayland itself: a compositor gives an X11 window above the others no keyboard.
         if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
+            qputenv("QT_QPA_PLATFORM",
+                    overlayOnXWayland() ? "xcb;wayland;offscreen" : "wayland;xcb;offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -6,6 +6,8 @@
 #include "interactive.h"
 #include "log.h"
 
+#include <platform/session.h>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,8 +65,12 @@ Overlay::Overlay(InteractiveSelection *selection, const ScreenInfo &screen, QScr
 
     qCInfo(lcGrab, "overlay on %s: %dx%d pixels at %d,%d, scale %g", qPrintable(qscreen->name()),
            part.width(), part.height(), part.x(), part.y(), screen.scale);
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-             Qt::X11BypassWindowManagerHint);
+    // A Wayland compositor stacks and focuses only the windows it manages: an X11 window that
+    // bypasses it gets no keyboard there.
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (!isWaylandSession())
+        flags |= Qt::X11BypassWindowManagerHint;
+    setFlags(flags);
     setScreen(qscreen);
     setGeometry(qscreen->geometry());
     setCursor(Qt::CrossCursor);

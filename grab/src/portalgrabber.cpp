@@ -118,6 +118,8 @@ void PortalGrabber::callScreenshot(bool interactive)
     connect(request, &PortalRequest::callFailed, this, [this](const QString &message) {
         failLater(QStringLiteral("the desktop portal does not answer: %1").arg(message));
     });
+    if (interactive)
+        Q_EMIT desktopDialog(true);
     request->call(kScreenshot, QStringLiteral("Screenshot"), {QString()},
                   {{QStringLiteral("interactive"), interactive}, {QStringLiteral("modal"), true}},
                   QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid()));
@@ -128,6 +130,8 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     if (answered_)
         return;
     answered_ = true;
+    if (interactive_)
+        Q_EMIT desktopDialog(false);
     if (code == 1 && !interactive_ && !desktopAsksBeforePlainScreenshot()) {
         Q_EMIT failed(QStringLiteral("the desktop portal answered a screenshot it asks nobody "
                                      "about with \"cancelled\""));

@@ -349,12 +349,11 @@ void HistoryMenu::reopen(QAction *fullSizeItem)
         return;
     }
     const QString path = *folder + picture.captureName;
-    bool opened = false;
-    Q_EMIT picked(path, &opened);
-    if (opened)
+    if (open_ && open_(path))
         return;
     History::saveFromHistory(path, picture.file.bytes());
-    Q_EMIT picked(path, &opened);
+    if (open_)
+        open_(path);
 }
 
 void HistoryMenu::prepareFullSize(QAction *fullSizeItem)

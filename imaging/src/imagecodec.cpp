@@ -52,39 +52,83 @@ bool codec::isOpaque(const QImage &image)
 }
 
 namespace {
-constexpr std::array<const char *, 4> kFormatTypes = {"png", "jpeg", "tiff", "gif"};
+
+// The one table of formats, in the enum's order.
+struct FormatEntry
+{
+    ImageFormat format;
+    const char *type;
+    const char *name;
+    std::array<const char *, 2> extensions; // the usual one first; nullptr for none
+    bool captured;                          // one of the image_format setting's
+};
+
+constexpr std::array<FormatEntry, 6> kFormats = {{
+    {ImageFormat::Png, "png", "PNG", {"png", nullptr}, true},
+    {ImageFormat::Jpeg, "jpeg", "JPEG", {"jpg", "jpeg"}, true},
+    {ImageFormat::Tiff, "tiff", "TIFF", {"tiff", "tif"}, true},
+    {ImageFormat::Gif, "gif", "GIF", {"gif", nullptr}, true},
+    {ImageFormat::Bmp, "bmp", "BMP", {"bmp", nullptr}, false},
+    {ImageFormat::Webp, "webp", "WebP", {"webp", nullptr}, false},
+}};
+
+const FormatEntry &entryOf(ImageFormat format)
+{
+    return kFormats[size_t(format)];
 }
+
+} // namespace
 
 ImageFormat imageFormatAt(int index)
 {
-    return index >= 0 && index < int(kFormatTypes.size()) ? static_cast<ImageFormat>(index)
-                                                          : ImageFormat::Png;
+    return index >= 0 && index < int(kFormats.size()) && kFormats[size_t(index)].captured
+               ? kFormats[size_t(index)].format
+               : ImageFormat::Png;
 }
 
 QString imageFormatType(ImageFormat format)
 {
-    return QString::fromLatin1(kFormatTypes[size_t(format)]);
+    return QString::fromLatin1(entryOf(format).type);
 }
 
 std::optional<ImageFormat> imageFormatFromType(const QString &type)
 {
-    for (size_t i = 0; i < kFormatTypes.size(); ++i)
-        if (type == QLatin1String(kFormatTypes[i]))
-            return static_cast<ImageFormat>(i);
+    for (const FormatEntry &entry : kFormats)
+        if (entry.captured && type == QLatin1String(entry.type))
+            return entry.format;
     return std::nullopt;
 }
 
-ImageFormat fileTypeForFile(const QString &fileName)
+QList<ImageFormat> imageFormats()
+{
+    QList<ImageFormat> formats;
+    for (const FormatEntry &entry : kFormats)
+        formats << entry.format;
+    return formats;
+}
+
+QString imageFormatName(ImageFormat format)
+{
+    return QString::fromLatin1(entryOf(format).name);
+}
+
+QStringList imageFormatExtensions(ImageFormat format)
+{
+    QStringList extensions;
+    for (const char *extension : entryOf(format).extensions)
+        if (extension)
+            extensions << QString::fromLatin1(extension);
+    return extensions;
+}
+
+std::optional<ImageFormat> imageFormatForFileName(const QString &fileName)
 {
     // The text after the last dot of the last path component.
     const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == QLatin1String("png"))
-        return ImageFormat::Png;
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return ImageFormat::Jpeg;
-    if (extension == QLatin1String("gif"))
-        return ImageFormat::Gif;
-    return ImageFormat::Tiff;
+    for (const FormatEntry &entry : kFormats)
+        if (imageFormatExtensions(entry.format).contains(extension))
+            return entry.format;
+    return std::nullopt;
 }
 
 bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
@@ -101,6 +145,9 @@ bool encodeImage(const QImage &image, ImageFormat format, QIODevice *device,
         return codec::writeTiff(image, device, options.dotsPerInch, error);
     case ImageFormat::Gif:
         return codec::writeGif(image, device, options.threads, error);
+    case ImageFormat::Bmp:
+    case ImageFormat::Webp:
+        return codec::writeWithQt(image, device, entryOf(format).type, error);
     }
     return codec::fail(error, QStringLiteral("Unknown image format."));
 }

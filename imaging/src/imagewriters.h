@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,9 @@ bool writeJpeg(const QImage &image, QIODevice *device, std::optional<double> dot
                QString *error);
 bool writeTiff(const QImage &image, QIODevice *device, std::optional<double> dotsPerInch,
                QString *error);
+// BMP and WebP through Qt's image plugins: WebP lossless with its transparency, BMP (which
+// most programs read without one) laid on white.
+bool writeWithQt(const QImage &image, QIODevice *device, const char *format, QString *error);
 // Remaps fixed bands of rows in parallel: the bytes do not depend on the number of threads.
 bool writeGif(const QImage &image, QIODevice *device, int threads, QString *error);
 

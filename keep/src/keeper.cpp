@@ -231,6 +231,8 @@ void Keeper::restore(HistoryMenu *history)
         if (SnapWindow *window = reopenSnap(path, look).window) {
             if (!kept.name.isEmpty())
                 window->setSaveName(kept.name);
+            // Still editable; their history starts afresh.
+            window->setMarkupShapes(kept.shapes);
             watch(window, kept.name);
         }
     }
@@ -324,15 +326,31 @@ StatePlan Keeper::plan()
         return plan;
     }
     snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
-    for (const Watched &watched : std::as_const(snaps_)) {
+    for (Watched &watched : snaps_) {
         const SnapWindow *window = watched.window;
         // Closing hides a snap before it goes.
         if (window->isHidden())
             continue;
         StatePlan::Snap snap;
         snap.id = watched.id;
+        snap.shapes = window->markupShapes();
+        // What a mosaic hides is kept covered, never as an effect to undo: the picture kept is
+        // the covered one.
+        const QImage covered = window->coveredPicture();
+        if (!covered.isNull() && watched.covered != covered.cacheKey()) {
+            watched.covered = covered.cacheKey();
+            watched.picture.clear();
+            snap.covered = covered;
+        } else if (covered.isNull() && watched.covered != 0) {
+            // The mosaics went: the snap's own picture is kept again.
+            watched.covered = 0;
+            watched.picture.clear();
+        } else if (!covered.isNull() && watched.picture.isEmpty()) {
+            // Not kept yet.
+            snap.covered = covered;
+        }
         snap.picture = watched.picture;
-        if (snap.picture.isEmpty()) {
+        if (snap.picture.isEmpty() && snap.covered.isNull()) {
             snap.file = window->picturePath();
             snap.pixels = window->originalImage();
         }

@@ -128,6 +128,118 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
     return true;
 }
 
+QJsonArray shapesArray(const QList<markup::Shape> &shapes)
+{
+    QJsonArray array;
+    for (const markup::Shape &shape : shapes) {
+        QJsonArray points;
+        for (const QPointF &point : shape.points)
+            points << point.x() << point.y();
+        QJsonObject object{{QStringLiteral("tool"), markup::toolName(shape.tool)},
+                           {QStringLiteral("colour"), shape.colour.name(QColor::HexArgb)},
+                           {QStringLiteral("width"), shape.width},
+                           {QStringLiteral("points"), points}};
+        if (!shape.text.isEmpty())
+            object.insert(QStringLiteral("text"), shape.text);
+        if (shape.tool == markup::Tool::Marker)
+            object.insert(QStringLiteral("number"), shape.number);
+        array << object;
+    }
+    return array;
+}
+
+bool readShape(const QJsonValue &value, markup::Shape *shape, QString *why)
+{
+    const QJsonObject object = value.toObject();
+    const std::optional<markup::Tool> tool =
+        markup::toolNamed(object.value(QStringLiteral("tool")).toString());
+    if (!value.isObject() || !tool || *tool == markup::Tool::Select) {
+        *why = QStringLiteral("its tool is none Floatcap has");
+        return false;
+    }
+    shape->tool = *tool;
+    shape->colour = QColor(object.value(QStringLiteral("colour")).toString());
+    if (!shape->colour.isValid()) {
+        *why = QStringLiteral("its colour is none");
+        return false;
+    }
+    double width = 0;
+    if (!numberIn(object.value(QStringLiteral("width")), markup::kMinWidth, markup::kMaxWidth,
+                  &width)) {
+        *why = QStringLiteral("its width is out of bounds or not a number");
+        return false;
+    }
+    shape->width = width;
+    const QJsonArray points = object.value(QStringLiteral("points")).toArray();
+    const bool onePoint = *tool == markup::Tool::Text || *tool == markup::Tool::Marker;
+    const bool twoPoints = *tool != markup::Tool::Pen && *tool != markup::Tool::Highlighter;
+    const qsizetype wanted = onePoint ? 2 : twoPoints ? 4 : -1;
+    if (points.isEmpty() || points.size() % 2 != 0 || (wanted > 0 && points.size() != wanted) ||
+        points.size() > 2 * qsizetype(markup::kMaxPoints)) {
+        *why = QStringLiteral("its points are not as its tool has them");
+        return false;
+    }
+    shape->points.reserve(points.size() / 2);
+    for (qsizetype i = 0; i < points.size(); i += 2) {
+        double x = 0, y = 0;
+        if (!numberIn(points[i], -markup::kMaxCoordinate, markup::kMaxCoordinate, &x) ||
+            !numberIn(points[i + 1], -markup::kMaxCoordinate, markup::kMaxCoordinate, &y)) {
+            *why = QStringLiteral("a point is out of bounds or not a number");
+            return false;
+        }
+        shape->points.append(QPointF(x, y));
+    }
+    shape->text = object.value(QStringLiteral("text")).toString();
+    if (shape->text.size() > markup::kMaxTextLength ||
+        (*tool == markup::Tool::Text && shape->text.isEmpty())) {
+        *why = QStringLiteral("its text is empty or longer than Floatcap writes");
+        return false;
+    }
+    double number = 0;
+    if (*tool == markup::Tool::Marker &&
+        !numberIn(object.value(QStringLiteral("number")), 0, markup::kMaxPoints, &number)) {
+        *why = QStringLiteral("its number is out of bounds or not a number");
+        return false;
+    }
+    shape->number = int(number);
+    return true;
+}
+
+// The sound shapes of a snap; what is not, and what is beyond the bound, is told in one sentence.
+QList<markup::Shape> readShapes(const QJsonValue &value, QString *skipped)
+{
+    QList<markup::Shape> shapes;
+    if (value.isUndefined())
+        return shapes;
+    if (!value.isArray()) {
+        *skipped = QStringLiteral("its markup is no list: the snap is kept without it");
+        return shapes;
+    }
+    const QJsonArray array = value.toArray();
+    qsizetype broken = 0;
+    QString firstWhy;
+    for (qsizetype i = 0; i < array.size() && i < kMaxShapes; ++i) {
+        markup::Shape shape;
+        QString why;
+        if (readShape(array[i], &shape, &why)) {
+            shapes.append(shape);
+        } else if (broken++ == 0) {
+            firstWhy = why;
+        }
+    }
+    QStringList told;
+    if (broken > 0)
+        told << QStringLiteral("%1 of its shapes skipped, the first as %2")
+                    .arg(broken)
+                    .arg(firstWhy);
+    if (array.size() > kMaxShapes)
+        told << QStringLiteral("%1 shapes beyond the first %2 skipped")
+                    .arg(array.size() - kMaxShapes)
+                    .arg(kMaxShapes);
+    *skipped = told.join(QStringLiteral("; "));
+    return shapes;
+}
+
 bool readEntry(const QJsonObject &object, KeptEntry *entry, QString *why)
 {
     if (!readPicture(object, &entry->picture, why))
@@ -161,6 +273,8 @@ QByteArray encode(const State &state)
             object.insert(QStringLiteral("shrunk"), true);
         if (snap.look.clickThrough)
             object.insert(QStringLiteral("click_through"), true);
+        if (!snap.shapes.isEmpty())
+            object.insert(QStringLiteral("markup"), shapesArray(snap.shapes));
         bytes += line({{QStringLiteral("snap"), object}});
     }
     for (const KeptEntry &entry : state.history)
@@ -204,10 +318,18 @@ State decode(const QByteArray &bytes, QStringList *skipped)
         QString why;
         if (object.value(QStringLiteral("snap")).isObject()) {
             KeptSnap snap;
-            if (!readSnap(object.value(QStringLiteral("snap")).toObject(), &snap, &why))
+            const QJsonObject kept = object.value(QStringLiteral("snap")).toObject();
+            if (!readSnap(kept, &snap, &why)) {
                 skip(QStringLiteral("a snap whose ") + why);
-            else
+            } else {
+                QString shapesSkipped;
+                snap.shapes = readShapes(kept.value(QStringLiteral("markup")), &shapesSkipped);
+                if (!shapesSkipped.isEmpty())
+                    skipped->append(QStringLiteral("line %1: a snap's markup: %2")
+                                        .arg(i + 1)
+                                        .arg(shapesSkipped));
                 state.snaps.append(snap);
+            }
         } else if (object.value(QStringLiteral("history")).isObject()) {
             KeptEntry entry;
             if (!readEntry(object.value(QStringLiteral("history")).toObject(), &entry, &why))

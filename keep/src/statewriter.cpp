@@ -4,6 +4,8 @@
 #include "keptpictures.h"
 #include "log.h"
 
+#include <imaging/imagecodec.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,15 @@ const QString kPictures = QStringLiteral("pictures");
 
 QString keepSnapPicture(const PrivateFolder &pictures, const StatePlan::Snap &snap, int *error)
 {
+    if (!snap.covered.isNull()) {
+        // Never the file instead: it holds what the mosaic hides.
+        const QByteArray png = encodeImage(snap.covered, ImageFormat::Png);
+        if (png.isEmpty()) {
+            qCWarning(lcKeep).noquote() << "cannot keep the covered picture of a snap";
+            return {};
+        }
+        return keptpictures::keep(pictures, png, QStringLiteral("png"), error).value_or(QString());
+    }
     QFile file(snap.file);
     if (file.open(QIODevice::ReadOnly))
         return keptpictures::keep(pictures, file.readAll(), QFileInfo(snap.file).suffix(), error)
@@ -86,7 +97,7 @@ StateWritten write(const QString &folder, const StatePlan &plan)
                 continue;
             written.snapPictures.append({snap.id, picture});
         }
-        kept.snaps.append({picture, snap.look, snap.name});
+        kept.snaps.append({picture, snap.look, snap.name, snap.shapes});
     }
     kept.snaps.append(plan.dormant);
     for (const StatePlan::Entry &entry : plan.history) {

@@ -26,6 +26,9 @@ struct StatePlan
         QImage pixels;
         SnapLook look;
         QString name;
+        QList<markup::Shape> shapes;
+        // With a mosaic: the picture to keep instead of `file`, covered.
+        QImage covered;
     };
     struct Entry
     {

@@ -8,12 +8,16 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <leptonica/allheaders.h>
 #include <malloc.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
+#include <thread>
+#include <vector>
 
 namespace ocr {
 
@@ -22,32 +26,90 @@ namespace {
 // A screen's pixels per inch, as the engine sizes its layout rules by it.
 constexpr int kScreenPpi = 96;
 
+// Engines read lines at once up to this many, one per core, each on its own thread: more were
+// no faster on a 1080p screen, and each holds its languages' memory while it reads.
+constexpr int kMaxEngines = 8;
+// A helper is worth its start (some 70 ms) only with lines enough to read.
+constexpr int kLinesPerEngine = 4;
+// Around each line's box, so that the engine sees the whole of its letters.
+constexpr int kLinePadding = 2;
+
+// Safe on any thread: it only reads the reading's state.
 bool askCancelled(void *cancelled, int)
 {
     return (*static_cast<const std::function<bool()> *>(cancelled))();
 }
 
-QList<TextLine> textLines(tesseract::TessBaseAPI &api)
+using Api = std::unique_ptr<tesseract::TessBaseAPI>;
+
+// An engine for `languages`; nothing when they cannot be loaded.
+Api startApi(const QString &languages, const QByteArray &directory)
 {
-    QList<TextLine> lines;
-    const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    // The engine's own chatter would reach the terminal of `floatcap --copy-text`.
+    api->SetVariable("debug_file", "/dev/null");
+    if (api->Init(directory.constData(), languages.toUtf8().constData(),
+                  tesseract::OEM_LSTM_ONLY) != 0)
+        return nullptr;
+    // The picture is turned round beforehand; retrying each weak line inverted costs time.
+    api->SetVariable("tessedit_do_invert", "0");
+    return api;
+}
+
+// One line of the page's layout: its place, and its part of the prepared picture.
+struct LayoutLine
+{
+    QRect box;
+    PixPtr pix;
+};
+
+// The lines of the page's text blocks in reading order, as the layout found them.
+std::vector<LayoutLine> layoutLines(tesseract::TessBaseAPI &api, Pix *page)
+{
+    std::vector<LayoutLine> lines;
+    const std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
     if (!it)
         return lines;
     do {
-        if (it->Empty(tesseract::RIL_WORD))
+        if (!PTIsTextType(it->BlockType()))
             continue;
-        if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || lines.isEmpty()) {
-            TextLine line;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom);
-            line.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-            lines << line;
-        }
-        const std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
-        if (word)
-            lines.last().words << QString::fromUtf8(word.get());
-    } while (it->Next(tesseract::RIL_WORD));
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+            continue;
+        int x = 0, y = 0;
+        PixPtr pix(it->GetImage(tesseract::RIL_TEXTLINE, kLinePadding, page, &x, &y));
+        if (pix)
+            lines.push_back(
+                {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), std::move(pix)});
+    } while (it->Next(tesseract::RIL_TEXTLINE));
     return lines;
+}
+
+// The words of one line read on its own.
+QStringList lineWords(tesseract::TessBaseAPI &api, Pix *line, int ppi,
+                      const std::function<bool()> &cancelled)
+{
+    QStringList words;
+    api.SetImage(line);
+    api.SetSourceResolution(ppi);
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = &askCancelled;
+    monitor.cancel_this = const_cast<std::function<bool()> *>(&cancelled);
+    if (api.Recognize(&monitor) == 0) {
+        const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        if (it)
+            do {
+                if (it->Empty(tesseract::RIL_WORD))
+                    continue;
+                const std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
+                if (word)
+                    words << QString::fromUtf8(word.get());
+            } while (it->Next(tesseract::RIL_WORD));
+    } else if (!cancelled()) {
+        qCWarning(lcOcr) << "the text engine failed on a line";
+    }
+    api.Clear();
+    return words;
 }
 
 class TesseractEngine final : public Engine
@@ -60,31 +122,68 @@ public:
 
 private:
     bool start(const QString &languages, const QString &directory);
+    std::optional<QList<TextLine>> readLines(std::vector<LayoutLine> &layout, int ppi,
+                                             const std::function<bool()> &cancelled);
 
-    std::unique_ptr<tesseract::TessBaseAPI> api_;
+    Api api_;
     QString languages_;
+    QByteArray directory_;
 };
 
 bool TesseractEngine::start(const QString &languages, const QString &dataDirectory)
 {
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    // The engine's own chatter would reach the terminal of `floatcap --copy-text`.
-    api->SetVariable("debug_file", "/dev/null");
     const QByteArray directory = QFile::encodeName(dataDirectory);
-    if (api->Init(directory.constData(), languages.toUtf8().constData(),
-                  tesseract::OEM_LSTM_ONLY) != 0) {
+    Api api = startApi(languages, directory);
+    if (!api) {
         qCWarning(lcOcr).noquote() << QStringLiteral("cannot load the languages '%1' from '%2'")
                                           .arg(languages, QString::fromUtf8(directory));
         return false;
     }
     // Screenshots mix columns, windows and stray labels: the engine finds the blocks itself.
     api->SetPageSegMode(tesseract::PSM_AUTO);
-    // The picture is turned round beforehand; retrying each weak line inverted costs time.
-    api->SetVariable("tessedit_do_invert", "0");
     api_ = std::move(api);
     languages_ = languages;
+    directory_ = directory;
     qCDebug(lcOcr).noquote() << QStringLiteral("text engine ready for '%1'").arg(languages);
     return true;
+}
+
+std::optional<QList<TextLine>> TesseractEngine::readLines(std::vector<LayoutLine> &layout, int ppi,
+                                                          const std::function<bool()> &cancelled)
+{
+    // Each helper is an engine of its own, made for this reading and gone after it, so that
+    // an idle Floatcap keeps one engine's memory; this thread reads too.
+    const int helpers = std::min({int(std::thread::hardware_concurrency()), kMaxEngines,
+                                  int(layout.size()) / kLinesPerEngine}) -
+                        1;
+    std::vector<QStringList> words(layout.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&](tesseract::TessBaseAPI &api) {
+        omp_set_max_active_levels(0);
+        api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        for (size_t i = next++; i < layout.size() && !cancelled(); i = next++) {
+            words[i] = lineWords(api, layout[i].pix.get(), ppi, cancelled);
+            layout[i].pix.reset();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back([&] {
+            const Api api = startApi(languages_, directory_);
+            if (api)
+                work(*api);
+        });
+    // The layout's own engine goes back to its page mode afterwards.
+    work(*api_);
+    api_->SetPageSegMode(tesseract::PSM_AUTO);
+    for (std::thread &thread : threads)
+        thread.join();
+    if (cancelled())
+        return std::nullopt;
+    QList<TextLine> lines;
+    for (size_t i = 0; i < layout.size(); ++i)
+        lines.push_back({words[i], layout[i].box});
+    return lines;
 }
 
 bool TesseractEngine::load(const QString &languages, const QString &directory)
@@ -113,21 +212,21 @@ std::optional<QString> TesseractEngine::read(const QImage &image,
     if (!picture.pix)
         return QString();
     // Tesseract's OpenMP teams are slower on one picture than a single thread (1.43 s against
-    // 1.21 s for a 1080p screen), spinning on the other cores: this thread runs without them.
+    // 1.21 s for a 1080p screen), spinning on the other cores: every engine runs without them.
     omp_set_max_active_levels(0);
+    const int ppi = int(kScreenPpi * picture.scale);
     api_->SetImage(picture.pix.get());
-    api_->SetSourceResolution(int(kScreenPpi * picture.scale));
-    tesseract::ETEXT_DESC monitor;
-    monitor.cancel = &askCancelled;
-    monitor.cancel_this = const_cast<std::function<bool()> *>(&cancelled);
-    const int failed = api_->Recognize(&monitor);
+    api_->SetSourceResolution(ppi);
+    // The page's layout once, then its lines read on several engines at once.
+    std::vector<LayoutLine> layout = layoutLines(*api_, picture.pix.get());
+    api_->Clear();
     std::optional<QString> text;
     if (!cancelled()) {
-        if (failed)
-            qCWarning(lcOcr) << "the text engine failed on a picture";
-        text = joinLines(textLines(*api_), pixGetHeight(picture.pix.get()));
+        const std::optional<QList<TextLine>> lines = readLines(layout, ppi, cancelled);
+        if (lines)
+            text = joinLines(*lines, pixGetHeight(picture.pix.get()));
     }
-    api_->Clear();
+    layout.clear();
     // The page's working memory goes back to the system; the languages stay loaded.
     malloc_trim(0);
     return text;

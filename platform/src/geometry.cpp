@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/geometry.h"
 
+#include "platform/windowstate.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,7 +59,20 @@ QRectF mainScreenFrame()
 
 QPointF mouseLocation()
 {
-    return pointFromQt(QPointF(QCursor::pos()), primaryScreenGeometry());
+    // Qt rounds the pointer to whole points; the X server has its pixel, which a snap's
+    // corner goes to on a scaled screen.
+    QPointF qt(QCursor::pos());
+    if (const std::optional<QPoint> pixel = windowstate::pointerInPixels()) {
+        const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            // Qt keeps a screen's top-left corner in pixels and scales what lies past it.
+            const QPointF origin(screen->geometry().topLeft());
+            qt = origin + (QPointF(*pixel) - origin) / screen->devicePixelRatio();
+        }
+    }
+    return pointFromQt(qt, primaryScreenGeometry());
 }
 
 } // namespace geometry

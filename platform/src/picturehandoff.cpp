@@ -78,7 +78,7 @@ void copyRows(const QImage &from, uchar *to, qsizetype bytesPerLine)
 
 } // namespace
 
-bool send(int socket, const QImage &picture, const Placement &placement, QString *error)
+bool send(int socket, const QImage &picture, const PicturePlacement &placement, QString *error)
 {
     if (picture.isNull() || !accepted(picture.format())) {
         *error = QStringLiteral("no picture in a format that can be handed over");

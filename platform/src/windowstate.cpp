@@ -16,6 +16,7 @@ namespace {
 constexpr uint32_t kStateRemove = 0;
 constexpr uint32_t kStateAdd = 1;
 constexpr uint32_t kSourceApplication = 1;
+constexpr uint32_t kSourcePager = 2;
 constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
 
 using xcb::atom;
@@ -156,6 +157,13 @@ void requestAllDesktops(const X11Window &w, bool all)
     sendToRoot(w, atom(w.connection, "_NET_WM_DESKTOP"), {desktop, kSourceApplication});
 }
 
+void requestActivation(const X11Window &w)
+{
+    if (w.isValid())
+        sendToRoot(w, atom(w.connection, "_NET_ACTIVE_WINDOW"),
+                   {kSourcePager, XCB_CURRENT_TIME, XCB_WINDOW_NONE});
+}
+
 void setInputShape(const X11Window &w, const QRect &rect)
 {
     if (!w.isValid())
@@ -164,6 +172,22 @@ void setInputShape(const X11Window &w, const QRect &rect)
                                 uint16_t(rect.height())};
     xcb_shape_rectangles(w.connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
                          XCB_CLIP_ORDERING_UNSORTED, w.window, 0, 0, 1, &shape);
+    xcb_flush(w.connection);
+}
+
+void setBoundingShape(const X11Window &w, const QRect &rect)
+{
+    if (!w.isValid())
+        return;
+    if (rect.isEmpty()) {
+        xcb_shape_mask(w.connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, w.window, 0, 0,
+                       XCB_NONE);
+    } else {
+        const xcb_rectangle_t shape{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                                    uint16_t(rect.height())};
+        xcb_shape_rectangles(w.connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                             XCB_CLIP_ORDERING_UNSORTED, w.window, 0, 0, 1, &shape);
+    }
     xcb_flush(w.connection);
 }
 
@@ -191,6 +215,21 @@ bool primaryButtonHeld()
     const auto pointer =
         own(xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
     return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+}
+
+std::optional<QPoint> pointerInPixels()
+{
+    xcb_connection_t *c = xcb::qtConnection();
+    if (!c)
+        return std::nullopt;
+    const xcb_screen_t *screen = xcb::screenOfNumber(c, xcb::displayScreenNumber());
+    if (!screen)
+        return std::nullopt;
+    const auto pointer =
+        own(xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
+    if (!pointer || !pointer->same_screen)
+        return std::nullopt;
+    return QPoint(pointer->root_x, pointer->root_y);
 }
 
 bool compositingManagerRunning()

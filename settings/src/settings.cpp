@@ -10,8 +10,6 @@ namespace Settings {
 
 namespace {
 bool defaultsRegistered = false;
-// The capture_path the store could not keep; null while the store keeps it.
-QString unkeptCapturePath;
 } // namespace
 
 QString name(Key key)
@@ -83,15 +81,7 @@ void registerDefaults()
 
 QString capturePath()
 {
-    return unkeptCapturePath.isNull() ? text(Key::CapturePath) : unkeptCapturePath;
-}
-
-bool setCapturePath(const QString &path)
-{
-    setText(Key::CapturePath, path);
-    const bool kept = store().value(name(Key::CapturePath)).toString() == path;
-    unkeptCapturePath = kept ? QString() : path;
-    return kept;
+    return text(Key::CapturePath);
 }
 
 } // namespace Settings

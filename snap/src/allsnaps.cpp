@@ -12,6 +12,8 @@ namespace {
 
 // Set on the snaps hide() took away, so that show() brings back those and no other.
 constexpr char kHiddenByAll[] = "floatcapHiddenByAll";
+// Apart from it: the user's Hide All Snaps outlasts the desktop's dialog.
+constexpr char kAsideForDialog[] = "floatcapAsideForDialog";
 
 } // namespace
 
@@ -38,7 +40,7 @@ void hide()
 {
     int count = 0;
     for (SnapWindow *snap : open()) {
-        if (!snap->isVisible())
+        if (!snap->isVisible() && !snap->property(kAsideForDialog).toBool())
             continue;
         snap->setProperty(kHiddenByAll, true);
         snap->hide();
@@ -58,6 +60,35 @@ void show()
         ++count;
     }
     qCInfo(lcSnap) << "snaps shown:" << count;
+}
+
+void stepAside()
+{
+    int count = 0;
+    for (SnapWindow *snap : open()) {
+        if (!snap->isVisible())
+            continue;
+        snap->setProperty(kAsideForDialog, true);
+        snap->hide();
+        ++count;
+    }
+    qCInfo(lcSnap) << "snaps out of the desktop's way:" << count;
+}
+
+void stepBack()
+{
+    int count = 0;
+    for (SnapWindow *snap : open()) {
+        if (!snap->property(kAsideForDialog).toBool())
+            continue;
+        snap->setProperty(kAsideForDialog, false);
+        // Hidden meanwhile by Hide All Snaps, it stays so until Show All Snaps.
+        if (snap->property(kHiddenByAll).toBool())
+            continue;
+        snap->makeKeyAndOrderFront(nullptr);
+        ++count;
+    }
+    qCInfo(lcSnap) << "snaps back:" << count;
 }
 
 void close(const SnapWindow *keep)

@@ -16,12 +16,19 @@ int32_t trunc32(double v)
 
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen)
 {
-    int32_t x = trunc32(pointer.x() - imageSize.width() + 1);
+    // The pointer's pixel is the first past the snap, as it is the first past a dragged
+    // region; on the screen's last column or row, where a drag takes that pixel, the snap
+    // reaches the screen's edge.
+    int32_t x = trunc32(pointer.x() - imageSize.width());
     int32_t y = trunc32(pointer.y());
     const int32_t width = trunc32(imageSize.width());
     const int32_t height = trunc32(imageSize.height());
     const double screenTop = mainScreen.y() + mainScreen.height();
     if (!mainScreen.isEmpty()) {
+        if (trunc32(pointer.x()) == trunc32(mainScreen.x() + mainScreen.width()) - 1)
+            ++x;
+        if (trunc32(pointer.y()) == trunc32(mainScreen.y()) + 1)
+            --y;
         // Into the screen: right and bottom first, so that the left and top edges win for a
         // snap larger than the screen.
         x = std::min(x, trunc32(mainScreen.x() + mainScreen.width() - width));
@@ -50,6 +57,26 @@ QRectF keptWithin(const QRectF &frame, const QRectF &area)
 QSizeF windowSize(QSizeF imageSize)
 {
     return QSizeF(trunc32(imageSize.width()), trunc32(imageSize.height()));
+}
+
+QRectF placedOnPixels(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen, qreal ratio)
+{
+    // Whole pixels from the start: a point is seldom a whole number of them.
+    const auto pixels = [ratio](QPointF p) {
+        return QPointF(std::round(p.x() * ratio), std::round(p.y() * ratio));
+    };
+    const QSizeF size(std::round(imageSize.width() * ratio),
+                      std::round(imageSize.height() * ratio));
+    const QRectF screen(pixels(mainScreen.topLeft()), pixels(mainScreen.bottomRight()));
+    const QPointF origin = placement(size, pixels(pointer), screen);
+    return QRectF(origin / ratio, size / ratio);
+}
+
+QRectF pictureInView(const QRectF &picture, QPoint viewOrigin, qreal ratio)
+{
+    const QPointF view(std::round(viewOrigin.x() * ratio), std::round(viewOrigin.y() * ratio));
+    const QPointF at(std::round(picture.x() * ratio), std::round(picture.y() * ratio));
+    return QRectF((at - view) / ratio, picture.size());
 }
 
 QPointF closeButtonPosition(double viewHeight)

@@ -153,14 +153,16 @@ void show(const Snaps &snaps)
 
 } // namespace
 
-Snaps loadSnaps(SnapOrigin origin)
+Snaps loadSnaps(const QString &path, SnapOrigin origin)
 {
-    return withMenu(std::make_unique<SnapWindow>(nullptr, origin));
+    return withMenu(std::make_unique<SnapWindow>(
+        path, origin == SnapOrigin::File ? SnapWindow::Opening::Opened : SnapWindow::Opening::New));
 }
 
-Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade, const SnapPlacement &placement)
+Snaps openSnap(const QString &path, bool hasShadow, SnapOrigin origin, int cascade,
+               const PicturePlacement &placement)
 {
-    const Snaps snaps = loadSnaps(origin);
+    const Snaps snaps = loadSnaps(path, origin);
     if (!snaps.window)
         return snaps;
     prepare(snaps.window, hasShadow);
@@ -176,14 +178,14 @@ Snaps openSnap(bool hasShadow, SnapOrigin origin, int cascade, const SnapPlaceme
     return snaps;
 }
 
-Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement)
+Snaps openSnap(const Capture &capture)
 {
-    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(picture));
+    const Snaps snaps = withMenu(std::make_unique<SnapWindow>(capture.picture, capture.path));
     if (!snaps.window)
         return snaps;
-    prepare(snaps.window, hasShadow);
+    prepare(snaps.window, capture.hasShadow);
     if (isWaylandSession())
-        snaps.window->placeWithoutX11Pointer(placement);
+        snaps.window->placeWithoutX11Pointer(capture.placement);
     show(snaps);
     return snaps;
 }

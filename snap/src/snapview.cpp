@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
 constexpr double hover_alpha_rate = 0.9;
@@ -194,15 +196,37 @@ void SnapView::setClickThrough(bool on)
     update();
 }
 
+void SnapView::setPictureRect(const QRectF &rect)
+{
+    pictureRect_ = rect;
+    update();
+}
+
+QRectF SnapView::pictureRect() const
+{
+    return pictureRect_.isNull() ? QRectF(rect()) : pictureRect_;
+}
+
 void SnapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!contentImage_.isNull()) {
-        const QRectF target = rect();
-        const QSizeF natural = QSizeF(contentImage_.size()) / contentImage_.devicePixelRatio();
-        if (natural != target.size())
+        const QRectF target = pictureRect();
+        const qreal ratio = contentImage_.devicePixelRatio();
+        const QSizeF natural = QSizeF(contentImage_.size()) / ratio;
+        if (natural == target.size()) {
+            // At its own size each of its pixels goes on one of the screen's, placed in the
+            // screen's pixels so that no rounding of points resamples it.
+            painter.save();
+            painter.scale(1 / ratio, 1 / ratio);
+            const QPointF at(std::round(target.x() * ratio), std::round(target.y() * ratio));
+            painter.drawImage(QRectF(at, QSizeF(contentImage_.size())), contentImage_,
+                              QRectF(contentImage_.rect()));
+            painter.restore();
+        } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, contentImage_);
+            painter.drawImage(target, contentImage_);
+        }
     }
     if (clickThrough_)
         paintClickThroughMark(painter);

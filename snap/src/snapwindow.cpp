@@ -4,6 +4,7 @@
 #include "log.h"
 #include "markup/snapmarkup.h"
 #include "preload.h"
+#include "saveformats.h"
 #include "snap/allsnaps.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
@@ -34,6 +35,7 @@
 #include <QFuture>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
@@ -53,20 +55,6 @@ constexpr double zoom_ratio = 0.1;
 constexpr double kTileSide = 96;
 // Ctrl+wheel goes no lower than this: a snap that cannot be seen still takes clicks.
 constexpr int kLeastOpacityTenths = 1;
-
-const QStringList kImageTypes = {
-    QStringLiteral("png"), QStringLiteral("PNG"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-    QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("tiff"), QStringLiteral("TIFF"),
-    QStringLiteral("gif"), QStringLiteral("GIF"),
-};
-
-QString imageFilter()
-{
-    QStringList patterns;
-    for (const QString &type : kImageTypes)
-        patterns << QStringLiteral("*.") + type;
-    return SnapWindow::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 qreal pixelRatioUnderPointer()
 {
@@ -142,9 +130,9 @@ void logCannotOpen(const QString &path, const QString &error)
     qCWarning(lcSnap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
 }
 
-QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen)
+QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen, qreal ratio)
 {
-    return QRectF(snapgeometry::placement(size, pointer, screen), snapgeometry::windowSize(size));
+    return snapgeometry::placedOnPixels(size, pointer, screen, ratio);
 }
 
 QString saveDirectory()
@@ -180,11 +168,6 @@ int windowLevelForKey(WindowLevelKey key)
     return key == WindowLevelKey::Floating ? FloatingWindowLevel : NormalWindowLevel;
 }
 
-SnapWindow::SnapWindow(QWidget *parent, SnapOrigin origin)
-    : SnapWindow(Settings::capturePath(),
-                 origin == SnapOrigin::File ? Opening::Opened : Opening::New, parent)
-{}
-
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
@@ -209,7 +192,7 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     QFuture<LoadedPicture> decoding = decodeSnapPicture(bytes);
     const QSize announced = announcedSize(bytes);
     if (announced.isValid())
-        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen));
+        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio));
     LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
         destroy();
@@ -219,8 +202,8 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     adopt(std::move(picture.image), picture.png, opening, ratio, pointer, screen);
 }
 
-SnapWindow::SnapWindow(const QImage &picture, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(Settings::capturePath())
+SnapWindow::SnapWindow(const QImage &picture, const QString &path, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
 {
     if (picture.isNull()) {
         logCannotOpen(capStr_, QStringLiteral("no picture"));
@@ -271,7 +254,8 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
-    setPictureGeometry(placedFrame(originalSize_, pointer, screen));
+    ratio_ = ratio;
+    setPictureGeometry(placedFrame(originalSize_, pointer, screen, ratio));
 
     const bool opened = opening == Opening::Opened;
     if (opening == Opening::Reopened) {
@@ -326,7 +310,7 @@ void SnapWindow::showCovered(const QImage &covered)
     QRect part;
     const QImage turned = orientation_.apply(covered);
     const QImage shown = compositing_ ? turned : shownWithoutCompositor(turned, &part);
-    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
+    originalSize_ = QSizeF(shown.size()) / ratio_;
     view_->setImage(paintableImage(shown));
     view_->update();
 }
@@ -347,7 +331,7 @@ void SnapWindow::setShrunk(bool shrunk)
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         unfolded_ = now;
-        tile_ = snapgeometry::shrunk(now, kTileSide / devicePixelRatioF(),
+        tile_ = snapgeometry::shrunk(now, kTileSide / ratio_,
                                      screen ? QRectF(screen->geometry()) : now);
         shrunk_ = true;
         zoomTo(geometry::rectFromQt(tile_, primary));
@@ -571,18 +555,18 @@ void SnapWindow::setMenu(QMenu *menu)
         view_->setMenu(menu);
 }
 
-void SnapWindow::placeWithoutX11Pointer(const SnapPlacement &placement)
+void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 {
     if (!view_)
         return;
     const QRectF primary = geometry::primaryScreenGeometry();
-    const QSizeF size = snapgeometry::windowSize(originalSize_);
+    const QSizeF size = originalSize_;
     // In Qt's coordinates, y down.
     QRectF wanted;
     if (placement.pointer) {
         const QPointF pointer = geometry::pointFromQt(QPointF(*placement.pointer), primary);
         wanted = geometry::rectToQt(
-            placedFrame(originalSize_, pointer, geometry::mainScreenFrame()), primary);
+            placedFrame(originalSize_, pointer, geometry::mainScreenFrame(), ratio_), primary);
     } else if (placement.region) {
         wanted = QRectF(QPointF(placement.region->topLeft()), size);
     }
@@ -610,16 +594,20 @@ QRectF SnapWindow::frame() const
     // Not sway's centring of the window, about to be undone.
     if (const auto asked = swayipc::requestedWindowPosition(windowHandle()))
         outer.moveTopLeft(*asked);
-    const QRectF picture = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
+    const QRectF view = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
+    const QRectF picture = view_ ? view_->pictureRect().translated(view.topLeft()) : view;
     return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
 }
 
 void SnapWindow::setPictureGeometry(const QRectF &frame)
 {
-    const QRect picture =
-        geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
-    setGeometry(picture.marginsAdded(shadowMargins()));
+    // The window spans the whole points the picture touches; the picture lies in it on the
+    // screen's pixels, where a point is not a whole number of them.
+    const QRectF picture = geometry::rectToQt(frame, geometry::primaryScreenGeometry());
+    const QRect points = picture.toAlignedRect();
+    setGeometry(points.marginsAdded(shadowMargins()));
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
+    view_->setPictureRect(snapgeometry::pictureInView(picture, points.topLeft(), ratio_));
     updateInputShape();
     // sway centres a shown floating X11 window at each geometry change it asks for.
     if (isMapped())
@@ -652,11 +640,18 @@ void SnapWindow::updateInputShape()
     // The shadow margin is only seen: its clicks go to the window below.
     if (!view_ || !windowHandle() || !windowHandle()->handle())
         return;
+    const qreal ratio = ratio_;
+    const QRectF picture = view_->pictureRect().translated(view_->pos());
+    const QRect pixels(
+        QPoint(int(std::round(picture.x() * ratio)), int(std::round(picture.y() * ratio))),
+        QSize(int(std::round(picture.width() * ratio)), int(std::round(picture.height() * ratio))));
+    const windowstate::X11Window native = windowstate::x11Window(windowHandle());
     // Letting clicks through, it takes none at all.
-    const qreal ratio = devicePixelRatioF();
-    const QRectF picture = clickThrough_ ? QRectF() : QRectF(view_->geometry());
-    windowstate::setInputShape(windowstate::x11Window(windowHandle()),
-                               QRectF(picture.topLeft() * ratio, picture.size() * ratio).toRect());
+    windowstate::setInputShape(native, clickThrough_ ? QRect() : pixels);
+    // Without a compositor the window shows the picture alone, not the part of a point
+    // the window has beyond it.
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        windowstate::setBoundingShape(native, pixels);
 }
 
 void SnapWindow::showPictureOnExpose()
@@ -727,8 +722,8 @@ void SnapWindow::paintEvent(QPaintEvent *)
     // without a compositor.
     if (!testAttribute(Qt::WA_TranslucentBackground))
         painter.fillRect(rect(), Qt::black);
-    if (!shadowMargins().isNull())
-        paintSoftShadow(painter, rect().marginsRemoved(shadowMargins()));
+    if (!shadowMargins().isNull() && view_)
+        paintSoftShadow(painter, view_->pictureRect().translated(view_->pos()).toAlignedRect());
 }
 
 void SnapWindow::showMessage(const QString &text)
@@ -854,7 +849,10 @@ void SnapWindow::onSelectSaveAs()
             captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
     }
     // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory(), imageFilter());
+    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory());
+    dialog.setNameFilters(saveformats::filters());
+    dialog.selectNameFilter(
+        saveformats::filterOf(imageFormatForFileName(capName_).value_or(ImageFormat::Png)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -866,10 +864,21 @@ void SnapWindow::onSelectSaveAs()
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    const saveformats::Target target =
+        saveformats::targetFor(dialog.selectedFiles().constFirst(),
+                               saveformats::formatOfFilter(dialog.selectedNameFilter()));
+    const QString &path = target.path;
     lastSaveDirectory = QFileInfo(path).absolutePath();
+    // The dialog asked about the name as typed, not with the extension added.
+    if (target.extensionAdded && QFileInfo::exists(path) &&
+        QMessageBox::question(this, tr("Save", "the Save dialog's title"),
+                              tr("“%1” already exists. Do you want to replace it?")
+                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
+        return;
+    }
     QString error;
-    if (!saveImage(picture(), path, fileTypeForFile(QFileInfo(path).fileName()), {}, &error)) {
+    if (!saveImage(picture(), path, target.format, {}, &error)) {
         showMessage(tr("Save failed"));
         qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
         return;

@@ -89,11 +89,12 @@ private Q_SLOTS:
     void snapFromMemoryShowsTheFilesPixels()
     {
         startFloatcap(0);
+        const QString before = capturePathSetting();
         captureRegion(QRect(1000, 600, 400, 250));
         QVERIFY(app_->waitForLog("captured /"));
         QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
 
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(before);
         const QImage file = magickDecode(path);
         QCOMPARE(file.size(), QSize(400, 250));
         QCOMPARE(rgb(file), rgb(desktop_.copy(1000, 600, 400, 250)));
@@ -112,9 +113,10 @@ private Q_SLOTS:
     {
         startFloatcap(0);
         const QRect region(300, 200, 640, 360);
+        const QString before = capturePathSetting();
         captureRegion(region);
         QVERIFY(app_->waitForLog("captured /"));
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(before);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();

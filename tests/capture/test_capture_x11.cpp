@@ -30,40 +30,62 @@ private Q_SLOTS:
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
     }
 
+    // The snap opens exactly over what was taken: its lower-right corner at the pointer, and
+    // on the screen's last column and row, which a drag into them takes, flush with its edges.
+    void hotKeyDragGivesSnapOnClipboard_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("inside the screen")
+            << QPoint(100, 100) << QPoint(300, 250) << QRect(100, 100, 200, 150);
+        QTest::newRow("from (1200,100)")
+            << QPoint(1200, 100) << QPoint(1600, 400) << QRect(1200, 100, 400, 300);
+        QTest::newRow("into the lower-right corner")
+            << QPoint(1700, 900) << QPoint(1919, 1079) << QRect(1700, 900, 220, 180);
+    }
     void hotKeyDragGivesSnapOnClipboard()
     {
-        xdotool({"mousemove", "100", "100"});
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(QRect, region);
+        const QString pathBefore = capturePathSetting();
+        const QList<quint64> before = snapWindows();
+        const int grabbed = app_->countLog("keyboard grabbed");
+        const int captured = app_->countLog("captured ");
+        xdotool({"mousemove", QString::number(press.x()), QString::number(press.y())});
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(app_->waitForLog("keyboard grabbed"));
+        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > grabbed; }));
         xdotool({"mousedown", "1"});
-        xdotool({"mousemove", "200", "180"});
-        xdotool({"mousemove", "300", "250"});
+        xdotool({"mousemove", QString::number((press.x() + release.x()) / 2),
+                 QString::number((press.y() + release.y()) / 2)});
+        xdotool({"mousemove", QString::number(release.x()), QString::number(release.y())});
         xdotool({"mouseup", "1"});
-        QVERIFY(app_->waitForLog("captured "));
-        QList<quint64> snaps;
+        QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
+        QVERIFY(waitUntil([&] { return snapWindows().size() == before.size() + 1; }));
+        quint64 snap = 0;
+        for (quint64 id : snapWindows())
+            if (!before.contains(id))
+                snap = id;
+
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(snap), region, kPatience);
+        // What shows there is what was there, pixel for pixel, once the message has gone.
+        xdotool({"mousemove", "10", "10"});
+        const QImage expected = desktop_.copy(region).convertToFormat(QImage::Format_RGB32);
         QVERIFY(waitUntil([&] {
-            snaps = snapWindows();
-            return snaps.size() == 1;
+            return grabRoot().copy(region).convertToFormat(QImage::Format_RGB32) == expected;
         }));
 
-        const QRect frame = windowGeometry(snaps.first());
-        QCOMPARE(frame.size(), QSize(200, 150));
-        // Lower-right corner at the pointer.
-        QVERIFY2(qAbs(frame.right() - 300) <= 1 && qAbs(frame.bottom() - 250) <= 1,
-                 qPrintable(QString("frame %1,%2 %3x%4")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())));
-
         const QImage pasted = magickDecodeData(clipboardData("image/png"));
-        QCOMPARE(pasted.size(), QSize(200, 150));
-        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32),
-                 desktop_.copy(100, 100, 200, 150).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), expected);
 
-        const QString path = capturePathSetting();
+        const QString path = capturePathAfter(pathBefore);
         QVERIFY(path.contains(QStringLiteral("/floatcap-%1/").arg(getuid())));
-        QCOMPARE(magickDecode(path).size(), QSize(200, 150));
+        QCOMPARE(magickDecode(path).size(), region.size());
+        // The next capture starts on the desktop, not on this snap.
+        QVERIFY(waitUntil([&] { return activeWindow() == snap; }));
+        xdotool({"key", "Escape"});
+        QVERIFY(waitUntil([&] { return !snapWindows().contains(snap); }));
     }
 
     void escapeCancelsAndChangesNothing()

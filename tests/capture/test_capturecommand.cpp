@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, output);
         QFETCH(QString, placement);
-        const CapturePlacement parsed = parseCapturePlacement(output);
+        const PicturePlacement parsed = parseCapturePlacement(output);
         QStringList said;
         if (parsed.region)
             said << QStringLiteral("region %1,%2 %3x%4")

@@ -32,6 +32,7 @@ struct ShownWindow
     QRect frame;
     bool above = false;
     bool onAllDesktops = false;
+    bool focused = false;  // has the keyboard
     int stackPosition = 0; // higher is nearer the user
 };
 
@@ -113,11 +114,12 @@ inline QList<ShownWindow> parseWindows(const QString &json)
     int position = 0;
     for (const QJsonValue &v : QJsonDocument::fromJson(json.toUtf8()).array()) {
         const QJsonObject o = v.toObject();
-        windows.append(ShownWindow{
-            o[QStringLiteral("cls")].toString(), o[QStringLiteral("title")].toString(),
-            QRect(o[QStringLiteral("x")].toInt(), o[QStringLiteral("y")].toInt(),
-                  o[QStringLiteral("w")].toInt(), o[QStringLiteral("h")].toInt()),
-            o[QStringLiteral("above")].toBool(), o[QStringLiteral("all")].toBool(), position++});
+        windows.append(
+            ShownWindow{o[QStringLiteral("cls")].toString(), o[QStringLiteral("title")].toString(),
+                        QRect(o[QStringLiteral("x")].toInt(), o[QStringLiteral("y")].toInt(),
+                              o[QStringLiteral("w")].toInt(), o[QStringLiteral("h")].toInt()),
+                        o[QStringLiteral("above")].toBool(), o[QStringLiteral("all")].toBool(),
+                        o[QStringLiteral("focused")].toBool(), position++});
     }
     return windows;
 }
@@ -131,13 +133,14 @@ inline QList<ShownWindow> shownWindows()
             ".list_all_windows()).filter(w => !w.minimized && w.get_compositor_private()"
             "?.visible).map(w => { const r = w.get_frame_rect(); return {cls: w.get_wm_class(), "
             "title: w.get_title(), x: r.x, y: r.y, w: r.width, h: r.height, above: "
-            "w.is_above(), all: w.is_on_all_workspaces()}; }))")));
+            "w.is_above(), all: w.is_on_all_workspaces(), focused: w.has_focus()}; }))")));
     return parseWindows(kwinScript(QStringLiteral(
         "report(JSON.stringify(workspace.clientList().filter(c => !c.minimized).sort((a, b) => "
         "a.stackingOrder - b.stackingOrder).map(c => ({cls: String(c.resourceClass), title: "
         "c.caption, x: "
         "c.frameGeometry.x, y: c.frameGeometry.y, w: c.frameGeometry.width, h: "
-        "c.frameGeometry.height, above: c.keepAbove, all: c.onAllDesktops}))));")));
+        "c.frameGeometry.height, above: c.keepAbove, all: c.onAllDesktops, focused: "
+        "c.active}))));")));
 }
 
 // Closes the windows of that title as their close button does.
@@ -152,6 +155,21 @@ inline void closeWindows(const QString &title)
     else
         kwinScript(QStringLiteral("workspace.clientList().filter(c => c.caption === %1[0])"
                                   ".forEach(c => c.closeWindow()); report('');")
+                       .arg(quoted));
+}
+
+// Gives the window of that title the keyboard and raises it, as a click on it or Alt+Tab does.
+inline void focusWindow(const QString &title)
+{
+    const QString quoted =
+        QString::fromUtf8(QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact));
+    if (isGnome())
+        gnomeEval(QStringLiteral("global.display.list_all_windows().filter(w => w.get_title() === "
+                                 "%1[0]).forEach(w => w.activate(global.get_current_time())); ''")
+                      .arg(quoted));
+    else
+        kwinScript(QStringLiteral("workspace.clientList().filter(c => c.caption === %1[0])"
+                                  ".forEach(c => { workspace.activeClient = c; }); report('');")
                        .arg(quoted));
 }
 

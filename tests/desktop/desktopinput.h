@@ -34,6 +34,9 @@ public:
         session_ = session.value().path();
         if (!call(QStringLiteral("Start"), {}))
             return false;
+        // Mutter drops the first key of a session: a Shift that changes nothing.
+        key(0xffe1, true);
+        key(0xffe1, false);
         const QPoint before = pointer();
         return testsupport::waitUntil([&] {
             const QPoint by(before.x() < 960 ? 1 : -1, before.y() < 540 ? 1 : -1);

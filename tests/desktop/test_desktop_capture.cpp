@@ -17,10 +17,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 using namespace testsupport;
 using namespace desktoptest;
@@ -72,13 +76,15 @@ QString describe(const QList<ShownWindow> &windows)
     QStringList lines;
     for (const ShownWindow &w : windows)
         lines << QStringLiteral("[%1 \"%2\" %3,%4 %5x%6%7%8]")
-                     .arg(w.windowClass, w.title)
-                     .arg(w.frame.x())
-                     .arg(w.frame.y())
-                     .arg(w.frame.width())
-                     .arg(w.frame.height())
-                     .arg(w.above ? QStringLiteral(" above") : QString(),
-                          w.onAllDesktops ? QStringLiteral(" all-desktops") : QString());
+                         .arg(w.windowClass, w.title)
+                         .arg(w.frame.x())
+                         .arg(w.frame.y())
+                         .arg(w.frame.width())
+                         .arg(w.frame.height())
+                         .arg(w.above ? QStringLiteral(" above") : QString(),
+                              w.onAllDesktops ? QStringLiteral(" all-desktops") : QString())
+                         .chopped(1) +
+                     (w.focused ? QStringLiteral(" focused]") : QStringLiteral("]"));
     return lines.join(QLatin1Char(' '));
 }
 
@@ -101,13 +107,55 @@ bool isShown(const QString &title)
                        [&](const ShownWindow &w) { return w.title == title; });
 }
 
+bool isOverlay(const ShownWindow &w)
+{
+    return (w.title == QLatin1String("floatcap-grab") ||
+            w.windowClass == QLatin1String("floatcap-grab")) &&
+           w.frame == QRect(0, 0, 1920, 1080);
+}
+
 // Floatcap's overlay over the whole screen, as the compositor shows it.
 bool overlayShown()
 {
     const QList<ShownWindow> windows = shownWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const ShownWindow &w) {
-        return w.title == QLatin1String("floatcap-grab") && w.frame == QRect(0, 0, 1920, 1080);
-    });
+    return std::any_of(windows.begin(), windows.end(), isOverlay);
+}
+
+// Floatcap's own windows: the snaps and the main window.
+QList<ShownWindow> floatcapWindows()
+{
+    QList<ShownWindow> found;
+    for (const ShownWindow &w : shownWindows())
+        if (w.windowClass.compare(QStringLiteral("floatcap"), Qt::CaseInsensitive) == 0 &&
+            w.title != QLatin1String("floatcap test backdrop"))
+            found << w;
+    return found;
+}
+
+// The topmost window on the screen, as the compositor stacks them (the Shell keeps a window
+// of its own off screen).
+std::optional<ShownWindow> topmost()
+{
+    const QList<ShownWindow> windows = shownWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->frame.intersects(QRect(0, 0, 1920, 1080)))
+            return *it;
+    return std::nullopt;
+}
+
+// The snaps as the compositor shows them: Floatcap's windows on every desktop.
+qsizetype snapsShown()
+{
+    const QList<ShownWindow> ours = floatcapWindows();
+    return std::count_if(ours.begin(), ours.end(),
+                         [](const ShownWindow &w) { return w.onAllDesktops; });
+}
+
+// The overlay on top of every window, with the keyboard, as the compositor has it.
+bool overlayOnTopWithTheKeyboard()
+{
+    const std::optional<ShownWindow> top = topmost();
+    return top && isOverlay(*top) && top->focused;
 }
 
 // GNOME keeps a host program's screenshot permission under the app id "".
@@ -135,6 +183,7 @@ class TestDesktopCapture : public QObject
     QRect backdropRect_;
     QRect chosen_; // the part of the screen the capture took
     std::unique_ptr<Program> app_;
+    int pointerEventsAtAsk_ = 0;
 
     void startFloatcap(const QStringList &environment = {})
     {
@@ -143,8 +192,21 @@ class TestDesktopCapture : public QObject
         QVERIFY2(app_->waitForLog(QStringLiteral("started")), qPrintable(app_->log()));
     }
 
+    // Shown is not yet under the pointer: the compositor hands the pointer to a new surface on
+    // the next motion. Waits until the overlay has it, there.
+    bool pointerOnOverlay(QPoint at)
+    {
+        int step = 0;
+        return waitUntil([&] {
+            movePointer(at + QPoint(++step % 2, 0));
+            return pointerEvents() > pointerEventsAtAsk_;
+        });
+    }
+    int pointerEvents() { return app_->countLog(QStringLiteral("pointer on the overlay")); }
+
     bool askCapture()
     {
+        pointerEventsAtAsk_ = pointerEvents();
         // The desktop's picture may show the pointer: it stays off the backdrop.
         if (!movePointer(QPoint(1800, 1000)))
             return false;
@@ -187,14 +249,22 @@ private Q_SLOTS:
         settings.setValue("is_menubar", 0);
         settings.setValue("floatcap_picker", 1);
         settings.sync();
-        startFloatcap(
-            {QStringLiteral("QT_LOGGING_RULES=floatcap.info=true;qt.qpa.wayland.input=true")});
+        startFloatcap();
     }
 
     void cleanupTestCase()
     {
         if (app_)
             app_->terminate();
+    }
+
+    // With the session's logs asked for, floatcap's own after a failure, whole.
+    void cleanup()
+    {
+        if (app_ && QTest::currentTestFailed() &&
+            !qEnvironmentVariableIsEmpty("FLOATCAP_WAYLAND_LOGS"))
+            for (const QString &line : app_->log().split(QLatin1Char('\n')))
+                qInfo("floatcap: %s", qPrintable(line.left(900)));
     }
 
     // GNOME has no global shortcuts portal: the user is told once what to bind, and what the
@@ -226,6 +296,7 @@ private Q_SLOTS:
 
     void captureGivesSnapOfTheScreen()
     {
+        const QString before = capturePathSetting();
         const QStringList homeBefore = homeContents();
         const int painted = app_->countLog(QStringLiteral("overlay painted"));
         QElapsedTimer clock;
@@ -234,18 +305,11 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }),
                  qPrintable(app_->log()));
         qInfo("floatcap --capture to Floatcap's overlay: %lld ms", clock.elapsed());
-        // Painted is not yet shown, and shown is not yet under the pointer: the compositor
-        // hands the pointer to a new surface on the next motion. Qt's input log tells when
-        // the overlay has it.
+        // Painted is not yet shown, and shown is not yet under the pointer.
         QVERIFY2(waitUntil(overlayShown), qPrintable(describe(shownWindows())));
         const QRect chosen(backdropRect_.topLeft() + QPoint(40, 30), QSize(200, 150));
         chosen_ = chosen;
-        int step = 0;
-        QVERIFY2(waitUntil([&] {
-                     movePointer(chosen.topLeft() + QPoint(++step % 2, 0));
-                     return app_->log().contains(QStringLiteral("QEvent::Enter"));
-                 }),
-                 qPrintable(app_->log()));
+        QVERIFY2(pointerOnOverlay(chosen.topLeft()), qPrintable(app_->log()));
         QVERIFY(drag(chosen.topLeft(), chosen.topLeft() + QPoint(200, 150)));
         clock.restart();
         QVERIFY2(app_->waitForLog(QStringLiteral("captured ")), qPrintable(app_->log()));
@@ -253,7 +317,7 @@ private Q_SLOTS:
         qInfo("the drag's end to the snap: %lld ms", clock.elapsed());
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
-        const QString written = difference(rgb(magickDecode(capturePathSetting())), expected);
+        const QString written = difference(rgb(magickDecode(capturePathAfter(before))), expected);
         QVERIFY2(written.isEmpty(), qPrintable(written));
         QImage pasted;
         QVERIFY(waitUntil([&] {
@@ -296,6 +360,112 @@ private Q_SLOTS:
         // pointer is stale over a Wayland window): its shadow lies evenly round it.
         const QPoint off = snap->frame.center() - chosen_.center();
         QVERIFY2(off.manhattanLength() <= 2, qPrintable(describe(windows)));
+    }
+
+    // A user's desktop as it is after a while: another program's window focused, a snap of
+    // the whole screen and others, the main window. The overlay comes over all of them with
+    // the keyboard: Escape cancels it and nothing else, and a drag selects.
+    void overlayIsOnTopAndHoldsTheKeyboard()
+    {
+        const QString title = QStringLiteral("floatcap test window");
+        Program other(builtProgram(QStringLiteral("wayland-client")),
+                      {QStringLiteral("window"), title});
+        QVERIFY2(waitUntil([&] { return isShown(title); }), qPrintable(other.log()));
+        const QString whole = QDir::temp().filePath(QStringLiteral("whole screen.png"));
+        QVERIFY(writePng(testPicture(1920, 1080), whole));
+        const qsizetype before = snapsShown();
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {whole}).exitCode, 0);
+        QVERIFY2(waitUntil([&] {
+                     const QList<ShownWindow> ours = floatcapWindows();
+                     return snapsShown() == before + 1 &&
+                            std::any_of(ours.begin(), ours.end(), [](const ShownWindow &w) {
+                                return w.frame.width() >= 1920 || w.frame.height() >= 1000;
+                            });
+                 }),
+                 qPrintable(describe(shownWindows())));
+        focusWindow(title);
+        QVERIFY2(other.waitForLog(QStringLiteral("focused")), qPrintable(other.log()));
+
+        const int cancelled = app_->countLog(QStringLiteral("the capture was cancelled"));
+        QVERIFY(askCapture());
+        QVERIFY2(waitUntil(overlayOnTopWithTheKeyboard),
+                 qPrintable(describe(shownWindows()) + QLatin1Char('\n') + app_->log()));
+        QVERIFY(pressKeys(QStringLiteral("Escape"), {0xff1b}));
+        QVERIFY2(waitUntil([&] {
+                     return app_->countLog(QStringLiteral("the capture was cancelled")) > cancelled;
+                 }),
+                 qPrintable(app_->log()));
+        QVERIFY2(waitUntil([] { return !overlayShown(); }), qPrintable(describe(shownWindows())));
+        QVERIFY2(snapsShown() == before + 1, qPrintable(describe(shownWindows())));
+        QVERIFY2(!other.log().contains(QStringLiteral("key ")), qPrintable(other.log()));
+
+        // Again, with Floatcap's main window open and focused, and a drag.
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {}).exitCode, 0);
+        QVERIFY2(waitUntil([] {
+                     const QList<ShownWindow> ours = floatcapWindows();
+                     return std::any_of(ours.begin(), ours.end(), [](const ShownWindow &w) {
+                         return !w.onAllDesktops && w.focused;
+                     });
+                 }),
+                 qPrintable(describe(shownWindows())));
+        const int captured = app_->countLog(QStringLiteral("captured "));
+        QVERIFY(askCapture());
+        QVERIFY2(waitUntil(overlayOnTopWithTheKeyboard),
+                 qPrintable(describe(shownWindows()) + QLatin1Char('\n') + app_->log()));
+        const QRect chosen(200, 200, 120, 90);
+        QVERIFY2(pointerOnOverlay(chosen.topLeft()), qPrintable(app_->log()));
+        QVERIFY(drag(chosen.topLeft(), chosen.bottomRight() + QPoint(1, 1)));
+        QVERIFY2(waitUntil([&] { return app_->countLog(QStringLiteral("captured ")) > captured; }),
+                 qPrintable(app_->log()));
+        QVERIFY2(waitUntil([&] { return snapsShown() == before + 2; }),
+                 qPrintable(describe(shownWindows())));
+        QCOMPARE(magickDecode(capturePathSetting()).size(), chosen.size());
+    }
+
+    // The desktop's own dialog with the snaps of before open, one of the whole screen: no
+    // window of Floatcap's covers it while it is up, and afterwards each snap is back where
+    // it was.
+    void desktopDialogIsNotCovered()
+    {
+        app_->terminate();
+        startFloatcap({QStringLiteral("FLOATCAP_PORTAL_PICKER=portal")});
+        QVERIFY2(app_->waitForLog(QStringLiteral("restored ")), qPrintable(app_->log()));
+        const int snaps = QRegularExpression(QStringLiteral("restored (\\d+) snaps"))
+                              .match(app_->log())
+                              .captured(1)
+                              .toInt();
+        QVERIFY2(snaps >= 2, qPrintable(app_->log()));
+        QVERIFY2(waitUntil([&] { return snapsShown() == snaps; }),
+                 qPrintable(describe(shownWindows())));
+        const auto frames = [] {
+            QList<QRect> found;
+            for (const ShownWindow &w : floatcapWindows())
+                if (w.onAllDesktops)
+                    found << w.frame;
+            std::sort(found.begin(), found.end(), [](const QRect &a, const QRect &b) {
+                return std::make_tuple(a.x(), a.y(), a.width(), a.height()) <
+                       std::make_tuple(b.x(), b.y(), b.width(), b.height());
+            });
+            return found;
+        };
+        const QList<QRect> before = frames();
+
+        QVERIFY(askCapture());
+        QVERIFY2(waitUntil(portalDialogShown), qPrintable(describe(shownWindows())));
+        // Nothing of Floatcap's over the dialog, or anywhere, while it waits.
+        QVERIFY2(waitUntil([] { return floatcapWindows().isEmpty(); }),
+                 qPrintable(describe(shownWindows())));
+        const std::optional<ShownWindow> top = topmost();
+        QVERIFY2(top && isPortalDialog(*top), qPrintable(describe(shownWindows())));
+
+        // Closed as its close button does, the dialog answers "cancelled".
+        closeWindows(top->title);
+        QVERIFY2(app_->waitForLog(QStringLiteral("the capture was cancelled")),
+                 qPrintable(app_->log()));
+        QVERIFY2(waitUntil([&] { return frames() == before; }),
+                 qPrintable(describe(shownWindows())));
+        app_->terminate();
+        startFloatcap();
     }
 
     // While the desktop's dialog waits, a second request tells the user so; a request whose

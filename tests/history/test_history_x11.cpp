@@ -84,6 +84,7 @@ private Q_SLOTS:
         QVERIFY(app_->waitForLog("hot key Ctrl+Shift+5 registered"));
         QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
 
+        const QString before = capturePathSetting();
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog("keyboard grabbed"));
@@ -93,7 +94,7 @@ private Q_SLOTS:
         xdotool({"mouseup", "1"});
         QVERIFY(app_->waitForLog("captured "));
         QVERIFY(waitUntil([] { return int(snapWindows().size()) == 1; }));
-        path_ = capturePathSetting();
+        path_ = capturePathAfter(before);
         QVERIFY2(path_.endsWith(".jpeg"), qPrintable(path_));
     }
 
@@ -151,6 +152,7 @@ private Q_SLOTS:
         QVERIFY(QDir().rmdir(folder));
 
         const int snapsBefore = int(snapWindows().size());
+        const QString before = capturePathSetting();
         xdotool({"mousemove", "100", "100"});
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog("keyboard grabbed"));
@@ -159,7 +161,7 @@ private Q_SLOTS:
         xdotool({"mousemove", "300", "250"});
         xdotool({"mouseup", "1"});
         QVERIFY(waitUntil([&] { return int(snapWindows().size()) == snapsBefore + 1; }));
-        path_ = capturePathSetting();
+        path_ = capturePathAfter(before);
         QCOMPARE(QFileInfo(path_).path(), folder);
 
         // A picture planted in the shared folder under the capture's name, the capture gone.

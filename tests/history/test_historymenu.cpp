@@ -66,12 +66,11 @@ struct Desk
         menu.addAction(QStringLiteral("Clear History"));
         history = std::make_unique<HistoryMenu>(&menu, directory);
         history->setHistoryMax(50);
-        QObject::connect(history.get(), &HistoryMenu::picked,
-                         [this](const QString &path, bool *opened) {
-                             this->opened << path;
-                             *opened = QFileInfo::exists(path);
-                             found << *opened;
-                         });
+        history->setOpener([this](const QString &path) {
+            opened << path;
+            found << QFileInfo::exists(path);
+            return found.last();
+        });
     }
 
     QStringList titles() const

@@ -78,9 +78,9 @@ private Q_SLOTS:
         menu.addAction(QStringLiteral("Clear History"));
         HistoryMenu history(&menu, folder);
         history.setHistoryMax(50);
-        QObject::connect(&history, &HistoryMenu::picked, [&](const QString &path, bool *done) {
+        history.setOpener([&](const QString &path) {
             opened << path;
-            *done = QFileInfo::exists(path);
+            return QFileInfo::exists(path);
         });
         for (const QString &name : {kOlder, kNewer}) {
             QImage picture(320, 200, QImage::Format_RGB32);

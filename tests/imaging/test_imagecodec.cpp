@@ -176,6 +176,10 @@ QString extension(ImageFormat format)
         return QStringLiteral("tiff");
     case ImageFormat::Gif:
         return QStringLiteral("gif");
+    case ImageFormat::Bmp:
+        return QStringLiteral("bmp");
+    case ImageFormat::Webp:
+        return QStringLiteral("webp");
     }
     return {};
 }
@@ -214,26 +218,31 @@ class TestImageCodec : public QObject
 private Q_SLOTS:
     void initTestCase() { umask(022); }
 
-    void fileTypeForFile_data()
+    void formatForFileName_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<ImageFormat>("format");
-        QTest::newRow("capital JPG") << "shot.JPG" << ImageFormat::Jpeg;
-        QTest::newRow("mixed-case Jpeg") << "shot.Jpeg" << ImageFormat::Jpeg;
-        QTest::newRow("png") << "shot.png" << ImageFormat::Png;
-        QTest::newRow("capital GIF") << "shot.GIF" << ImageFormat::Gif;
-        QTest::newRow("tiff") << "shot.tiff" << ImageFormat::Tiff;
-        QTest::newRow("tif") << "shot.tif" << ImageFormat::Tiff;
-        QTest::newRow("no extension") << "shot" << ImageFormat::Tiff;
-        QTest::newRow("last extension counts") << "archive.png.txt" << ImageFormat::Tiff;
-        QTest::newRow("dot in a folder name") << "dir.png/name" << ImageFormat::Tiff;
-        QTest::newRow("full path") << "/home/me/Pictures/20240315142207.png" << ImageFormat::Png;
+        QTest::addColumn<std::optional<ImageFormat>>("format");
+        const std::optional<ImageFormat> none;
+        QTest::newRow("capital JPG") << "shot.JPG" << std::optional(ImageFormat::Jpeg);
+        QTest::newRow("mixed-case Jpeg") << "shot.Jpeg" << std::optional(ImageFormat::Jpeg);
+        QTest::newRow("png") << "shot.png" << std::optional(ImageFormat::Png);
+        QTest::newRow("capital GIF") << "shot.GIF" << std::optional(ImageFormat::Gif);
+        QTest::newRow("tiff") << "shot.tiff" << std::optional(ImageFormat::Tiff);
+        QTest::newRow("tif") << "shot.tif" << std::optional(ImageFormat::Tiff);
+        QTest::newRow("bmp") << "shot.bmp" << std::optional(ImageFormat::Bmp);
+        QTest::newRow("capital WEBP") << "shot.WEBP" << std::optional(ImageFormat::Webp);
+        QTest::newRow("no extension") << "shot" << none;
+        QTest::newRow("an unknown extension") << "shot.txt" << none;
+        QTest::newRow("last extension counts") << "archive.png.txt" << none;
+        QTest::newRow("dot in a folder name") << "dir.png/name" << none;
+        QTest::newRow("full path")
+            << "/home/me/Pictures/20240315142207.png" << std::optional(ImageFormat::Png);
     }
-    void fileTypeForFile()
+    void formatForFileName()
     {
         QFETCH(QString, name);
-        QFETCH(ImageFormat, format);
-        QCOMPARE(::fileTypeForFile(name), format);
+        QFETCH(std::optional<ImageFormat>, format);
+        QCOMPARE(imageFormatForFileName(name), format);
     }
 
     void formatFromType_data()
@@ -245,6 +254,7 @@ private Q_SLOTS:
         QTest::newRow("tiff") << "tiff" << std::optional(ImageFormat::Tiff);
         QTest::newRow("gif") << "gif" << std::optional(ImageFormat::Gif);
         QTest::newRow("jpg is an extension, not a type") << "jpg" << std::optional<ImageFormat>();
+        QTest::newRow("bmp is saved, never captured") << "bmp" << std::optional<ImageFormat>();
         QTest::newRow("capitals") << "PNG" << std::optional<ImageFormat>();
         QTest::newRow("empty") << "" << std::optional<ImageFormat>();
     }
@@ -294,6 +304,13 @@ private Q_SLOTS:
             << ImageFormat::Gif << opaque << opaque << 48 << 5.0 << "GIF";
         QTest::newRow("gif keeps clear pixels clear, lays the rest on white")
             << ImageFormat::Gif << translucent << onWhite(translucent, true) << 48 << 4.0 << "GIF";
+        QTest::newRow("bmp opaque") << ImageFormat::Bmp << opaque << opaque << 0 << 0.0 << "BMP3";
+        QTest::newRow("bmp lays alpha on white")
+            << ImageFormat::Bmp << translucent << onWhite(translucent, false) << 1 << 0.5 << "BMP3";
+        QTest::newRow("webp lossless")
+            << ImageFormat::Webp << opaque << opaque << 0 << 0.0 << "WEBP";
+        QTest::newRow("webp keeps alpha")
+            << ImageFormat::Webp << translucent << translucent << 0 << 0.0 << "WEBP";
     }
     void roundTrip()
     {

@@ -287,12 +287,14 @@ private Q_SLOTS:
         auto app = startFloatcap();
         QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered")));
         QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        const QString earlier = capturePathSetting();
         const quint64 moved = capture(*app, {100, 100}, {300, 250});
         QVERIFY(moved);
-        const QString movedName = QFileInfo(capturePathSetting()).fileName();
+        const QString movedPath = capturePathAfter(earlier);
+        const QString movedName = QFileInfo(movedPath).fileName();
         const quint64 zoomed = capture(*app, {500, 400}, {620, 490});
         QVERIFY(zoomed);
-        const QString zoomedName = QFileInfo(capturePathSetting()).fileName();
+        const QString zoomedName = QFileInfo(capturePathAfter(movedPath)).fileName();
 
         // Three steps right and two down, ten points each, as fast as keys repeat.
         QVERIFY(activate(moved));

@@ -152,7 +152,8 @@ private Q_SLOTS:
             << Plant::CaptureFolderLink << "is a symbolic link"
             << "notice: The capture folder cannot be used";
         QTest::newRow("the runtime folder is a link")
-            << Plant::RuntimeFolderLink << "the runtime folder is not used" << QString();
+            << Plant::RuntimeFolderLink << "the runtime folder is not used"
+            << "notice: " + runtimeFolder() + " is not a private folder of yours";
     }
     void plantedLinksAndFoldersAreRefused()
     {

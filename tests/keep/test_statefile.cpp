@@ -6,6 +6,27 @@
 
 using namespace keep;
 
+namespace {
+
+const QByteArray kSnapLine =
+    "{\"snap\":{\"picture\":\"0123456789abcdef0123456789abcdef01234567.png\","
+    "\"frame\":{\"x\":10,\"y\":20,\"width\":200,\"height\":100},\"opacity\":1,\"afloat\":true,"
+    "\"shadow\":false,\"name\":\"a.png\"%1}}";
+
+QByteArray snapWith(const QByteArray &markup)
+{
+    QByteArray line = kSnapLine;
+    return "{\"floatcap_state\":1}\n" +
+           line.replace("%1", markup.isEmpty() ? QByteArray() : ",\"markup\":" + markup) + '\n';
+}
+
+QByteArray lineShape(const QByteArray &points = "[1,2,30,40]")
+{
+    return "{\"tool\":\"line\",\"colour\":\"#ffe51c23\",\"width\":4,\"points\":" + points + "}";
+}
+
+} // namespace
+
 class TestStateFile : public QObject
 {
     Q_OBJECT
@@ -39,6 +60,98 @@ private Q_SLOTS:
         QCOMPARE(read.history.size(), 1);
         QCOMPARE(read.history[0].captureName, state.history[0].captureName);
         QCOMPARE(read.history[0].picture, state.history[0].picture);
+    }
+
+    void shapesReadBackTheSame()
+    {
+        using markup::Tool;
+        const QColor red(0xe5, 0x1c, 0x23);
+        KeptSnap snap{QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
+                      SnapLook{QRectF(0, 0, 100, 100), 1.0, true, false}, QString()};
+        snap.shapes = {
+            {Tool::Pen, {{1.5, 2}, {3, 4}, {5, 6.25}}, red, 4, {}, 0},
+            {Tool::Highlighter, {{1, 1}, {9, 9}}, Qt::yellow, 6, {}, 0},
+            {Tool::Arrow, {{0, 0}, {-20, 30}}, Qt::blue, 2, {}, 0},
+            {Tool::Ellipse, {{5, 5}, {50, 40}}, QColor(1, 2, 3, 128), 8, {}, 0},
+            {Tool::Text, {{7, 8}}, Qt::black, 4, QStringLiteral("مرحبا – hello"), 0},
+            {Tool::Marker, {{30, 30}}, red, 4, {}, 3},
+            {Tool::Mosaic, {{10, 10}, {60, 30}}, red, 4, {}, 0},
+        };
+        QStringList skipped;
+        const State read = decode(encode(State{{snap}, {}}), &skipped);
+        QVERIFY2(skipped.isEmpty(), qPrintable(skipped.join('\n')));
+        QCOMPARE(read.snaps.size(), 1);
+        QCOMPARE(read.snaps[0].shapes, snap.shapes);
+    }
+
+    void aStateFromBeforeMarkupReadsAsItWas()
+    {
+        QStringList skipped;
+        const State read = decode(snapWith({}), &skipped);
+        QVERIFY2(skipped.isEmpty(), qPrintable(skipped.join('\n')));
+        QCOMPARE(read.snaps.size(), 1);
+        QVERIFY(read.snaps[0].shapes.isEmpty());
+        // And one without markup writes no field an older Floatcap would not know.
+        QVERIFY(!encode(read).contains("markup"));
+    }
+
+    // The snap stays in every row; what is unsound of its markup goes, told in one line.
+    void hostileMarkup_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<int>("shapes");
+        QTest::addColumn<QString>("told");
+        const auto row = [](const char *name, const QByteArray &markup, int shapes,
+                            const QString &told) {
+            QTest::newRow(name) << markup << shapes << told;
+        };
+        QByteArray many = "[";
+        for (int i = 0; i < 100000; ++i)
+            many += (i ? "," : "") + lineShape();
+        many += "]";
+        row("100,000 shapes", QByteArray(many), kMaxShapes,
+            QStringLiteral("90000 shapes beyond the first"));
+        row("a point that is no number",
+            QByteArray("[" + lineShape() + "," + lineShape("[1,null,3,4]") + "]"), 1,
+            QStringLiteral("a point is out"));
+        row("a huge coordinate", QByteArray("[" + lineShape("[1,2,1e300,4]") + "]"), 0,
+            QStringLiteral("a point is out"));
+        row("a megabyte of text",
+            QByteArray("[{\"tool\":\"text\",\"colour\":\"#ff000000\",\"width\":4,\"points\":[1,2],"
+                       "\"text\":\"" +
+                       QByteArray(1024 * 1024, 'a') + "\"}]"),
+            0, QStringLiteral("its text is empty or longer"));
+        row("an unknown tool",
+            QByteArray(
+                "[{\"tool\":\"laser\",\"colour\":\"#ff000000\",\"width\":4,\"points\":[1,2,3,4]}]"),
+            0, QStringLiteral("its tool is none"));
+        row("select is no shape",
+            QByteArray("[{\"tool\":\"select\",\"colour\":\"#ff000000\",\"width\":4,\"points\":[1,2,"
+                       "3,4]}]"),
+            0, QStringLiteral("its tool is none"));
+        row("a line of three points", QByteArray("[" + lineShape("[1,2,3,4,5,6]") + "]"), 0,
+            QStringLiteral("its points are not"));
+        row("a width of none",
+            QByteArray(
+                "[{\"tool\":\"pen\",\"colour\":\"#ff000000\",\"width\":0,\"points\":[1,2]}]"),
+            0, QStringLiteral("its width is out"));
+        row("no colour",
+            QByteArray("[{\"tool\":\"pen\",\"colour\":\"red-ish\",\"width\":4,\"points\":[1,2]}]"),
+            0, QStringLiteral("its colour is none"));
+        row("markup that is no list", QByteArray(("{\"tool\":\"pen\"}")), 0,
+            QStringLiteral("its markup is no list"));
+    }
+    void hostileMarkup()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(int, shapes);
+        QFETCH(QString, told);
+        QStringList skipped;
+        const State read = decode(snapWith(markup), &skipped);
+        QCOMPARE(read.snaps.size(), 1);
+        QCOMPARE(read.snaps[0].shapes.size(), shapes);
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(skipped[0].contains(told), qPrintable(skipped[0]));
     }
 
     void olderAndDamagedTurns_data()

@@ -8,9 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-using picturehandoff::Placement;
-
-Q_DECLARE_METATYPE(Placement)
+Q_DECLARE_METATYPE(PicturePlacement)
 
 class TestPictureHandoff : public QObject
 {
@@ -18,22 +16,23 @@ class TestPictureHandoff : public QObject
 private Q_SLOTS:
     void placementTravelsWithThePicture_data()
     {
-        QTest::addColumn<Placement>("sent");
-        QTest::addColumn<Placement>("received");
-        QTest::newRow("region and pointer") << Placement{QRect(10, 20, 200, 150), QPoint(209, 169)}
-                                            << Placement{QRect(10, 20, 200, 150), QPoint(209, 169)};
+        QTest::addColumn<PicturePlacement>("sent");
+        QTest::addColumn<PicturePlacement>("received");
+        QTest::newRow("region and pointer")
+            << PicturePlacement{QRect(10, 20, 200, 150), QPoint(209, 169)}
+            << PicturePlacement{QRect(10, 20, 200, 150), QPoint(209, 169)};
         QTest::newRow("a region left of the primary screen")
-            << Placement{QRect(-1920, 0, 1920, 1080), std::nullopt}
-            << Placement{QRect(-1920, 0, 1920, 1080), std::nullopt};
-        QTest::newRow("nothing known") << Placement{} << Placement{};
+            << PicturePlacement{QRect(-1920, 0, 1920, 1080), std::nullopt}
+            << PicturePlacement{QRect(-1920, 0, 1920, 1080), std::nullopt};
+        QTest::newRow("nothing known") << PicturePlacement{} << PicturePlacement{};
         QTest::newRow("an empty region is dropped")
-            << Placement{QRect(10, 20, 0, 150), QPoint(5, 6)}
-            << Placement{std::nullopt, QPoint(5, 6)};
+            << PicturePlacement{QRect(10, 20, 0, 150), QPoint(5, 6)}
+            << PicturePlacement{std::nullopt, QPoint(5, 6)};
     }
     void placementTravelsWithThePicture()
     {
-        QFETCH(Placement, sent);
-        QFETCH(Placement, received);
+        QFETCH(PicturePlacement, sent);
+        QFETCH(PicturePlacement, received);
         int ends[2];
         QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
         QImage picture(300, 200, QImage::Format_ARGB32);

@@ -101,14 +101,50 @@ private Q_SLOTS:
         QCOMPARE(Settings::text(Key::CaptureShortcut), expected);
     }
 
-    void capturePathIsFlushedAtOnce()
+    void capturePathIsWritten()
     {
         QVERIFY(Settings::capturePath().isEmpty());
         Settings::setCapturePath("/tmp/x y/20240315142207.png");
+        Settings::waitForCapturePath();
         QFile f(file());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("20240315142207.png"));
         QCOMPARE(Settings::capturePath(), QString("/tmp/x y/20240315142207.png"));
+    }
+
+    // capture_path is written beside the store's own QSettings, never through them: every other
+    // key stays, and the store reads the path back as given.
+    void capturePathJoinsTheOtherKeys_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no file") << QByteArray() << QStringLiteral("/tmp/a.png");
+        QTest::newRow("replaces the old path")
+            << QByteArray("[General]\ncapture_path=/tmp/old.png\nis_menubar=0\n")
+            << QStringLiteral("/tmp/new.png");
+        QTest::newRow("after other keys")
+            << QByteArray("[General]\nis_menubar=0\n\n[group]\nkey=1\n")
+            << QStringLiteral("/home/u/Bilder/Über, \"quoted\" = 1;.png");
+        QTest::newRow("groups only")
+            << QByteArray("[group]\nkey=1\n") << QStringLiteral("/tmp/x y/20240315142207.png");
+    }
+    void capturePathJoinsTheOtherKeys()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, path);
+        if (!before.isEmpty())
+            writeFile(before);
+        const QStringList keys = Settings::store().allKeys();
+        // Read once here first, as the running program has, to be told of the change.
+        QVERIFY(Settings::capturePath() != path);
+        Settings::setCapturePath(path);
+        Settings::waitForCapturePath();
+        QCOMPARE(Settings::capturePath(), path);
+        QSettings store = Settings::store();
+        for (const QString &key : keys)
+            if (key != QLatin1String("capture_path"))
+                QVERIFY2(store.contains(key), qPrintable(key));
+        QCOMPARE(store.allKeys().size(), keys.size() + (keys.contains("capture_path") ? 0 : 1));
     }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens snaps the way the application does, one per path on the command line, and runs
 // until it is stopped. Logs to standard error, with the id of each snap window.
-#include <settings/settings.h>
 #include <settings/userdefaults.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
@@ -16,8 +15,7 @@ constexpr bool kSnapHasShadow = true;
 
 void open(const QString &path)
 {
-    Settings::setCapturePath(path);
-    const Snaps snaps = openSnap(kSnapHasShadow);
+    const Snaps snaps = openSnap(path, kSnapHasShadow);
     if (!snaps.window)
         return;
     qInfo().noquote()

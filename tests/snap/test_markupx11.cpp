@@ -22,6 +22,10 @@ bool reddish(QRgb c)
 {
     return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110;
 }
+bool bluish(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 180;
+}
 // The highlighter's tint of red over white: lighter than red, not white.
 bool tinted(QRgb c)
 {
@@ -70,6 +74,36 @@ bool type(const QString &text)
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
+// A picture no two neighbouring pixels of which are alike.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, 0xff000000 | random.generate());
+    return image;
+}
+
+// Whether `area` of `image` holds any pixel `picture` has there, or a block smaller than
+// `block` pixels of one colour, counted on a grid from the picture's corner.
+QString uncovered(const QImage &image, const QImage &picture, const QRect &area, int block)
+{
+    QSet<QRgb> originals;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            originals.insert(picture.pixel(x, y) | 0xff000000);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb seen = image.pixel(x, y) | 0xff000000;
+            if (originals.contains(seen))
+                return QStringLiteral("the original pixel at %1,%2").arg(x).arg(y);
+            if (seen != (image.pixel(x - x % block, y - y % block) | 0xff000000))
+                return QStringLiteral("no block of %1 at %2,%3").arg(block).arg(x).arg(y);
+        }
+    return {};
+}
+
 } // namespace
 
 class TestMarkupX11 : public QObject
@@ -102,6 +136,8 @@ class TestMarkupX11 : public QObject
         o.active = key(QStringLiteral("ctrl+e")) &&
                    o.snaps->program().waitForLog(QStringLiteral("markup on")) &&
                    waitUntil([&] { return toolbarShown(o) && activeWindow() == o.id; });
+        if (!o.active)
+            qWarning().noquote() << "not in markup mode:" << o.snaps->program().log();
         return o;
     }
 
@@ -148,7 +184,14 @@ private Q_SLOTS:
         QVERIFY(writePng(white, whitePath_));
     }
 
-    void init() { writeFloatcapSettings({{"is_escape", 1}, {"is_sendclipboard", 0}}); }
+    void init()
+    {
+        writeFloatcapSettings({{"is_escape", 1},
+                               {"is_sendclipboard", 0},
+                               {"markup_tool", "pen"},
+                               {"markup_colour", "#e51c23"},
+                               {"markup_width", 4}});
+    }
 
     // Points are in the picture's pixels; `mark` is where the shape must show, `clear` where
     // nothing may.
@@ -226,6 +269,153 @@ private Q_SLOTS:
         QCOMPARE(count(magickDecode(whitePath_), mark, kind), 0);
     }
 
+    // The mosaic's blocks replace the pixels under it in every output; no output holds one of
+    // them.
+    void mosaicHidesInEveryOutput()
+    {
+        const QImage picture = noise(kPicture);
+        const QString path = dir_.filePath(QStringLiteral("noise.png"));
+        QVERIFY(writePng(picture, path));
+        OpenedSnap o = markingUp(path);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(key(QStringLiteral("m")));
+        QVERIFY(drag(origin + QPoint(100, 80), origin + QPoint(220, 170)));
+        // The blocks of 12 it covers, from the grid's lines at or before the corners drawn.
+        const QRect area(96, 72, 132, 108);
+        QString why;
+        QVERIFY2(
+            waitUntil([&] { return (why = uncovered(onScreen(o), picture, area, 12)).isEmpty(); }),
+            qPrintable(why));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(copied.size(), kPicture);
+        QVERIFY2((why = uncovered(copied, picture, area, 12)).isEmpty(), qPrintable(why));
+        const QImage saved = savedPicture(o, QStringLiteral("mosaic.png"));
+        QCOMPARE(saved.size(), kPicture);
+        QVERIFY2((why = uncovered(saved, picture, area, 12)).isEmpty(), qPrintable(why));
+        // Outside it the picture is as it was.
+        QCOMPARE(saved.copy(0, 0, 90, 300).convertToFormat(QImage::Format_RGB32),
+                 picture.copy(0, 0, 90, 300));
+    }
+
+    // Three strokes, at y = 40, 80 and 120, then the keys; which of them show after.
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<bool>>("shown");
+        QTest::newRow("undo") << QStringList{"ctrl+z"} << QList<bool>{true, true, false};
+        QTest::newRow("undo twice")
+            << QStringList{"ctrl+z", "ctrl+z"} << QList<bool>{true, false, false};
+        QTest::newRow("undo, redo with ctrl+shift+z")
+            << QStringList{"ctrl+z", "ctrl+z", "ctrl+shift+z"} << QList<bool>{true, true, false};
+        QTest::newRow("undo, redo with ctrl+y")
+            << QStringList{"ctrl+z", "ctrl+y"} << QList<bool>{true, true, true};
+        QTest::newRow("undo all, past the start")
+            << QStringList{"ctrl+z", "ctrl+z", "ctrl+z", "ctrl+z"}
+            << QList<bool>{false, false, false};
+        QTest::newRow("across leaving and entering markup mode")
+            << QStringList{"ctrl+z", "ctrl+e", "ctrl+e", "ctrl+z", "ctrl+shift+z"}
+            << QList<bool>{true, true, false};
+        QTest::newRow("escape leaves, ctrl+e comes back to the same history")
+            << QStringList{"Escape", "ctrl+e", "ctrl+z"} << QList<bool>{true, true, false};
+    }
+    void undoAndRedo()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<bool>, shown);
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        const QList<int> rows = {40, 80, 120};
+        for (int y : rows) {
+            QVERIFY(drag(origin + QPoint(50, y), origin + QPoint(150, y)));
+            QVERIFY(waitUntil(
+                [&] { return count(onScreen(o), QRect(95, y - 2, 10, 4), reddish) > 0; }));
+        }
+        for (const QString &k : keys) {
+            const int before = o.snaps->program().countLog(QStringLiteral("markup o"));
+            QVERIFY(key(k));
+            // Leaving and entering are seen to be done before the next key.
+            if (k == QLatin1String("ctrl+e") || k == QLatin1String("Escape"))
+                QVERIFY(waitUntil([&] {
+                    return o.snaps->program().countLog(QStringLiteral("markup o")) > before;
+                }));
+        }
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            for (int i = 0; i < rows.size(); ++i)
+                if ((count(screen, QRect(95, rows[i] - 2, 10, 4), reddish) > 0) != shown[i])
+                    return false;
+            return true;
+        }));
+    }
+
+    // A shape picked with the select tool moves, takes another colour, goes, and comes back.
+    void editShapes()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 100)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(95, 48, 10, 4), reddish) > 0; }));
+        // Moved 100 right by its edge.
+        QVERIFY(key(QStringLiteral("v")));
+        QVERIFY(drag(origin + QPoint(100, 50), origin + QPoint(200, 50)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(195, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(60, 40, 30, 70), reddish) == 0;
+        }));
+        // Picked still: blue on 5.
+        QVERIFY(key(QStringLiteral("5")));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(195, 48, 10, 4), bluish) > 0; }));
+        // Gone on Delete, back on undo, blue.
+        QVERIFY(key(QStringLiteral("Delete")));
+        QVERIFY(
+            waitUntil([&] { return count(onScreen(o), QRect(140, 40, 130, 70), bluish) == 0; }));
+        QVERIFY(key(QStringLiteral("ctrl+z")));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(195, 48, 10, 4), bluish) > 0; }));
+        // A text in blue, the colour now, typed, then typed on after a double click; the
+        // clipboard has both words.
+        QVERIFY(key(QStringLiteral("t")));
+        QVERIFY(click(origin + QPoint(40, 200)));
+        QVERIFY(type(QStringLiteral("ab")));
+        QVERIFY(key(QStringLiteral("Return")));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(40, 200, 30, 25), bluish) > 0; }));
+        const int shortText = count(onScreen(o), QRect(40, 195, 200, 35), bluish);
+        QVERIFY(key(QStringLiteral("v")));
+        QVERIFY(click(origin + QPoint(45, 212), 2));
+        QVERIFY(key(QStringLiteral("End")));
+        QVERIFY(type(QStringLiteral("cdefgh")));
+        QVERIFY(key(QStringLiteral("Return")));
+        QVERIFY(waitUntil(
+            [&] { return count(onScreen(o), QRect(40, 195, 200, 35), bluish) > shortText * 2; }));
+        const QImage copied = clipboardPicture(o);
+        QVERIFY(count(copied, QRect(40, 195, 200, 35), bluish) > shortText * 2);
+        QVERIFY(count(copied, QRect(195, 48, 10, 4), bluish) > 0);
+    }
+
+    // On a desktop at twice the scale the stroke lands in the picture's own pixels under the
+    // pointer, and the picture leaves the snap at its own size.
+    void twiceTheScale()
+    {
+        QStringList environment = kMessageLog;
+        environment << QStringLiteral("QT_SCALE_FACTOR=2");
+        OpenedSnap o = markingUp(whitePath_, environment);
+        QVERIFY2(o.ready(), o.snaps ? qPrintable(o.snaps->program().log()) : "");
+        const QPoint origin = o.geometry.topLeft();
+        // The pointer on the screen's pixels, which are the picture's.
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = grabRoot().copy(QRect(origin, o.geometry.size()));
+            return count(screen, QRect(95, 46, 10, 8), reddish) > 0;
+        }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(copied.size(), kPicture);
+        QVERIFY(count(copied, QRect(95, 46, 10, 8), reddish) > 0);
+        QCOMPARE(count(copied, QRect(95, 100, 10, 100), reddish), 0);
+    }
     // A box drawn on the picture turns with the snap: on the screen, the clipboard and a file.
     void shapesTurnWithTheSnap()
     {
@@ -260,6 +450,22 @@ private Q_SLOTS:
         QCOMPARE(saved.size(), kPicture.transposed());
         QVERIFY(count(saved, edge, reddish) > 0);
         QCOMPARE(count(saved, unturned, reddish), 0);
+    }
+    // Words of a right-to-left script, typed in place. Last: once xdotool has typed what the
+    // keymap lacks, a program started later on the same display hears no keys.
+    void arabicText()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(key(QStringLiteral("t")));
+        QVERIFY(click(origin + QPoint(60, 120)));
+        QVERIFY(type(QStringLiteral("مرحبا بالعالم")));
+        QVERIFY(key(QStringLiteral("Return")));
+        const QRect words(60, 115, 220, 40);
+        QVERIFY(waitUntil([&] { return count(onScreen(o), words, reddish) > 40; }));
+        const QImage copied = clipboardPicture(o);
+        QVERIFY(count(copied, words, reddish) > 40);
     }
 };
 

@@ -4,7 +4,6 @@
 // stays within a bounded amount of memory. Each file is opened in a process of its own,
 // which reports its outcome and its peak memory, so that a crash, a hang or a memory bomb
 // shows as what it is.
-#include <settings/settings.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
@@ -39,9 +38,8 @@ int openOne(int argc, char **argv)
     setrlimit(RLIMIT_AS, &cap);
 #endif
     QApplication app(argc, argv);
-    Settings::setCapturePath(QFile::decodeName(argv[2]));
     {
-        SnapWindow snap;
+        SnapWindow snap(QFile::decodeName(argv[2]), SnapWindow::Opening::New);
         if (!snap.isLoaded()) {
             printf("refused %s\n", qPrintable(snap.refusal()));
         } else {

@@ -379,25 +379,47 @@ private Q_SLOTS:
     void saveWritesTheFormatOfTheName_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("format");
         QTest::newRow(".JPG") << "a.JPG"
+                              << "a.JPG"
                               << "JPEG";
         QTest::newRow(".Jpeg") << "b.Jpeg"
+                               << "b.Jpeg"
                                << "JPEG";
         QTest::newRow(".png") << "c.png"
+                              << "c.png"
                               << "PNG";
         QTest::newRow(".GIF") << "d.GIF"
+                              << "d.GIF"
                               << "GIF";
         QTest::newRow(".tiff") << "e.tiff"
+                               << "e.tiff"
                                << "TIFF";
         QTest::newRow(".tif") << "f.tif"
+                              << "f.tif"
                               << "TIFF";
-        QTest::newRow("no extension") << "g"
-                                      << "TIFF";
+        QTest::newRow(".bmp") << "i.bmp"
+                              << "i.bmp"
+                              << "BMP3";
+        QTest::newRow(".BMP") << "j.BMP"
+                              << "j.BMP"
+                              << "BMP3";
+        QTest::newRow(".webp") << "k.webp"
+                               << "k.webp"
+                               << "WEBP";
+        // The chosen filter's, which is the snap's own format until the user picks another.
+        QTest::newRow("no extension: the filter's added") << "g"
+                                                          << "g.png"
+                                                          << "PNG";
+        QTest::newRow("unknown extension: the filter's added") << "h.txt"
+                                                               << "h.txt.png"
+                                                               << "PNG";
     }
     void saveWritesTheFormatOfTheName()
     {
         QFETCH(QString, name);
+        QFETCH(QString, savedAs);
         QFETCH(QString, format);
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
@@ -405,9 +427,10 @@ private Q_SLOTS:
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save"))));
         QVERIFY(waitForDialog());
-        const QString path = dir_.filePath(QStringLiteral("saved/") + name);
+        const QString typed = dir_.filePath(QStringLiteral("saved/") + name);
+        const QString path = dir_.filePath(QStringLiteral("saved/") + savedAs);
         QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("saved"))));
-        QVERIFY(typeIntoDialog(path));
+        QVERIFY(typeIntoDialog(typed));
         QVERIFY(o.snaps->program().waitForLog(
             QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString())));
         QCOMPARE(magickFormat(path), format);
@@ -416,6 +439,8 @@ private Q_SLOTS:
             QVERIFY(closeTo(saved, picture_, 12));
         else
             QCOMPARE(saved, picture_);
+        if (typed != path)
+            QVERIFY(!QFile::exists(typed));
     }
 
     void secondSaveProposesTheFirstName()

@@ -91,7 +91,7 @@ private Q_SLOTS:
         SnapProgram snaps({picturePath_});
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
-        const QRect frame(401, 400, 300, 200);
+        const QRect frame(400, 400, 300, 200);
         const QPoint probe = frame.topLeft() + QPoint(280, 30);
         const auto opacityIs = [&](double expected) {
             const bool shown = showsOpacity(probe, expected);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         SnapProgram snaps({picturePath_});
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
-        const QRect frame(401, 400, 300, 200);
+        const QRect frame(400, 400, 300, 200);
         QVERIFY2(windowGeometry(ids.first()).contains(frame.topLeft() + at) || !throughToBelow,
                  "the point is not in the shadow margin");
         below_->presses.clear();

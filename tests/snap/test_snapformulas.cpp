@@ -63,27 +63,30 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("pointer");
         QTest::addColumn<QRectF>("frame");
         QTest::newRow("lower-right corner at the pointer")
-            << QSizeF(200, 100) << QPointF(500, 300) << QRectF(301, 300, 200, 100);
+            << QSizeF(200, 100) << QPointF(500, 300) << QRectF(300, 300, 200, 100);
         QTest::newRow("top edge clamps")
-            << QSizeF(200, 100) << QPointF(500, 850) << QRectF(301, 800, 200, 100);
+            << QSizeF(200, 100) << QPointF(500, 850) << QRectF(300, 800, 200, 100);
         QTest::newRow("top edge touching is not above")
-            << QSizeF(200, 100) << QPointF(500, 800) << QRectF(301, 800, 200, 100);
+            << QSizeF(200, 100) << QPointF(500, 800) << QRectF(300, 800, 200, 100);
         QTest::newRow("fractions truncate toward zero")
-            << QSizeF(200.5, 100.5) << QPointF(320.7, 40.2) << QRectF(121, 40, 200, 100);
+            << QSizeF(200.5, 100.5) << QPointF(320.7, 40.2) << QRectF(120, 40, 200, 100);
         QTest::newRow("200.9 x 100.9 truncates but subtracts the full width")
-            << QSizeF(200.9, 100.9) << QPointF(500, 300) << QRectF(300, 300, 200, 100);
+            << QSizeF(200.9, 100.9) << QPointF(500, 300) << QRectF(299, 300, 200, 100);
         QTest::newRow("left edge clamps")
             << QSizeF(200, 100) << QPointF(10, 300) << QRectF(0, 300, 200, 100);
         QTest::newRow("bottom edge clamps")
-            << QSizeF(200, 100) << QPointF(500, -50) << QRectF(301, 0, 200, 100);
+            << QSizeF(200, 100) << QPointF(500, -50) << QRectF(300, 0, 200, 100);
         QTest::newRow("right edge clamps")
             << QSizeF(200, 100) << QPointF(1500, 300) << QRectF(1240, 300, 200, 100);
         QTest::newRow("whole screen with the pointer inside")
             << QSizeF(1440, 900) << QPointF(1000, 450) << QRectF(0, 0, 1440, 900);
         QTest::newRow("larger than the screen: top-left corner wins")
             << QSizeF(1600, 1000) << QPointF(1000, 450) << QRectF(0, -100, 1600, 1000);
+        // A drag into the last column and row takes them: the snap covers them too.
         QTest::newRow("lower-right corner of the screen")
-            << QSizeF(120, 180) << QPointF(1439, 1) << QRectF(1320, 1, 120, 180);
+            << QSizeF(120, 180) << QPointF(1439, 1) << QRectF(1320, 0, 120, 180);
+        QTest::newRow("last column only")
+            << QSizeF(120, 180) << QPointF(1439, 300) << QRectF(1320, 300, 120, 180);
     }
     void placement()
     {
@@ -114,7 +117,7 @@ private Q_SLOTS:
 
     void placementWithoutScreenComparesWithZero()
     {
-        QCOMPARE(snapgeometry::placement({200, 100}, {500, 300}, QRectF()), QPointF(301, -100));
+        QCOMPARE(snapgeometry::placement({200, 100}, {500, 300}, QRectF()), QPointF(300, -100));
     }
 
     void closeButton_data()

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <platform/clipboard.h>
-#include <settings/settings.h>
 #include <snap/snapwindow.h>
 #include <testsupport/desktop.h>
 
@@ -86,8 +85,7 @@ private Q_SLOTS:
             run(QStringLiteral("convert"),
                 QStringList{alpha ? translucent_ : opaque_} + convert + QStringList{output});
         QCOMPARE(r.exitCode, 0);
-        Settings::setCapturePath(file);
-        SnapWindow snap;
+        SnapWindow snap(file, SnapWindow::Opening::New);
         QVERIFY(snap.isLoaded());
         QImage expected = magickDecode(file);
         QVERIFY(!expected.isNull());

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <settings/settings.h>
 #include <snap/snaps.h>
 #include <snap/snapview.h>
 #include <snap/snapwindow.h>
@@ -35,10 +34,11 @@ class TestSnapPaint : public QObject
     Q_OBJECT
     QTemporaryDir dir_;
     QImage picture_;
+    QString path_;
 
     std::unique_ptr<SnapWindow> openSnap()
     {
-        auto window = std::make_unique<SnapWindow>();
+        auto window = std::make_unique<SnapWindow>(path_, SnapWindow::Opening::New);
         if (!window->isLoaded())
             return {};
         return window;
@@ -48,15 +48,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         picture_ = testsupport::testPicture(300, 120);
-        const QString path = dir_.filePath(QStringLiteral("p.png"));
-        QVERIFY(testsupport::writePng(picture_, path));
-        Settings::setCapturePath(path);
+        path_ = dir_.filePath(QStringLiteral("p.png"));
+        QVERIFY(testsupport::writePng(picture_, path_));
     }
 
     void menuMarksTheSnapsState()
     {
         testsupport::writeFloatcapSettings({{"trans_value", 100}});
-        const Snaps snaps = loadSnaps();
+        const Snaps snaps = loadSnaps(path_);
         std::unique_ptr<SnapWindow> window(snaps.window);
         QVERIFY(window && snaps.cmenu);
         QMenu *opacity = nullptr;

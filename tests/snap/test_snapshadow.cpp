@@ -25,7 +25,7 @@ private Q_SLOTS:
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         const quint64 id = ids.first();
-        const QRect frame(501, 500, 200, 100);
+        const QRect frame(500, 500, 200, 100);
         const int margin = (windowGeometry(id).width() - 200) / 2;
         QVERIFY2(margin > 0, "no shadow margin under a compositor");
         QCOMPARE(windowGeometry(id), frame.adjusted(-margin, -margin, margin, margin));

@@ -46,9 +46,9 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 1);
         const quint64 id = ids.first();
 
-        // Lower-right corner at the pointer: the last column is the pointer's, the last
-        // row the one just above it.
-        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id), QRect(700 - 200 + 1, 600 - 100, 200, 100),
+        // Lower-right corner at the pointer: the pointer's pixel is the first past the last
+        // column and the last row, as past a dragged region.
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(id), QRect(700 - 200, 600 - 100, 200, 100),
                                   kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(
             xprop(id, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QLatin1String("4294967295")),
@@ -111,7 +111,7 @@ private Q_SLOTS:
         const QList<quint64> ids = snaps.waitForSnaps(1);
         QCOMPARE(ids.size(), 1);
         // The snap is the window alone, its lower-right corner at the pointer as ever.
-        const QRect shown(700 - 240 + 1, 600 - 140, 240, 140);
+        const QRect shown(700 - 240, 600 - 140, 240, 140);
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(ids.first()), shown, kPatience);
         QVERIFY(pointerTo(100, 900));
         QTRY_COMPARE_WITH_TIMEOUT(grabRoot().copy(shown).convertToFormat(QImage::Format_RGB32),
@@ -132,7 +132,7 @@ private Q_SLOTS:
         for (quint64 id : ids)
             origins << windowGeometry(id).topLeft();
         std::sort(origins.begin(), origins.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-        const QPoint first(700 - 200 + 1, 600 - 100);
+        const QPoint first(700 - 200, 600 - 100);
         QCOMPARE(origins, (QList<QPoint>{first, first + QPoint(24, 24), first + QPoint(48, 48)}));
         // The picture came from a file, not a capture.
         QVERIFY(snaps.program().waitForLog(QStringLiteral("message 'Open & Copy'")));
@@ -148,11 +148,11 @@ private Q_SLOTS:
             << QSize(1920, 1080) << QPoint(1000, 500) << QPoint(0, 0);
         QTest::newRow("a window's capture near the left edge")
             << QSize(400, 300) << QPoint(100, 700) << QPoint(0, 400);
-        QTest::newRow("near the top") << QSize(400, 300) << QPoint(700, 100) << QPoint(301, 0);
+        QTest::newRow("near the top") << QSize(400, 300) << QPoint(700, 100) << QPoint(300, 0);
         QTest::newRow("lower-right corner at the pointer")
-            << QSize(400, 300) << QPoint(1000, 800) << QPoint(601, 500);
+            << QSize(400, 300) << QPoint(1000, 800) << QPoint(600, 500);
         QTest::newRow("at the screen's lower-right corner")
-            << QSize(120, 180) << QPoint(1919, 1079) << QPoint(1800, 899);
+            << QSize(120, 180) << QPoint(1919, 1079) << QPoint(1800, 900);
         QTest::newRow("larger than the screen: its top-left corner shows")
             << QSize(2000, 1200) << QPoint(1000, 500) << QPoint(0, 0);
     }

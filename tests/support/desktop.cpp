@@ -266,6 +266,13 @@ QString capturePathSetting()
     return floatcapSetting(QStringLiteral("capture_path")).toString();
 }
 
+QString capturePathAfter(const QString &before)
+{
+    QString path;
+    waitUntil([&] { return (path = capturePathSetting()) != before; });
+    return path;
+}
+
 void writeFloatcapSettings(const QVariantMap &values, SettingsWrite how)
 {
     QDir().mkpath(QFileInfo(floatcapSettingsFile()).path());

@@ -77,9 +77,8 @@ class TestTranslatedUi : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString picture = QDir::temp().filePath(QStringLiteral("translated.png"));
-        QVERIFY(writePng(testPicture(320, 200), picture));
-        writeFloatcapSettings({{"capture_path", picture}, {"is_menubar", 1}});
+        QVERIFY(writePng(testPicture(320, 200), picture()));
+        writeFloatcapSettings({{"is_menubar", 1}});
     }
     void cleanup() { controller_.reset(); }
 
@@ -125,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, capture);
         QCOMPARE(actionTexts(tray).value(0), capture);
 
-        const Snaps snap = openSnap(false);
+        const Snaps snap = openSnap(picture(), false);
         QVERIFY(snap.window && snap.cmenu);
         QFETCH(QString, copy);
         QCOMPARE(actionTexts(snap.cmenu).value(0), copy);
@@ -239,6 +238,8 @@ private Q_SLOTS:
     }
 
 private:
+    static QString picture() { return QDir::temp().filePath(QStringLiteral("translated.png")); }
+
     std::unique_ptr<MyController> controller_;
 };
 

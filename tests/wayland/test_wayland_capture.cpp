@@ -75,6 +75,7 @@ private Q_SLOTS:
 
     void dragInPickerGivesSnapOnClipboard()
     {
+        const QString before = capturePathSetting();
         QVERIFY(startCapture());
         // The picker takes both end points in: 200x150 pixels.
         QVERIFY(input({"drag", "100", "100", "299", "249"}));
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !(pasted = waylandClipboardPng()).isNull(); }));
         QCOMPARE(rgb(pasted), expected);
         QCOMPARE(rgb(magickDecodeData(clipboardData("image/png"))), expected);
-        QCOMPARE(rgb(magickDecode(capturePathSetting())), expected);
+        QCOMPARE(rgb(magickDecode(capturePathAfter(before))), expected);
         // The window holds the picture and an even shadow round it.
         const quint64 snap = snapWindows().first();
         const QSize window = windowGeometry(snap).size();

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-struct SnapPlacement;
+struct Capture;
+struct PicturePlacement;
 struct Snaps;
 enum class SnapOrigin;
 class QTimer;
@@ -27,6 +28,7 @@ class HeldFile;
 class CaptureCommand;
 class Keeper;
 class SnapsCommands;
+class OutOfTheWay;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -38,15 +40,12 @@ public:
     explicit MyController(QObject *parent = nullptr);
     ~MyController() override;
 
-    // Opens the snap of capture_path, casting a shadow when `hasShadow`. No window when the
-    // picture could not be opened; the refusal then tells the user why. `path` is the one
-    // capture_path names already; the snap reads it from there.
+    // Opens the snap of the picture at `path`, casting a shadow when `hasShadow`. No window
+    // when the picture could not be opened; the refusal then tells the user why.
     static Snaps init(const QString &path, bool hasShadow);
 
     // Starts a snap of the file at path; false when there is no file or it does not decode.
     bool capture(const QString &path);
-    // ... where the capture tool saw the picture lie (a Wayland session's snaps open there).
-    bool capture(const QString &path, const SnapPlacement &placement);
 
 public Q_SLOTS:
     void applicationDidFinishLaunching();
@@ -93,17 +92,21 @@ private:
     void buildPreferencesWindow();
     void loadPreferences();
     // A capture's snap from its picture in memory, then its file for the history.
-    void openPicture(const QImage &picture, const QString &path, const QString &name);
-    void captureWritten(const QString &path, const QString &name, bool shown);
-    bool openCaptured(const QString &path, const QString &name, const SnapPlacement &placement);
+    void openPicture(const Capture &capture);
+    void captureWritten(const Capture &capture, bool shown);
+    // A capture's snap from its file, where the capture tool saw the picture lie (a Wayland
+    // session's snaps open there), and its history entry.
+    bool openCaptured(const Capture &capture);
     void hotKeyPressed(HotKeyCommand command);
     // The key in force of a command, in the menu and the main window.
     void showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord);
     void activateApplication();
     void notify(const QString &message);
-    // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap().
+    // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap(); the
+    // shadow as the last capture read it unless `hasShadow` says.
     bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
-                    const SnapPlacement *placement = nullptr);
+                    const PicturePlacement *placement = nullptr,
+                    std::optional<bool> hasShadow = std::nullopt);
     // After a snap closed or a capture was filed: freed memory goes back to the system soon.
     void trimSoon();
 
@@ -128,5 +131,6 @@ private:
     Keeper *keeper_ = nullptr;
     SnapsCommands *snapsCommands_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
+    std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;
 };

@@ -50,6 +50,9 @@ public:
 
     // The socket's path; nothing (with the reason) when no private folder can be had.
     static std::optional<QString> socketPath(QString *error = nullptr);
+    // $XDG_RUNTIME_DIR/floatcap when something else than a folder of the user's stands there
+    // (a link, a file, another user's folder), which is left alone.
+    static std::optional<QString> refusedRuntimeFolder();
 
     enum class HandOver {
         Taken,    // the running instance has the whole request

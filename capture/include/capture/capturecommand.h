@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <platform/capture.h>
+
 #include <QDateTime>
-#include <QImage>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -13,15 +12,8 @@
 #include <optional>
 #include <vector>
 
-// Where the picture of a capture lay on the screen and where the pointer let go, in logical
-// points, as floatcap-grab says on its standard output ("region X Y W H", "pointer X Y") and
-// with the picture it hands over.
-struct CapturePlacement
-{
-    std::optional<QRect> region;
-    std::optional<QPoint> pointer;
-};
-CapturePlacement parseCapturePlacement(const QString &toolOutput);
+// What floatcap-grab says on its standard output of where the picture lay.
+PicturePlacement parseCapturePlacement(const QString &toolOutput);
 
 // The settings a capture reads, as whole numbers.
 struct CaptureSettings
@@ -61,8 +53,9 @@ public:
     // or none could be started (failed() tells why). A capture whose picture has come and
     // whose file is still being written does not stand in the way.
     bool excuteSnap();
-    // Whether a new snap casts a shadow: has_window_shadow as the last capture read it, even
-    // one the user cancelled; true before the first.
+    // Whether a new snap of anything but a capture casts a shadow: has_window_shadow as the
+    // last capture read it, even one the user cancelled; true before the first. A capture
+    // carries its own.
     bool snapHasShadow() const { return snapHasShadow_; }
     // The next free capture name in `directory`, past those of captures still writing theirs.
     QString freeName(const QString &directory, const QString &extension) const;
@@ -72,9 +65,6 @@ public:
     bool isCountingDown() const;
     // Ends a running capture without a picture.
     void cancel();
-    // What the tool said of the capture whose picture or file came last, for the slots of
-    // pictureArrived() and captured().
-    const CapturePlacement &lastPlacement() const { return placement_; }
     // The picture that arrived for `path` is on the screen, or will not be: the tool takes
     // its overlay down, which it keeps until then so that the desktop does not show between.
     void pictureShown(const QString &path);
@@ -83,18 +73,22 @@ Q_SIGNALS:
     // The picture of a capture, before its file is complete (PNG and TIFF captures on a
     // tool that could hand it over): the same pixels the file will hold. Its slot calls
     // pictureShown() once the picture shows.
-    void pictureArrived(const QImage &picture, const QString &path, const QString &name);
-    // The tool left a complete file: its full path and its capture name; `shown` when its
-    // picture arrived before.
-    void captured(const QString &path, const QString &name, bool shown);
+    void pictureArrived(const Capture &capture);
+    // The tool left a complete file (the capture's picture is null); `shown` when its picture
+    // arrived before.
+    void captured(const Capture &capture, bool shown);
     // Something the user should hear about, in a plain sentence: the tool could not run, the
     // screen could not be grabbed, or a capture is still running. The details go to the log.
     void failed(const QString &message);
+    // The desktop shows its own screenshot dialog for the capture (true), until it has been
+    // answered or the capture has ended (false): no window of Floatcap's may cover it.
+    void desktopDialog(bool shown);
 
 private:
     struct Run;
     std::unique_ptr<Run> startTool(const QStringList &arguments, bool ahead);
     void received(Run *run);
+    void readOutput(Run *run);
     void finish(Run *run);
     void warmUp();
 
@@ -102,5 +96,4 @@ private:
     std::unique_ptr<Run> active_; // choosing: its overlay is up or its grab on the way
     std::vector<std::unique_ptr<Run>> writing_; // picture handed over, file on the way
     bool snapHasShadow_ = true;
-    CapturePlacement placement_;
 };

@@ -81,6 +81,8 @@ Q_SIGNALS:
     void taken(const grab::Snapshot &snapshot);
     void failed(const QString &reason);
     void cancelled();
+    // The desktop shows a dialog of its own for the request (true), or has answered (false).
+    void desktopDialog(bool shown);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Grabber::Capabilities)

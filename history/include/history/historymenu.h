@@ -84,13 +84,14 @@ public:
     void selectHistory(QAction *entry);
     void selectSubHistory(QAction *fullSizeItem);
 
+    // Opens a snap of a chosen capture's file; true when one opened. When none did, the file is
+    // written back from the picture kept here and opened once more.
+    using Opener = std::function<bool(const QString &path)>;
+    void setOpener(Opener open) { open_ = std::move(open); }
+
 Q_SIGNALS:
     // An entry came or went.
     void entriesChanged();
-    // A capture was chosen: the receiver opens a snap of its file and sets *opened when one
-    // opened. Otherwise the file is written back from the picture kept here and picked once
-    // more.
-    void picked(const QString &path, bool *opened);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,4 +112,5 @@ private:
     QStyle *style_ = nullptr;
     QThreadPool *decoders_ = nullptr;
     int historyMax_ = 5;
+    Opener open_;
 };

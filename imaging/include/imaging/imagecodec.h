@@ -3,24 +3,34 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QIODevice;
 
-// In the order of the image_format setting.
-enum class ImageFormat { Png, Jpeg, Tiff, Gif };
+// Every format Floatcap writes. The first four, in the order of the image_format setting, are
+// the capture's; the others are written by Qt's image plugins, when saving.
+enum class ImageFormat { Png, Jpeg, Tiff, Gif, Bmp, Webp };
 
-// The format at `index` of that order; Png outside it.
+// The format at `index` of the image_format setting's order; Png outside it.
 ImageFormat imageFormatAt(int index);
-// "png", "jpeg", "tiff", "gif": the capture tool's -t value and the capture file's extension.
+// "png", "jpeg", "tiff", "gif", "bmp", "webp": the capture tool's -t value and the capture
+// file's extension.
 QString imageFormatType(ImageFormat format);
 // "png", "jpeg", "tiff", "gif" (the capture tool's -t values); nothing for anything else.
 std::optional<ImageFormat> imageFormatFromType(const QString &type);
-// The format for a file name the user confirmed: by its extension, lower-cased:
-// png -> Png, jpg/jpeg -> Jpeg, gif -> Gif, anything else (tiff, tif, none) -> Tiff.
-ImageFormat fileTypeForFile(const QString &fileName);
+// Every format, in the order the Save dialog lists them.
+QList<ImageFormat> imageFormats();
+// "PNG", "JPEG", ..., "WebP": the format's name as people know it.
+QString imageFormatName(ImageFormat format);
+// Its file name extensions, lower-case, the usual one first: "jpg", "jpeg".
+QStringList imageFormatExtensions(ImageFormat format);
+// The format a file name's extension names, in any case (shot.JPG is JPEG); nothing for any
+// other extension or none.
+std::optional<ImageFormat> imageFormatForFileName(const QString &fileName);
 
 struct EncodeOptions
 {

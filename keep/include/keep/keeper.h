@@ -60,6 +60,8 @@ private:
         QString picture;
         QString name;
         quint64 id = 0;
+        // The covered picture `picture` is kept from, while the snap has a mosaic.
+        qint64 covered = 0;
     };
     void watch(SnapWindow *snap, const QString &name);
     void changed();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <snap/markupshape.h>
 #include <snap/snaps.h>
 
 #include <QByteArray>
@@ -13,13 +14,15 @@
 // object a line, so that a damaged line costs only itself.
 namespace keep {
 
-// A remembered snap: its picture, a file name in the state folder's pictures, its look and
-// the name of the file it was opened from, which Save offers.
+// A remembered snap: its picture, a file name in the state folder's pictures, its look, the
+// name of the file it was opened from, which Save offers, and the shapes drawn on it. With a
+// mosaic among them the picture is the covered one: the state never holds what a mosaic hid.
 struct KeptSnap
 {
     QString picture;
     SnapLook look;
     QString name;
+    QList<markup::Shape> shapes = {};
 };
 
 // A remembered history entry, newest first in the file.
@@ -40,6 +43,7 @@ inline constexpr int kMaxSnaps = 500;
 // What a start takes from a state file at most; the rest is skipped with a log line.
 inline constexpr int kMaxEntries = 1000;
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxShapes = 10000;
 
 QByteArray encode(const State &state);
 // What is sound in a state file. Each broken line or entry adds one sentence to *skipped.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/capture.h"
+
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -13,23 +13,16 @@
 // read-only; the seals keep the sender from shrinking it under that mapping or changing it.
 namespace picturehandoff {
 
-// Where the picture lay on the screen and where the pointer let go, in logical points, when
-// the tool knows: a snap opens by them before the tool's output is read.
-struct Placement
-{
-    std::optional<QRect> region;
-    std::optional<QPoint> pointer;
-};
-
 struct Handed
 {
     QImage picture;
-    Placement placement;
+    // A snap opens by it before the tool's output is read.
+    PicturePlacement placement;
 };
 
 // Sends one picture (RGB32, ARGB32 or ARGB32_Premultiplied; RGB32 goes opaque, as Qt takes
 // it) with its placement. False with the reason when it could not.
-bool send(int socket, const QImage &picture, const Placement &placement, QString *error);
+bool send(int socket, const QImage &picture, const PicturePlacement &placement, QString *error);
 
 // Receives one picture; nothing with the reason when the socket was closed or what came was
 // not a well-formed, sealed picture. A placement with an empty region is dropped.

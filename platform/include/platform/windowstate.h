@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QPoint>
 
 #include <cstdint>
+#include <optional>
 
 class QRect;
 class QWindow;
@@ -41,10 +43,18 @@ void requestAbove(const X11Window &w, bool above);
 void requestSkipTaskbarAndPager(const X11Window &w);
 // On every virtual desktop (0xFFFFFFFF), or back on the current one.
 void requestAllDesktops(const X11Window &w, bool all);
+// Focus and raise the window as a pager or task bar asks for it: the user asked for it
+// through another program (a hot key of the desktop's), which the window manager's focus
+// stealing prevention would otherwise weigh against the window the user last typed into.
+void requestActivation(const X11Window &w);
 
 // Clicks reach the window only inside `rect` (native pixels, from the window's top-left);
 // elsewhere they go to whatever lies below. The window's look is not clipped.
 void setInputShape(const X11Window &w, const QRect &rect);
+
+// The window shows only inside `rect` (native pixels, from its top-left); an empty rectangle
+// shows it whole again.
+void setBoundingShape(const X11Window &w, const QRect &rect);
 
 // The atoms of the window's _NET_WM_STATE, by name.
 QByteArrayList netWmState(const X11Window &w);
@@ -57,5 +67,7 @@ bool compositingManagerRunning();
 // Whether the primary pointer button is down now, asked of the X server: while the window
 // manager moves a window, the release goes to it, not to the window. False off X11.
 bool primaryButtonHeld();
+// Where the pointer is on the root window, in the X server's pixels; nothing off X11.
+std::optional<QPoint> pointerInPixels();
 
 } // namespace windowstate

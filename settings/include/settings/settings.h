@@ -144,9 +144,11 @@ void setText(Key key, const QString &text);
 // the file cannot be read.
 void registerDefaults();
 
-// capture_path: the image file that the next snap shows. A store that cannot keep it (false)
-// still gives it back to this process, so the picture asked for opens.
+// capture_path: the image file of the snap opened last, for whoever reads it. Written from a
+// thread of its own, so that no snap waits for the disk; waitForCapturePath() waits for what
+// was given before.
 QString capturePath();
-bool setCapturePath(const QString &path);
+void setCapturePath(const QString &path);
+void waitForCapturePath();
 
 } // namespace Settings

@@ -16,6 +16,10 @@ bool hidden();
 // Hides every shown snap; show() brings them back where they were, as they were.
 void hide();
 void show();
+// While the desktop shows a dialog of its own, the shown snaps go out of its way;
+// stepBack() brings back those, where they were, as they were.
+void stepAside();
+void stepBack();
 // Closes every snap but `keep` (none when null).
 void close(const SnapWindow *keep = nullptr);
 // Whether some snap lets clicks through; every such snap takes them again.

@@ -9,13 +9,24 @@
 // view, from its bottom-left corner. trunc() drops the fractional part.
 namespace snapgeometry {
 
-// The origin of a new snap of `imageSize`: its lower-right corner at the pointer, moved into
+// The origin of a new snap of `imageSize`: its lower-right corner at the pointer (the pointer's
+// pixel just past it, as past a dragged region, or on it at the screen's edge), moved into
 // `mainScreen` (the screen under the pointer) on every side, its top-left corner winning
 // when it is larger. With no screen (all zeros) only the top is compared, with zero.
 QPointF placement(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen);
 
 // The window size for a picture: trunc(w) x trunc(h).
 QSizeF windowSize(QSizeF imageSize);
+
+// The same two in a screen's pixels, `ratio` of them to a point: a picture of `imageSize`
+// points (its pixels over `ratio`) opens on whole pixels and as large as it is, whatever its
+// size and the scale.
+QRectF placedOnPixels(QSizeF imageSize, QPointF pointer, const QRectF &mainScreen, qreal ratio);
+
+// Where a picture lying at `picture` (Qt's coordinates, points) is drawn in a view whose top-left
+// corner is at `viewOrigin`: as large as it is, its top-left corner on the screen pixel nearest
+// to where it lies. Qt puts the view itself on the pixel nearest to its origin.
+QRectF pictureInView(const QRectF &picture, QPoint viewOrigin, qreal ratio);
 
 // `frame` moved as little as it takes to lie within `area`, or from its top left where it
 // is the larger.

@@ -4,20 +4,17 @@
 #include "snap/orientation.h"
 #include "snap/snaporigin.h"
 
-#include <QPoint>
-#include <QRect>
+#include <platform/capture.h>
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-class QImage;
 class QMenu;
 class SnapWindow;
 
-// One snap as the opener receives it: the window, built from the picture that
-// capture_path names, and its context menu (owned by the window). Both are null when the
+// One snap as the opener receives it: the window, built from the picture it was handed, and
+// its context menu (owned by the window). Both are null when the
 // picture did not open; nothing was shown then, the log has the detail and `refusal` a
 // sentence for the user.
 struct Snaps
@@ -27,28 +24,19 @@ struct Snaps
     QString refusal;
 };
 
-// Where a capture's picture came from, as the capture tool saw it (logical screen points). In a
-// Wayland session XWayland's pointer may be stale, so a snap opens at the pointer the tool saw,
-// else over the region, else centred on the screen; wholly on screen in each case.
-struct SnapPlacement
-{
-    std::optional<QPoint> pointer;
-    std::optional<QRect> region;
-};
+// Builds a new snap of the picture at `path`. The caller configures and shows it.
+Snaps loadSnaps(const QString &path, SnapOrigin origin = SnapOrigin::Capture);
 
-// Builds a new snap from capture_path. The caller configures and shows it.
-Snaps loadSnaps(SnapOrigin origin = SnapOrigin::Capture);
-
-// Builds a new snap from capture_path and opens it as every snap opens: in front with the
-// keyboard, afloat, on every desktop, movable by dragging the picture, with its context
-// menu, and casting a shadow when `hasShadow`; in a Wayland session where `placement` says. The
-// `cascade`th of several opened at once lies that many steps of kCascadeStep pixels right of and
-// below the first.
-Snaps openSnap(bool hasShadow, SnapOrigin origin = SnapOrigin::Capture, int cascade = 0,
-               const SnapPlacement &placement = {});
+// Builds a new snap of the picture at `path` and opens it as every snap opens: in front with
+// the keyboard, afloat, on every desktop, movable by dragging the picture, with its context
+// menu, and casting a shadow when `hasShadow`; in a Wayland session where `placement` says
+// (wholly on screen). The `cascade`th of several opened at once lies that many steps of
+// kCascadeStep pixels right of and below the first.
+Snaps openSnap(const QString &path, bool hasShadow, SnapOrigin origin = SnapOrigin::Capture,
+               int cascade = 0, const PicturePlacement &placement = {});
 inline constexpr int kCascadeStep = 24;
-// The same from the capture's picture in memory, capture_path naming its file.
-Snaps openSnap(const QImage &picture, bool hasShadow, const SnapPlacement &placement = {});
+// The same from the capture's picture in memory, its path naming its file.
+Snaps openSnap(const Capture &capture);
 
 // What a reopened snap looks like: its frame in desktop coordinates (points, y up; a tile's as
 // it unfolds), its window opacity, whether it floats above the others and casts a shadow, how

@@ -16,7 +16,7 @@ class HoverButton;
 class QPainter;
 class QMenu;
 
-// Draws a snap's picture over the whole view and its message overlay on top; carries the
+// Draws a snap's picture over the view and its message overlay on top; carries the
 // close button and answers the pointer. Positions given to it count from its bottom-left.
 // `window` is the snap's top-level window, which the view closes, repaints and moves; what
 // only the snap window can do, the view asks for by its signals.
@@ -29,6 +29,9 @@ public:
     void setImage(const QImage &image) { contentImage_ = image; }
     void setImageSize(QSizeF size) { imageSize_ = size; }
     QSizeF imageSize() const { return imageSize_; }
+    // Where the picture lies in the view; the whole view until told.
+    void setPictureRect(const QRectF &rect);
+    QRectF pictureRect() const;
 
     void showMessage(const QString &text);
     void showMessageAt(const QString &text, QPointF point);
@@ -100,6 +103,7 @@ private:
     QPointer<QMenu> menu_;
     QImage contentImage_;
     QSizeF imageSize_;
+    QRectF pictureRect_;
     QString message_;
     QFont messageFont_;
     MessageClock clock_;

@@ -17,7 +17,7 @@
 
 class SharedPicture;
 
-struct SnapPlacement;
+struct PicturePlacement;
 
 class ClipboardPicture;
 class QMenu;
@@ -50,13 +50,11 @@ public:
     // which says whether it was captured or opened from a file; a reopened one does neither.
     enum class Opening { New, Opened, Reopened };
 
-    // Loads the picture that capture_path names, places itself at the pointer, copies the
-    // picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
-    explicit SnapWindow(QWidget *parent = nullptr, SnapOrigin origin = SnapOrigin::Capture);
-    // The same for the picture at `path`, opened as `opening` says.
+    // Loads the picture at `path` and places itself at the pointer; a new or opened one copies
+    // the picture when is_sendclipboard is on and shows its opening message. Check isLoaded().
     SnapWindow(const QString &path, Opening opening, QWidget *parent = nullptr);
-    // A new snap of a capture's picture already in memory, capture_path naming its file.
-    explicit SnapWindow(const QImage &picture, QWidget *parent = nullptr);
+    // A new snap of a capture's picture already in memory, `path` naming its file.
+    SnapWindow(const QImage &picture, const QString &path, QWidget *parent = nullptr);
     ~SnapWindow() override;
 
     // False when the picture did not decode: such a window must not be shown.
@@ -185,8 +183,8 @@ public Q_SLOTS:
     void execClickThrough();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
-    // SnapPlacement.
-    void placeWithoutX11Pointer(const SnapPlacement &placement);
+    // PicturePlacement.
+    void placeWithoutX11Pointer(const PicturePlacement &placement);
 
 protected:
     bool event(QEvent *event) override;
@@ -234,6 +232,7 @@ private:
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
+    qreal ratio_ = 1;     // the screen's pixels to a point, for the picture's pixels
     std::shared_ptr<ClipboardPicture> thumbImage_;
     Orientation orientation_;
     bool shrunk_ = false;

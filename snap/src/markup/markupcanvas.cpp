@@ -3,6 +3,7 @@
 
 #include "snap/markupdocument.h"
 #include "snap/markuppainter.h"
+#include "snap/snapview.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -106,15 +107,24 @@ QTransform Canvas::pictureToView() const
 {
     if (part_.isEmpty())
         return turn_;
-    // The part shown, turned as the picture is, fills the view.
+    // The part shown, turned as the picture is, lies where the view draws the picture.
     const QRectF part = turn_.mapRect(QRectF(part_));
+    const QRectF shown = pictureArea();
     return turn_ * QTransform::fromTranslate(-part.x(), -part.y()) *
-           QTransform::fromScale(width() / part.width(), height() / part.height());
+           QTransform::fromScale(shown.width() / part.width(), shown.height() / part.height()) *
+           QTransform::fromTranslate(shown.x(), shown.y());
+}
+
+QRectF Canvas::pictureArea() const
+{
+    // The view may draw the picture a fraction of a point in from its edges, on whole pixels.
+    const auto *view = qobject_cast<const SnapView *>(parentWidget());
+    return view ? view->pictureRect() : QRectF(rect());
 }
 
 qreal Canvas::viewScale() const
 {
-    return part_.isEmpty() ? 1.0 : width() / turn_.mapRect(QRectF(part_)).width();
+    return part_.isEmpty() ? 1.0 : pictureArea().width() / turn_.mapRect(QRectF(part_)).width();
 }
 
 QPointF Canvas::toPicture(QPointF point) const

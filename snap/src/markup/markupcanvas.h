@@ -51,6 +51,7 @@ private:
     QTransform pictureToView() const;
     QPointF toPicture(QPointF point) const;
     qreal viewScale() const;
+    QRectF pictureArea() const;
     void updatePicture(const QRectF &dirty);
     void editText(QPointF anchor, int index);
     void placeEditor();

@@ -91,6 +91,9 @@ bool windowManagerPassed();
 // floatcap's own state as a user's desktop shows it.
 QString floatcapSettingsFile(); // $XDG_CONFIG_HOME/floatcap/floatcap.conf
 QString capturePathSetting();   // capture_path as stored
+// capture_path once it names another file than `before`: floatcap writes it off its GUI
+// thread, as the snap opens. The old value when it never changes.
+QString capturePathAfter(const QString &before);
 // Settings as a user edits the file: the values given are written at once, the others kept,
 // or with Replace, dropped.
 enum class SettingsWrite { Merge, Replace };

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saveformats.h"
+
+namespace saveformats {
+
+QString filterOf(ImageFormat format)
+{
+    QStringList patterns;
+    for (const QString &extension : imageFormatExtensions(format))
+        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
+    return QStringLiteral("%1 (%2)").arg(imageFormatName(format), patterns.join(QLatin1Char(' ')));
+}
+
+QStringList filters()
+{
+    QStringList all;
+    for (const ImageFormat format : imageFormats())
+        all << filterOf(format);
+    return all;
+}
+
+ImageFormat formatOfFilter(const QString &filter)
+{
+    for (const ImageFormat format : imageFormats())
+        if (filter == filterOf(format))
+            return format;
+    return ImageFormat::Png;
+}
+
+Target targetFor(const QString &path, ImageFormat chosen)
+{
+    if (const std::optional<ImageFormat> named = imageFormatForFileName(path))
+        return {path, *named, false};
+    return {path + QLatin1Char('.') + imageFormatExtensions(chosen).constFirst(), chosen, true};
+}
+
+} // namespace saveformats
