@@ -594,12 +594,47 @@ an X11 session.
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تمرّر النقرات عبر اللقطة التي تحت المؤشر أو توقف ذلك؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>مجلد الحفظ ال&amp;سريع:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: السنة والشهر واليوم؛ %H %M %S: الساعة والدقيقة والثانية</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>مفتاح تمرير ال&amp;نقرات:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>اضغط المفاتيح التي تمرّر النقرات عبر اللقطة التي تحت المؤشر أو توقف ذلك؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;استعراض...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>اسم ال&amp;ملف:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>احفظ هناك أ&amp;يضًا كل لقطة جديدة</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>هذا النمط لا يكوّن اسم ملف: لا يجوز أن يحتوي على «/» أو «..» ولا أن يكون فارغًا.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>حُفظ باسم «%1»</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ an X11 session.
         <source>Click Through</source>
         <translation>تمرير النقرات</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>حفظ سريع</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ an X11 session.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>نمط اسم الملف في التفضيلات لا يكوّن اسم ملف</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>لا توجد مساحة متبقية على القرص: لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
     </message>
 </context>
 <context>

@@ -596,12 +596,47 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
-        <translation>Durch&amp;klick-Taste:</translation>
-    </message>
-    <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die Klicks durch den Schnappschuss unter dem Zeiger lassen oder das beenden; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>&amp;Schnellspeicher-Ordner:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: Jahr, Monat, Tag; %H %M %S: Stunde, Minute, Sekunde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Durchklick-Tas&amp;te:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Auch jede neue Aufnahme dort speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Schnellspeicher-Ordner</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dieses Muster ergibt keinen Dateinamen: Es darf weder „/“ noch „..“ enthalten und nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Gespeichert als „%1“</translation>
     </message>
 </context>
 <context>
@@ -725,6 +760,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Click Through</source>
         <translation>Durchklicken</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Schnell speichern</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -840,6 +879,22 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Das Dateinamenmuster in den Einstellungen ergibt keinen Dateinamen</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Kein Platz mehr auf dem Datenträger: nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In den Schnellspeicher-Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>

@@ -595,12 +595,47 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulsa las teclas que dejan pasar los clics a través de la captura bajo el puntero, o lo detienen; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Carpeta de guardado &amp;rápido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: año, mes, día; %H %M %S: hora, minuto, segundo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Tecla de clic a tra&amp;vés:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Pulsa las teclas que dejan pasar los clics a través de la captura bajo el puntero, o lo detienen; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nombre de &amp;archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Guardar allí &amp;también cada captura nueva</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Carpeta de guardado rápido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Este patrón no da ningún nombre de archivo: no puede contener «/» ni «..», ni estar vacío.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Guardado como «%1»</translation>
     </message>
 </context>
 <context>
@@ -724,6 +759,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Click Through</source>
         <translation>Clic a través</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Guardado rápido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -839,6 +878,22 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>El patrón de nombre de archivo de Preferencias no da ningún nombre</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>No queda espacio en el disco: no se ha guardado</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>No se puede escribir en la carpeta de guardado rápido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 <context>

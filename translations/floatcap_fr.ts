@@ -594,12 +594,47 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l&apos;arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Dossier d&apos;enregistrement &amp;rapide :</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d : année, mois, jour ; %H %M %S : heure, minute, seconde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Touche du clic tra&amp;versant :</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l&apos;arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nom de &amp;fichier :</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Enregistrer aussi chaque nouvelle capture</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Dossier d&apos;enregistrement rapide</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Ce modèle ne donne aucun nom de fichier : il ne peut contenir ni « / » ni « .. », ni être vide.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Enregistré sous « %1 »</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Click Through</source>
         <translation>Clic traversant</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Enregistrement rapide</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Le modèle de nom de fichier des préférences ne donne aucun nom</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Plus de place sur le disque : non enregistré</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Impossible d&apos;écrire dans le dossier d&apos;enregistrement rapide</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -595,12 +595,47 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che lasciano passare i clic attraverso l&apos;istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Cartella del salvataggio &amp;rapido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: anno, mese, giorno; %H %M %S: ora, minuto, secondo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Tasto del clic pa&amp;ssante:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Premi i tasti che lasciano passare i clic attraverso l&apos;istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nome del &amp;file:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Salva lì &amp;anche ogni nuova cattura</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Cartella del salvataggio rapido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Questo schema non dà alcun nome di file: non può contenere «/» né «..», né essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Salvato come «%1»</translation>
     </message>
 </context>
 <context>
@@ -724,6 +759,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Click Through</source>
         <translation>Clic passante</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Salvataggio rapido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -839,6 +878,22 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Lo schema del nome file nelle Preferenze non dà alcun nome</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Spazio esaurito sul disco: non salvato</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Impossibile scrivere nella cartella del salvataggio rapido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
     </message>
 </context>
 <context>

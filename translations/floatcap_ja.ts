@@ -595,12 +595,47 @@ an X11 session.
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
-        <translation>クリック透過のキー(&amp;K):</translation>
-    </message>
-    <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>ポインターの下のスナップにクリックを通す、またはそれを止めるキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>クイック保存のフォルダー(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: 年、月、日、%H %M %S: 時、分、秒</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>クリック透過のキー(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>ファイル名(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>新しいキャプチャーもすべてそこに保存する(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>クイック保存のフォルダー</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>このパターンではファイル名になりません。「/」や「..」を含めず、空にしないでください。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>「%1」として保存</translation>
     </message>
 </context>
 <context>
@@ -724,6 +759,10 @@ an X11 session.
         <source>Click Through</source>
         <translation>クリック透過</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>クイック保存</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -839,6 +878,22 @@ an X11 session.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>「%1」はすでに存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>設定のファイル名パターンではファイル名になりません</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>ディスクの空きがありません: 保存されませんでした</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>クイック保存のフォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
     </message>
 </context>
 <context>

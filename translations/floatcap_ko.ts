@@ -594,12 +594,47 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
-        <translation>클릭 통과 키(&amp;K):</translation>
-    </message>
-    <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>포인터 아래 스냅으로 클릭을 통과시키거나 멈추는 키를 누르세요. Escape는 키를 그대로 두고, 초기화는 키를 비웁니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>빠른 저장 폴더(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: 연, 월, 일; %H %M %S: 시, 분, 초</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>클릭 통과 키(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>파일 이름(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>새 캡처도 모두 거기에 저장(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>빠른 저장 폴더</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>이 패턴으로는 파일 이름이 만들어지지 않습니다: “/”나 “..”를 넣을 수 없고 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>“%1”(으)로 저장</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Click Through</source>
         <translation>클릭 통과</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>빠른 저장</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>환경설정의 파일 이름 패턴으로는 파일 이름이 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>디스크 공간이 없습니다: 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>빠른 저장 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1에 저장했습니다</translation>
     </message>
 </context>
 <context>

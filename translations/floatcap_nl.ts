@@ -595,12 +595,47 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die klikken door de snap onder de aanwijzer laten, of dat stoppen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Map voor snel &amp;opslaan:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: jaar, maand, dag; %H %M %S: uur, minuut, seconde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Door&amp;kliktoets:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Druk de toetsen die klikken door de snap onder de aanwijzer laten, of dat stoppen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Elke nieuwe opname daar &amp;ook opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Map voor snel opslaan</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dit patroon maakt geen bestandsnaam: het mag geen „/” of „..” bevatten en niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Opgeslagen als „%1”</translation>
     </message>
 </context>
 <context>
@@ -724,6 +759,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Click Through</source>
         <translation>Doorklikken</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Snel opslaan</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -839,6 +878,22 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Het bestandsnaampatroon in Voorkeuren maakt geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Geen ruimte meer op de schijf: niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In de map voor snel opslaan kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
     </message>
 </context>
 <context>

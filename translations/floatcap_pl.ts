@@ -595,12 +595,47 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które przepuszczają kliknięcia przez zrzut pod wskaźnikiem lub to wyłączają; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Folder szybkiego &amp;zapisu:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: rok, miesiąc, dzień; %H %M %S: godzina, minuta, sekunda</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Klawisz przepuszczania &amp;kliknięć:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Naciśnij klawisze, które przepuszczają kliknięcia przez zrzut pod wskaźnikiem lub to wyłączają; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nazwa &amp;pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Zapisuj tam też każdy nowy zrzut</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Folder szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Ten wzorzec nie tworzy nazwy pliku: nie może zawierać „/” ani „..” ani być pusty.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Zapisano jako „%1”</translation>
     </message>
 </context>
 <context>
@@ -724,6 +759,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Click Through</source>
         <translation>Przepuszczaj kliknięcia</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Szybki zapis</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -839,6 +878,22 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1” już istnieje. Czy zastąpić?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Wzorzec nazwy pliku w Preferencjach nie tworzy nazwy pliku</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Brak miejsca na dysku: nie zapisano</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Nie można zapisywać w folderze szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
     </message>
 </context>
 <context>

@@ -594,12 +594,47 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que deixam os cliques passarem pela captura sob o ponteiro, ou param isso; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Pasta do salvamento &amp;rápido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: ano, mês, dia; %H %M %S: hora, minuto, segundo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Tecla de clique atra&amp;vés:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Pressione as teclas que deixam os cliques passarem pela captura sob o ponteiro, ou param isso; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nome do &amp;arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Salvar &amp;também ali cada nova captura</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Pasta do salvamento rápido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Este padrão não gera nome de arquivo: não pode conter “/” nem “..”, nem ficar vazio.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Salvo como “%1”</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Click Through</source>
         <translation>Clique através</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Salvamento rápido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>O padrão de nome de arquivo das Preferências não gera nenhum nome</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Sem espaço no disco: não salvo</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Não é possível gravar na pasta do salvamento rápido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
     </message>
 </context>
 <context>

@@ -594,12 +594,47 @@ an X11 session.
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые пропускают щелчки сквозь снимок под указателем или отключают это; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Папка быстрого &amp;сохранения:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: год, месяц, день; %H %M %S: час, минута, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Клавиша пропуска &amp;щелчков:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Нажмите клавиши, которые пропускают щелчки сквозь снимок под указателем или отключают это; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Имя &amp;файла:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Также сохранять туда каждый новый снимок</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Папка быстрого сохранения</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>По этому шаблону не получается имя файла: в нём не может быть «/» или «..», и он не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Сохранено как «%1»</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ an X11 session.
         <source>Click Through</source>
         <translation>Пропускать щелчки</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Быстрое сохранение</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ an X11 session.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>По шаблону имени файла из настроек не получается имя</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диске не осталось места: не сохранено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>В папку быстрого сохранения нельзя записать</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
     </message>
 </context>
 <context>

@@ -594,12 +594,47 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>İşaretçinin altındaki görüntüden tıklamaları geçiren ya da bunu durduran tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Hızlı kayıt &amp;klasörü:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: yıl, ay, gün; %H %M %S: saat, dakika, saniye</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Tıklama geçirme &amp;tuşu:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>İşaretçinin altındaki görüntüden tıklamaları geçiren ya da bunu durduran tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Gözat...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>&amp;Dosya adı:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Her yeni yakalamayı oraya &amp;da kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Hızlı kayıt klasörü</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Bu kalıp bir dosya adı oluşturmuyor: “/” ya da “..” içeremez, boş olamaz.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>“%1” olarak kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Click Through</source>
         <translation>Tıklamaları geçir</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Hızlı kaydet</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Tercihlerdeki dosya adı kalıbı bir dosya adı oluşturmuyor</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Diskte yer kalmadı: kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Hızlı kayıt klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 klasörüne kaydedildi</translation>
     </message>
 </context>
 <context>

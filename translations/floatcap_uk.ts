@@ -594,12 +594,47 @@ an X11 session.
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що пропускають клацання крізь знімок під вказівником або вимикають це; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Тека швидкого &amp;збереження:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: рік, місяць, день; %H %M %S: година, хвилина, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
         <translation>Клавіша пропуску &amp;клацань:</translation>
     </message>
     <message>
-        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Натисніть клавіші, що пропускають клацання крізь знімок під вказівником або вимикають це; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Назва &amp;файлу:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Також зберігати туди кожен новий знімок</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Тека швидкого збереження</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>За цим шаблоном не виходить назва файлу: у ньому не може бути «/» чи «..», і він не може бути порожнім.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Збережено як «%1»</translation>
     </message>
 </context>
 <context>
@@ -723,6 +758,10 @@ an X11 session.
         <source>Click Through</source>
         <translation>Пропускати клацання</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Швидке збереження</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -838,6 +877,22 @@ an X11 session.
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» вже існує. Замінити?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>За шаблоном назви файлу з налаштувань не виходить назва</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диску не лишилося місця: не збережено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>До теки швидкого збереження не можна записати</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено в %1</translation>
     </message>
 </context>
 <context>

@@ -592,12 +592,47 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
     </message>
     <message>
-        <source>Click-through &amp;key:</source>
-        <translation>点击穿透快捷键(&amp;K)：</translation>
-    </message>
-    <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下让点击穿过指针下快照或停止穿透的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>快速保存文件夹(&amp;Q)：</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d：年、月、日；%H %M %S：时、分、秒</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>点击穿透快捷键(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>文件名(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>每次新截图也保存到那里(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>此模式无法生成文件名：不能包含“/”或“..”，也不能为空。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>保存为“%1”</translation>
     </message>
 </context>
 <context>
@@ -721,6 +756,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Click Through</source>
         <translation>点击穿透</translation>
     </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>快速保存</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -836,6 +875,22 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”已存在。要替换它吗?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>首选项中的文件名模式无法生成文件名</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>磁盘空间不足：未保存</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>无法写入快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "frontwindow.h"
 #include "log.h"
 #include "outoftheway.h"
+#include "quicksavepreferences.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
 #include "ui_mainwindow.h"
@@ -269,6 +270,9 @@ void MyController::buildPreferencesWindow()
     hotKeys_->showIn(HotKeyCommand::SnapFromClipboard,
                      {preferencesWindow_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
                       ui.clipboardShortcutMessage});
+    quickSavePreferences_ =
+        new QuickSavePreferences(ui.quickSaveFolder, ui.chooseQuickSaveFolder, ui.quickSaveName,
+                                 ui.quickSaveNamePreview, this);
     hotKeys_->showIn(HotKeyCommand::ClickThrough,
                      {preferencesWindow_.get(), ui.clickThroughShortcut,
                       ui.resetClickThroughShortcut, ui.clickThroughShortcutMessage});
@@ -290,6 +294,7 @@ void MyController::loadPreferences()
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
     }
+    quickSavePreferences_->load();
     const QSignalBlocker blocker(checkLogin_);
     checkLogin_->setChecked(isEnableLoginItem());
     if (auto *delayValue = preferencesWindow_->findChild<QSpinBox *>(QStringLiteral("delayValue")))
@@ -376,7 +381,7 @@ bool MyController::handleRequest(const InstanceRequest &request)
     // Several files at once cascade instead of lying exactly on one another.
     int shown = 0;
     for (const QString &file : request.files) {
-        const bool ok = openSnapOf(file, SnapOrigin::File, shown);
+        const bool ok = openSnapOf(file, SnapOrigin::File, shown) != nullptr;
         shown += ok ? 1 : 0;
         opened &= ok;
     }
@@ -428,7 +433,7 @@ bool MyController::handleLaunch(const InstanceRequest &request)
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 {
-    return openSnapOf(fileName, SnapOrigin::File);
+    return openSnapOf(fileName, SnapOrigin::File) != nullptr;
 }
 
 void MyController::excuteSnap(QObject *)
@@ -462,6 +467,7 @@ void MyController::openPicture(const Capture &capture)
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
+    autoSave(snaps.window);
 }
 
 void MyController::captureWritten(const Capture &capture, bool shown)
@@ -480,8 +486,11 @@ void MyController::captureWritten(const Capture &capture, bool shown)
 bool MyController::openCaptured(const Capture &capture)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow))
+    SnapWindow *snap =
+        openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow);
+    if (!snap)
         return false;
+    autoSave(snap);
     if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
         addHistory(file, capture.name);
     return true;
@@ -504,11 +513,12 @@ void MyController::clearHistory(QObject *)
 
 bool MyController::capture(const QString &path)
 {
-    return openSnapOf(path, SnapOrigin::Capture);
+    return openSnapOf(path, SnapOrigin::Capture) != nullptr;
 }
 
-bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
-                              const PicturePlacement *placement, std::optional<bool> hasShadow)
+SnapWindow *MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
+                                     const PicturePlacement *placement,
+                                     std::optional<bool> hasShadow)
 {
     Settings::setCapturePath(path);
     const Snaps snaps = openSnap(path, hasShadow.value_or(capture_->snapHasShadow()), origin,
@@ -516,11 +526,17 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
-        return false;
+        return nullptr;
     }
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
-    return true;
+    return snaps.window;
+}
+
+void MyController::autoSave(SnapWindow *snap)
+{
+    if (snap && Settings::intValue(Settings::Key::AutoSave) != 0)
+        snap->doQuickSave();
 }
 
 Snaps MyController::init(const QString &path, bool hasShadow)

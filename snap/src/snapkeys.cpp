@@ -62,6 +62,7 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         {u"V", Command::FlipVertical},
         {u"t", Command::Shrink},
         {u"l", Command::ClickThrough},
+        {u"S", Command::QuickSave},
         {u"e", Command::MarkUp},
     };
     for (const auto &entry : table)

@@ -37,6 +37,7 @@ const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Copy Text"), "Ctrl+Shift+C", &SnapWindow::execCopyText},
     {QT_TRANSLATE_NOOP("SnapMenu", "Cut"), "Ctrl+X", &SnapWindow::execCut},
     {QT_TRANSLATE_NOOP("SnapMenu", "Save..."), "Ctrl+S", &SnapWindow::execSave},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Quick Save"), "Ctrl+Shift+S", &SnapWindow::execQuickSave},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Zoom In"), "Ctrl++", &SnapWindow::execLarge},
     {QT_TRANSLATE_NOOP("SnapMenu", "Zoom Out"), "Ctrl+-", &SnapWindow::execSmall},

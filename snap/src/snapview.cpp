@@ -271,6 +271,16 @@ void SnapView::paintClickThroughMark(QPainter &painter) const
     painter.restore();
 }
 
+QRectF SnapView::messageRect() const
+{
+    if (!clock_.overlayDrawn())
+        return {};
+    const QFontMetricsF metrics(messageFont_);
+    const QSizeF textSize(metrics.horizontalAdvance(message_), metrics.height());
+    return geometry::viewRectToQt(snapgeometry::messageBackground(textSize), height())
+        .translated(messageShift());
+}
+
 QPointF SnapView::messageShift() const
 {
     // Only a snap shown on a screen moves its message; one drawn elsewhere keeps its corner.
@@ -361,9 +371,12 @@ void SnapView::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && !moveHandedOver_ &&
                        (event->globalPosition().toPoint() - pressGlobal_).manhattanLength() <
                            QApplication::startDragDistance();
+    const bool onMessage = click && messageRect().contains(event->position());
     released();
     if (click)
         Q_EMIT clicked();
+    if (onMessage)
+        Q_EMIT messageClicked();
 }
 
 void SnapView::released()

@@ -6,6 +6,7 @@
 #include "preload.h"
 #include "saveformats.h"
 #include "snap/allsnaps.h"
+#include "snap/quicksave.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
 #include "snap/snaps.h"
@@ -19,6 +20,7 @@
 #include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
+#include <platform/newfile.h>
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
@@ -30,9 +32,11 @@
 #include <QBackingStore>
 #include <QCursor>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -43,6 +47,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +259,12 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
+    connect(view_, &SnapView::messageClicked, this, [this] {
+        if (savedFolder_.isEmpty())
+            return;
+        qCInfo(lcSnap).noquote() << QStringLiteral("opening the folder '%1'").arg(savedFolder_);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(savedFolder_));
+    });
     ratio_ = ratio;
     setPictureGeometry(placedFrame(originalSize_, pointer, screen, ratio));
 
@@ -373,6 +384,61 @@ void SnapWindow::setClickThrough(bool on, bool showMessage)
 void SnapWindow::doClickThrough()
 {
     setClickThrough(!clickThrough_, true);
+}
+
+void SnapWindow::doQuickSave()
+{
+    const std::optional<QString> base =
+        quicksave::expand(quicksave::pattern(), QDateTime::currentDateTime());
+    if (!base) {
+        qCWarning(lcSnap).noquote()
+            << QStringLiteral("cannot quick save: the pattern '%1' makes no file name")
+                   .arg(quicksave::pattern());
+        showMessage(tr("The file name pattern in Preferences makes no file name"));
+        return;
+    }
+    const QString folder = quicksave::folder();
+    const ImageFormat format = imageFormatAt(Settings::intValue(Settings::Key::ImageFormat));
+    const QString extension = imageFormatExtensions(format).value(0, imageFormatType(format));
+    // Encoding and the disk are the worker's; the snap goes on meanwhile.
+    auto *watcher = new QFutureWatcher<NewFile>(this);
+    connect(watcher, &QFutureWatcher<NewFile>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const NewFile saved = watcher->result();
+        if (saved.error != NewFile::Error::None) {
+            qCWarning(lcSnap).noquote()
+                << QStringLiteral("cannot quick save into '%1': %2").arg(saved.path, saved.detail);
+            savedFolder_.clear();
+            switch (saved.error) {
+            case NewFile::Error::DiskFull:
+                showMessage(tr("No room left on the disk: not saved"));
+                break;
+            case NewFile::Error::NoFolder:
+            case NewFile::Error::NotWritable:
+                showMessage(tr("The quick save folder cannot be written"));
+                break;
+            case NewFile::Error::Failed:
+            case NewFile::Error::None:
+                showMessage(tr("Save failed"));
+                break;
+            }
+            return;
+        }
+        qCInfo(lcSnap).noquote()
+            << QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(saved.path).toString());
+        const QFileInfo file(saved.path);
+        savedFolder_ = file.absolutePath();
+        showMessage(tr("Saved to %1").arg(QDir(savedFolder_).dirName()));
+    });
+    watcher->setFuture(
+        QtConcurrent::run([picture = picture(), format, folder, base = *base, extension] {
+            const QByteArray bytes = encodeImage(picture, format);
+            if (bytes.isEmpty())
+                return NewFile{NewFile::Error::Failed, folder, QStringLiteral("cannot encode")};
+            return writeNewFile(
+                folder, [&](int attempt) { return quicksave::numbered(base, extension, attempt); },
+                bytes);
+        }));
 }
 
 QString SnapWindow::shownName() const
@@ -1056,6 +1122,8 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doShrink();
     case Command::ClickThrough:
         return doClickThrough();
+    case Command::QuickSave:
+        return doQuickSave();
     case Command::MarkUp:
         return doMarkUp();
     case Command::None:
@@ -1191,4 +1259,9 @@ void SnapWindow::execShrink()
 void SnapWindow::execClickThrough()
 {
     doClickThrough();
+}
+
+void SnapWindow::execQuickSave()
+{
+    doQuickSave();
 }

@@ -312,10 +312,10 @@ private Q_SLOTS:
         pointerTo(centre.x(), centre.y());
         xdotool({QStringLiteral("click"), QStringLiteral("3")});
         QVERIFY(waitUntil([] { return openMenuCount() == 1; }));
-        // Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
-        // Shadow, Opacity; in there 100%, 90%, 80%, 50%.
+        // Copy, Copy Text, Cut, Save..., Quick Save, Zoom In, Zoom Out, Original Size, Afloat,
+        // Not Afloat, Shadow, Opacity; in there 100%, 90%, 80%, 50%.
         QStringList keys = {QStringLiteral("key")};
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 12; ++i)
             keys << QStringLiteral("Down");
         xdotool(keys << QStringLiteral("Right"));
         QVERIFY(waitUntil([] { return openMenuCount() == 2; }));

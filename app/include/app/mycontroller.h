@@ -18,6 +18,7 @@ class QCheckBox;
 class QImage;
 class QLabel;
 class QMenu;
+class SnapWindow;
 class QSystemTrayIcon;
 class QWidget;
 class HotKeys;
@@ -27,6 +28,7 @@ class HistoryMenu;
 class HeldFile;
 class CaptureCommand;
 class Keeper;
+class QuickSavePreferences;
 class SnapsCommands;
 class OutOfTheWay;
 struct InstanceRequest;
@@ -102,11 +104,13 @@ private:
     void showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord);
     void activateApplication();
     void notify(const QString &message);
+    // With auto_save on, a new capture's snap is quick saved as it opens.
+    static void autoSave(SnapWindow *snap);
     // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap(); the
-    // shadow as the last capture read it unless `hasShadow` says.
-    bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
-                    const PicturePlacement *placement = nullptr,
-                    std::optional<bool> hasShadow = std::nullopt);
+    // shadow as the last capture read it unless `hasShadow` says. The snap, or null.
+    SnapWindow *openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
+                           const PicturePlacement *placement = nullptr,
+                           std::optional<bool> hasShadow = std::nullopt);
     // After a snap closed or a capture was filed: freed memory goes back to the system soon.
     void trimSoon();
 
@@ -130,6 +134,7 @@ private:
     CaptureCommand *capture_ = nullptr;
     Keeper *keeper_ = nullptr;
     SnapsCommands *snapsCommands_ = nullptr;
+    QuickSavePreferences *quickSavePreferences_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
     std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;

@@ -29,6 +29,7 @@ enum class Command {
     FlipVertical,
     Shrink,
     ClickThrough,
+    QuickSave,
     MarkUp,
 };
 

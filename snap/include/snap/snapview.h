@@ -67,8 +67,10 @@ public:
     void followHover();
 
 Q_SIGNALS:
-    // A press and release of the primary button that moved the pointer less than a drag.
+    // A press and release of the primary button that moved the pointer less than a drag; on
+    // the message while it shows, messageClicked() as well.
     void clicked();
+    void messageClicked();
     void shadowAsked(bool shadow);
     void windowOpacityAsked(double opacity);
 
@@ -92,6 +94,8 @@ private:
     bool showsDragHandle() const;
     QPointF messageShift() const;
     void paintClickThroughMark(QPainter &painter) const;
+    // The message's background where it is drawn now; empty while none shows.
+    QRectF messageRect() const;
     void followPointer(QPoint global);
     void released();
     void pointerChanged(snapopacity::Pointer event);

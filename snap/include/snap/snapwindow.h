@@ -130,6 +130,9 @@ public:
     void doTurn(Orientation::Step step);
     void doShrink();
     void doClickThrough();
+    // Saves the picture into the quick save folder at once, in the default format, and says
+    // where; a click on that message opens the folder.
+    void doQuickSave();
     void showMessage(const QString &text);
     void hideMessage();
     // Markup mode on or off; the picture as taken again, as a step that can be undone.
@@ -181,6 +184,7 @@ public Q_SLOTS:
     void execFlipVertical();
     void execShrink();
     void execClickThrough();
+    void execQuickSave();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // PicturePlacement.
@@ -237,6 +241,8 @@ private:
     Orientation orientation_;
     bool shrunk_ = false;
     bool clickThrough_ = false;
+    // The folder the last quick save went to, while its message shows.
+    QString savedFolder_;
     // In Qt's coordinates: the frame before it folded, and the tile it folded into.
     QRectF unfolded_;
     QRectF tile_;
