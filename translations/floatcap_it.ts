@@ -468,8 +468,24 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una richiesta apre al massimo %1 istantanee: altre %2 immagini sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Il programma che detiene gli appunti non risponde, quindi non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’immagine negli appunti è troppo grande perché Floatcap possa aprirla.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Impossibile leggere gli appunti.</translation>
     </message>
 </context>
 <context>
@@ -583,10 +599,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Togli da GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Riapri i ritagli all&apos;a&amp;vvio</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Scorciatoia degli a&amp;ppunti:</translation>
     </message>
@@ -621,6 +633,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>&amp;Also save every new capture there</source>
         <translation>Salva lì &amp;anche ogni nuova cattura</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1104,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
     </message>
 </context>
 <context>

@@ -468,8 +468,24 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eén verzoek opent hoogstens %1 snaps: %2 andere afbeeldingen zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 is geen privémap van u, dus Floatcap laat hem met rust en gebruikt in plaats daarvan een map in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Het klembord kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -583,10 +599,6 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Uit GNOME verwijderen</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Knipsels bij het starten &amp;weer openen</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Sneltoets voor &amp;klembord:</translation>
     </message>
@@ -621,6 +633,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>&amp;Also save every new capture there</source>
         <translation>Elke nieuwe opname daar &amp;ook opslaan</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1104,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
     </message>
 </context>
 <context>

@@ -467,8 +467,24 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Bir istek en fazla %1 görüntü açar: %2 resim daha dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Panoyu tutan program yanıt vermiyor, bu yüzden ondan hiçbir şey açılmadı.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Panodaki resim, Floatcap&apos;in açamayacağı kadar büyük.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Pano okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -582,10 +598,6 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME&apos;dan kaldır</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Başlangıçta iğneleri &amp;yeniden aç</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>&amp;Pano kısayolu:</translation>
     </message>
@@ -620,6 +632,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>&amp;Also save every new capture there</source>
         <translation>Her yeni yakalamayı oraya &amp;da kaydet</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap başlarken açık kalan iğneleri &amp;yeniden aç</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1102,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>gave up reading the text of %1 after %2 s (ocr_time_limit)</source>
         <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
+    </message>
+    <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
     </message>
 </context>
 <context>

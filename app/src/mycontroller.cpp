@@ -5,11 +5,11 @@
 #include "frontwindow.h"
 #include "log.h"
 #include "outoftheway.h"
-#include "quicksavepreferences.h"
+#include "preferenceswindow.h"
+#include "requestbudget.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
 #include "ui_mainwindow.h"
-#include "ui_preferences.h"
 #include "xwaylandclipboard.h"
 
 #include <capture/capturecommand.h>
@@ -31,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -40,10 +39,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -72,17 +71,6 @@ int senderValue(QObject *sender)
     if (auto *action = qobject_cast<QAction *>(sender))
         return action->isChecked() ? 1 : 0;
     return 0;
-}
-
-// The setting a Preferences control names in its settingKey property, if any.
-std::optional<Settings::Key> settingKeyOf(const QObject *control)
-{
-    const QString name = control->property("settingKey").toString();
-    if (name.isEmpty())
-        return std::nullopt;
-    const std::optional<Settings::Key> key = Settings::keyNamed(name);
-    Q_ASSERT_X(key, "settingKey", "a Preferences control names a key the table lacks");
-    return key;
 }
 
 // Found at each use, never a shared folder instead: another user may have taken the name
@@ -146,11 +134,15 @@ void MyController::loadMainInterface()
     outOfTheWay_ = std::make_unique<OutOfTheWay>();
     connect(capture_, &CaptureCommand::desktopDialog, this, [this](bool shown) {
         if (shown)
-            outOfTheWay_->stepAside({window_.get(), preferencesWindow_.get()});
+            outOfTheWay_->stepAside({window_.get(), preferences_->window()});
         else
             outOfTheWay_->stepBack();
     });
     loginItems_ = std::make_unique<LoginItems>();
+    clipboardReader_ = new ClipboardSnapReader(
+        [this](const QString &folder) { return capture_->freeName(folder, QStringLiteral("png")); },
+        this);
+    connect(clipboardReader_, &ClipboardSnapReader::done, this, &MyController::clipboardRead);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive && hidesOnDeactivate_ && window_)
@@ -229,76 +221,14 @@ void MyController::buildMainWindow()
 
 void MyController::buildPreferencesWindow()
 {
-    preferencesWindow_ = std::make_unique<QWidget>();
-    Ui::PreferencesWindow ui;
-    ui.setupUi(preferencesWindow_.get());
-    preferencesWindow_->setObjectName(QStringLiteral("preferencesWindow"));
-    checkLogin_ = ui.launchAtLogin;
-
-    // Every control that names a setting writes it at once.
-    for (QCheckBox *box : preferencesWindow_->findChildren<QCheckBox *>()) {
-        const std::optional<Settings::Key> key = settingKeyOf(box);
-        if (!key)
-            continue;
-        connect(box, &QCheckBox::toggled, this,
-                [key = *key](bool on) { Settings::setIntValue(key, on ? 1 : 0); });
-    }
-    for (QSpinBox *spin : preferencesWindow_->findChildren<QSpinBox *>()) {
-        if (const std::optional<Settings::Key> key = settingKeyOf(spin))
-            connect(spin, &QSpinBox::valueChanged, this,
-                    [key = *key](int v) { Settings::setIntValue(key, v); });
-    }
-    for (QComboBox *combo : preferencesWindow_->findChildren<QComboBox *>()) {
-        if (const std::optional<Settings::Key> key = settingKeyOf(combo))
-            connect(combo, &QComboBox::currentIndexChanged, this,
-                    [key = *key](int v) { Settings::setIntValue(key, v); });
-    }
-    connect(ui.menubar, &QCheckBox::clicked, this, [this, b = ui.menubar] { toggleMenuBar(b); });
-    connect(ui.autohide, &QCheckBox::clicked, this, [this, b = ui.autohide] { toggleAutohide(b); });
-    connect(ui.launchAtLogin, &QCheckBox::clicked, this,
-            [this, b = ui.launchAtLogin] { check(b); });
-    connect(ui.delay, &QCheckBox::toggled, ui.delayValue, &QWidget::setEnabled);
+    preferences_ = new PreferencesWindow(hotKeys_, this);
+    connect(preferences_, &PreferencesWindow::menuBarClicked, this, &MyController::toggleMenuBar);
+    connect(preferences_, &PreferencesWindow::autohideClicked, this, &MyController::toggleAutohide);
+    connect(preferences_, &PreferencesWindow::launchAtLoginClicked, this, &MyController::check);
     // After the setting is written: the keeper reads it afresh.
-    connect(ui.restoreSnaps, &QCheckBox::toggled, this, [this] { keeper_->settingChanged(); });
-    connect(ui.helpButton, &QPushButton::clicked, this,
-            [this, b = ui.helpButton] { openSupportPage(b); });
-    connect(ui.closeButton, &QPushButton::clicked, preferencesWindow_.get(), &QWidget::close);
-    hotKeys_->showIn(HotKeyCommand::Capture,
-                     {preferencesWindow_.get(), ui.captureShortcut, ui.resetCaptureShortcut,
-                      ui.captureShortcutMessage, ui.desktopShortcut, ui.configureDesktopShortcut,
-                      ui.addGnomeShortcut, ui.removeGnomeShortcut});
-    hotKeys_->showIn(HotKeyCommand::SnapFromClipboard,
-                     {preferencesWindow_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
-                      ui.clipboardShortcutMessage});
-    quickSavePreferences_ =
-        new QuickSavePreferences(ui.quickSaveFolder, ui.chooseQuickSaveFolder, ui.quickSaveName,
-                                 ui.quickSaveNamePreview, this);
-    hotKeys_->showIn(HotKeyCommand::ClickThrough,
-                     {preferencesWindow_.get(), ui.clickThroughShortcut,
-                      ui.resetClickThroughShortcut, ui.clickThroughShortcutMessage});
-}
-
-// Shows what the store holds now; blocked signals keep this from writing anything back.
-void MyController::loadPreferences()
-{
-    for (QWidget *control : preferencesWindow_->findChildren<QWidget *>()) {
-        const std::optional<Settings::Key> key = settingKeyOf(control);
-        if (!key)
-            continue;
-        const QSignalBlocker blocker(control);
-        const int value = Settings::intValue(*key);
-        if (auto *box = qobject_cast<QCheckBox *>(control))
-            box->setChecked(value != 0);
-        else if (auto *spin = qobject_cast<QSpinBox *>(control))
-            spin->setValue(value);
-        else if (auto *combo = qobject_cast<QComboBox *>(control))
-            combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
-    }
-    quickSavePreferences_->load();
-    const QSignalBlocker blocker(checkLogin_);
-    checkLogin_->setChecked(isEnableLoginItem());
-    if (auto *delayValue = preferencesWindow_->findChild<QSpinBox *>(QStringLiteral("delayValue")))
-        delayValue->setEnabled(Settings::intValue(Settings::Key::IsDelay) != 0);
+    connect(preferences_, &PreferencesWindow::restoreSnapsToggled, this,
+            [this] { keeper_->settingChanged(); });
+    connect(preferences_, &PreferencesWindow::helpClicked, this, &MyController::openSupportPage);
 }
 
 void MyController::applicationDidFinishLaunching()
@@ -375,60 +305,114 @@ void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombinati
     }
 }
 
-bool MyController::handleRequest(const InstanceRequest &request)
+void MyController::watchBudget(RequestBudget *budget)
 {
+    connect(budget, &RequestBudget::over, this, [this](int leftOut) {
+        qCInfo(lcApp) << leftOut << "pictures of one request left out";
+        notify(tr("One request opens at most %1 snaps: %2 more pictures were left out.")
+                   .arg(RequestBudget::kMaxSnaps)
+                   .arg(leftOut));
+    });
+}
+
+void MyController::handleRequest(const InstanceRequest &request, QObject *connection,
+                                 const Answer &answered)
+{
+    // A request spread over several frames of one connection has one bound; this start's own
+    // is over once handled.
+    RequestBudget own;
+    RequestBudget *budget = connection ? RequestBudget::of(connection) : &own;
+    if (!budget) {
+        budget = new RequestBudget(connection);
+        watchBudget(budget);
+    } else if (budget == &own) {
+        watchBudget(budget);
+    }
     bool opened = true;
     // Several files at once cascade instead of lying exactly on one another.
     int shown = 0;
     for (const QString &file : request.files) {
+        if (!budget->take()) {
+            opened = false;
+            continue;
+        }
         const bool ok = openSnapOf(file, SnapOrigin::File, shown) != nullptr;
         shown += ok ? 1 : 0;
         opened &= ok;
     }
-    if (request.clipboard)
-        opened &= snapFromClipboard();
     if (request.capture)
         excuteSnap(nullptr);
-    return opened;
+    if (request.clipboard) {
+        snapFromClipboard(connection ? budget : nullptr, [opened, answered](bool fromClipboard) {
+            if (answered)
+                answered(opened && fromClipboard);
+        });
+    } else if (answered) {
+        answered(opened);
+    }
 }
 
-bool MyController::snapFromClipboard()
+void MyController::snapFromClipboard(RequestBudget *budget, const Answer &answered)
 {
     const std::optional<QString> folder = captureDirectory();
     if (!folder) {
         notify(tr("The capture folder cannot be used, so the clipboard's picture was not opened."));
-        return false;
+        if (answered)
+            answered(false);
+        return;
     }
-    const ClipboardSnaps snaps = readClipboardSnaps(
-        *folder, [&] { return capture_->freeName(*folder, QStringLiteral("png")); });
-    if (!snaps.refusal.isEmpty()) {
+    clipboardWaiters_.append({budget, answered});
+    clipboardReader_->read(*folder);
+}
+
+void MyController::clipboardRead(const ClipboardSnaps &snaps)
+{
+    const QList<ClipboardWaiter> waiters = std::exchange(clipboardWaiters_, {});
+    bool opened = snaps.refusal.isEmpty();
+    if (!opened)
         notify(snaps.refusal);
-        return false;
-    }
-    bool opened = true;
-    if (!snaps.capturePath.isEmpty()) {
+    RequestBudget own;
+    RequestBudget *budget =
+        !waiters.isEmpty() && waiters.first().budget ? waiters.first().budget.data() : &own;
+    if (budget == &own)
+        watchBudget(budget);
+    if (!snaps.capturePath.isEmpty() && budget->take()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
         Capture kept;
         kept.path = snaps.capturePath;
         kept.name = snaps.captureName;
         kept.hasShadow = capture_->snapHasShadow();
-        opened = openCaptured(kept);
+        opened &= openCaptured(kept);
     }
-    for (const QString &file : snaps.files)
-        opened &= capture(file);
-    return opened;
+    // Cascaded as files named on the command line are.
+    int shown = 0;
+    for (const QString &file : snaps.files) {
+        if (!budget->take()) {
+            opened = false;
+            continue;
+        }
+        const bool ok = openSnapOf(file, SnapOrigin::Capture, shown);
+        shown += ok ? 1 : 0;
+        opened &= ok;
+    }
+    for (const ClipboardWaiter &waiter : waiters)
+        if (waiter.answered)
+            waiter.answered(opened);
 }
 
-bool MyController::handleLaunch(const InstanceRequest &request)
+void MyController::handleLaunch(const InstanceRequest &request, QObject *connection,
+                                const Answer &answered)
 {
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
     if (!request.capture && !request.clipboard && request.files.isEmpty()) {
         openWindow(nullptr);
-        return true;
+        if (answered)
+            answered(true);
+        return;
     }
-    return handleRequest(request);
+    handleRequest(request, connection, answered);
 }
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
@@ -613,7 +597,7 @@ void MyController::toggleAutohide(QObject *sender)
 
 void MyController::activateApplication()
 {
-    for (QWidget *w : {window_.get(), preferencesWindow_.get()}) {
+    for (QWidget *w : {window_.get(), preferences_->window()}) {
         if (w && w->isVisible()) {
             w->raise();
             w->activateWindow();
@@ -629,8 +613,8 @@ void MyController::openWindow(QObject *)
 
 void MyController::openPereferecesWindow(QObject *)
 {
-    loadPreferences();
-    bringToFront(preferencesWindow_.get());
+    preferences_->load(isEnableLoginItem());
+    bringToFront(preferences_->window());
 }
 
 void MyController::openAboutPanel(QObject *)
@@ -741,4 +725,11 @@ void MyController::notify(const QString &message)
     notice_->setText(message);
     notice_->show();
     openWindow(this);
+    // A wrapped label does not make its window taller: the window takes the height the whole
+    // notice needs at its width.
+    if (QLayout *layout = window_->layout()) {
+        layout->activate();
+        const int width = std::max(window_->width(), window_->sizeHint().width());
+        window_->resize(width, std::max(window_->height(), layout->totalHeightForWidth(width)));
+    }
 }

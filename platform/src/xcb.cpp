@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <xcb/shm.h>
+#include <xcb/xcb_keysyms.h>
 
 namespace xcb {
 namespace {
@@ -113,6 +114,35 @@ bool putSharedPart(xcb_connection_t *c, xcb_window_t window, uint32_t segment, Q
     xcb_free_gc(c, gc);
     xcb_flush(c);
     return true;
+}
+
+uint16_t numLockMask(xcb_connection_t *c)
+{
+    constexpr xcb_keysym_t kNumLock = 0xff7f;
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
+    if (!symbols)
+        return 0;
+    const Reply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols, kNumLock));
+    xcb_key_symbols_free(symbols);
+    const auto map = own(xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
+    if (!map || !codes || codes.get()[0] == 0)
+        return 0;
+    const xcb_keycode_t *mapped = xcb_get_modifier_mapping_keycodes(map.get());
+    const int perModifier = map->keycodes_per_modifier;
+    for (int mod = 0; mod < 8; ++mod)
+        for (int i = 0; i < perModifier; ++i)
+            if (mapped[mod * perModifier + i] == codes.get()[0])
+                return uint16_t(1u << mod);
+    return 0;
+}
+
+QList<uint16_t> withLocks(xcb_connection_t *c, uint16_t modifiers)
+{
+    const uint16_t numLock = numLockMask(c);
+    QList<uint16_t> sets{modifiers, uint16_t(modifiers | XCB_MOD_MASK_LOCK)};
+    if (numLock)
+        sets << uint16_t(modifiers | numLock) << uint16_t(modifiers | numLock | XCB_MOD_MASK_LOCK);
+    return sets;
 }
 
 } // namespace xcb

@@ -4,7 +4,6 @@
 #include "log.h"
 #include "markup/snapmarkup.h"
 #include "preload.h"
-#include "saveformats.h"
 #include "snap/allsnaps.h"
 #include "snap/quicksave.h"
 #include "snap/snapgeometry.h"
@@ -12,20 +11,19 @@
 #include "snap/snaps.h"
 #include "snap/snapview.h"
 #include "snapdrag.h"
+#include "snapsave.h"
+#include "snapwindowstate.h"
 #include "softshadow.h"
 #include "textcopy.h"
 
 #include <imaging/imagecodec.h>
 #include <ocr/textreader.h>
-#include <platform/capturefilename.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
 #include <platform/newfile.h>
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
-#include <platform/swayipc.h>
-#include <platform/windowstate.h>
 #include <platform/xcb.h>
 #include <settings/settings.h>
 
@@ -33,19 +31,17 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QUrl>
 #include <QWheelEvent>
+#include <QUrl>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -128,8 +124,6 @@ QImage shownWithoutCompositor(const QImage &image, QRect *part)
     return shown;
 }
 
-QString lastSaveDirectory;
-
 void logCannotOpen(const QString &path, const QString &error)
 {
     qCWarning(lcSnap).noquote() << QStringLiteral("cannot open image '%1': %2").arg(path, error);
@@ -140,13 +134,6 @@ QRectF placedFrame(QSizeF size, QPointF pointer, const QRectF &screen, qreal rat
     return snapgeometry::placedOnPixels(size, pointer, screen, ratio);
 }
 
-QString saveDirectory()
-{
-    if (!lastSaveDirectory.isEmpty())
-        return lastSaveDirectory;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
 // What the user is told when a picture does not open.
 QString refusalFor(PictureFile::Error error, const QString &name)
 {
@@ -174,7 +161,8 @@ int windowLevelForKey(WindowLevelKey key)
 }
 
 SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      windowState_(std::make_unique<SnapWindowState>(this)), capStr_(path)
 {
     const PictureFile file = readSnapPicture(capStr_);
     if (file.error != PictureFile::Error::None) {
@@ -188,7 +176,6 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
                refusalFor(PictureFile::Error::TooLarge, shownName()));
         return;
     }
-    compositing_ = windowstate::compositingManagerRunning();
     const qreal ratio = pixelRatioUnderPointer();
     const QPointF pointer = geometry::mouseLocation();
     const QRectF screen = geometry::mainScreenFrame();
@@ -208,13 +195,13 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
 }
 
 SnapWindow::SnapWindow(const QImage &picture, const QString &path, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), capStr_(path)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      windowState_(std::make_unique<SnapWindowState>(this)), capStr_(path)
 {
     if (picture.isNull()) {
         logCannotOpen(capStr_, QStringLiteral("no picture"));
         return;
     }
-    compositing_ = windowstate::compositingManagerRunning();
     adopt(picture, {}, Opening::New, pixelRatioUnderPointer(), geometry::mouseLocation(),
           geometry::mainScreenFrame());
 }
@@ -241,8 +228,9 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     if (pngToCome)
         thumbImage_->awaitFile(capStr_);
     shownPart_ = originalImage_.rect();
-    const QImage shown =
-        compositing_ ? originalImage_ : shownWithoutCompositor(originalImage_, &shownPart_);
+    const QImage shown = windowState_->compositing()
+                             ? originalImage_
+                             : shownWithoutCompositor(originalImage_, &shownPart_);
     originalSize_ = QSizeF(shown.size()) / ratio;
 
     view_ = new SnapView(this);
@@ -320,7 +308,8 @@ void SnapWindow::showCovered(const QImage &covered)
     // What the view shows, turned; the shapes on it turn with the canvas.
     QRect part;
     const QImage turned = orientation_.apply(covered);
-    const QImage shown = compositing_ ? turned : shownWithoutCompositor(turned, &part);
+    const QImage shown =
+        windowState_->compositing() ? turned : shownWithoutCompositor(turned, &part);
     originalSize_ = QSizeF(shown.size()) / ratio_;
     view_->setImage(paintableImage(shown));
     view_->update();
@@ -457,7 +446,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     // With a compositor floatcap opens every snap translucent, its shadow round it: the native
     // window is made so at once, as it could not become translucent later.
     QRect outer = geometry::rectToQt(frame, geometry::primaryScreenGeometry()).toAlignedRect();
-    if (compositing_) {
+    if (windowState_->compositing()) {
         setAttribute(Qt::WA_TranslucentBackground, true);
         outer = outer.marginsAdded(softShadowMargins());
     }
@@ -471,7 +460,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     store->beginPaint(QRegion(rect()));
     {
         QPainter painter(store->paintDevice());
-        if (compositing_) {
+        if (windowState_->compositing()) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(rect(), Qt::transparent);
         } else {
@@ -515,7 +504,7 @@ void SnapWindow::updateTranslucency()
     // Only a compositor shows what lies behind a window; without one a translucent window
     // is an opaque one that costs a cleared 32-bit buffer at every paint. Takes effect when
     // the native window is made, which showing the snap does.
-    setAttribute(Qt::WA_TranslucentBackground, compositing_ && !opaque_ &&
+    setAttribute(Qt::WA_TranslucentBackground, windowState_->compositing() && !opaque_ &&
                                                    backgroundColor_.isValid() &&
                                                    backgroundColor_.alpha() < 255);
 }
@@ -523,7 +512,7 @@ void SnapWindow::updateTranslucency()
 QMargins SnapWindow::shadowMargins() const
 {
     // Without a compositor the margin would show black: the shadow is then only a state.
-    return hasShadow_ && compositing_ ? softShadowMargins() : QMargins();
+    return hasShadow_ && windowState_->compositing() ? softShadowMargins() : QMargins();
 }
 
 void SnapWindow::setHasShadow(bool shadow)
@@ -540,9 +529,7 @@ void SnapWindow::setHasShadow(bool shadow)
 
 void SnapWindow::setCollectionBehavior(int behavior)
 {
-    allDesktops_ = behavior & CanJoinAllSpaces;
-    if (isMapped())
-        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), allDesktops_);
+    windowState_->setAllDesktops(behavior & CanJoinAllSpaces);
 }
 
 void SnapWindow::setMovableByWindowBackground(bool movable)
@@ -551,37 +538,17 @@ void SnapWindow::setMovableByWindowBackground(bool movable)
         view_->setMovesWindow(movable);
 }
 
-bool SnapWindow::isMapped() const
-{
-    return windowHandle() && windowHandle()->isVisible();
-}
-
-void SnapWindow::applyUnmappedState()
-{
-    windowstate::InitialState state;
-    state.above = level_ > NormalWindowLevel;
-    state.skipTaskbar = true;
-    state.skipPager = true;
-    state.allDesktops = allDesktops_;
-    windowstate::setInitialState(windowstate::x11Window(windowHandle()), state);
-}
-
 void SnapWindow::makeKeyAndOrderFront(QObject *)
 {
-    if (!isMapped()) {
+    if (!windowState_->isMapped()) {
         create();
-        applyUnmappedState();
+        windowState_->beforeMapping();
         updateInputShape();
         showPictureOnExpose();
     }
-    const bool mapping = !isMapped();
+    const bool mapping = !windowState_->isMapped();
     show();
-    // KWin takes the desktop from the property only as the window manager it is on X11
-    // itself; under Xwayland it heeds the request sent once the window is mapped.
-    if (mapping && allDesktops_)
-        windowstate::requestAllDesktops(windowstate::x11Window(windowHandle()), true);
-    // sway maps a floating X11 window centred; elsewhere this does nothing.
-    swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
+    windowState_->shown(mapping);
     raise();
     activateWindow();
 }
@@ -592,10 +559,7 @@ void SnapWindow::setLevel(int level)
     const bool above = level_ > NormalWindowLevel;
     // Only our copy of the flag: telling Qt would make a new native window.
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, above));
-    if (isMapped())
-        windowstate::requestAbove(windowstate::x11Window(windowHandle()), above);
-    else if (windowHandle())
-        applyUnmappedState();
+    windowState_->setAbove(above);
     Q_EMIT lookChanged();
 }
 
@@ -656,10 +620,7 @@ void SnapWindow::placeWithoutX11Pointer(const PicturePlacement &placement)
 
 QRectF SnapWindow::frame() const
 {
-    QRect outer = geometry();
-    // Not sway's centring of the window, about to be undone.
-    if (const auto asked = swayipc::requestedWindowPosition(windowHandle()))
-        outer.moveTopLeft(*asked);
+    const QRect outer = windowState_->geometry();
     const QRectF view = QRectF(outer).marginsRemoved(QMarginsF(shadowMargins()));
     const QRectF picture = view_ ? view_->pictureRect().translated(view.topLeft()) : view;
     return geometry::rectFromQt(picture, geometry::primaryScreenGeometry());
@@ -675,9 +636,7 @@ void SnapWindow::setPictureGeometry(const QRectF &frame)
     view_->setGeometry(rect().marginsRemoved(shadowMargins()));
     view_->setPictureRect(snapgeometry::pictureInView(picture, points.topLeft(), ratio_));
     updateInputShape();
-    // sway centres a shown floating X11 window at each geometry change it asks for.
-    if (isMapped())
-        swayipc::requestWindowPosition(windowHandle(), geometry().topLeft());
+    windowState_->moved();
 }
 
 void SnapWindow::setFrameOrigin(QPointF origin)
@@ -711,13 +670,12 @@ void SnapWindow::updateInputShape()
     const QRect pixels(
         QPoint(int(std::round(picture.x() * ratio)), int(std::round(picture.y() * ratio))),
         QSize(int(std::round(picture.width() * ratio)), int(std::round(picture.height() * ratio))));
-    const windowstate::X11Window native = windowstate::x11Window(windowHandle());
     // Letting clicks through, it takes none at all.
-    windowstate::setInputShape(native, clickThrough_ ? QRect() : pixels);
+    windowState_->setInputShape(clickThrough_ ? QRect() : pixels);
     // Without a compositor the window shows the picture alone, not the part of a point
     // the window has beyond it.
     if (!testAttribute(Qt::WA_TranslucentBackground))
-        windowstate::setBoundingShape(native, pixels);
+        windowState_->setBoundingShape(pixels);
 }
 
 void SnapWindow::showPictureOnExpose()
@@ -726,15 +684,15 @@ void SnapWindow::showPictureOnExpose()
     // first paint adds the message: the X server puts it there from the capture tool's memory
     // as soon as the window shows, while that paint still makes its buffer (some 30 ms at 4K),
     // and the capture's overlay may go once the window is mapped under it.
-    if (compositing_ || testAttribute(Qt::WA_TranslucentBackground) || !view_ || !windowHandle() ||
-        !orientation_.isIdentity())
+    if (windowState_->compositing() || testAttribute(Qt::WA_TranslucentBackground) || !view_ ||
+        !windowHandle() || !orientation_.isIdentity())
         return;
     const int memfd = picturehandoff::memfdOf(originalImage_);
     const QImage::Format format = originalImage_.format();
     if (memfd < 0 ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
         return;
-    const windowstate::X11Window native = windowstate::x11Window(windowHandle());
+    const windowstate::X11Window native = windowState_->native();
     if (!native.isValid())
         return;
     pictureForExpose_ = SharedPicture::attach(native.connection, memfd, originalImage_.size());
@@ -753,7 +711,7 @@ bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
             tellFirstFrame();
             return true;
         }
-        pictureForExpose_->putOn(windowstate::x11Window(windowHandle()).window);
+        pictureForExpose_->putOn(windowState_->native().window);
         pictureForExpose_.reset();
         windowHandle()->removeEventFilter(this);
     }
@@ -766,8 +724,7 @@ void SnapWindow::tellFirstFrame()
         return;
     firstFrameTold_ = true;
     // What Qt sent is carried out before whoever hears of it takes a window away.
-    if (const windowstate::X11Window native = windowstate::x11Window(windowHandle());
-        native.isValid())
+    if (const windowstate::X11Window native = windowState_->native(); native.isValid())
         xcb::roundTrip(native.connection);
     Q_EMIT firstFrameShown();
 }
@@ -907,50 +864,9 @@ void SnapWindow::doSave()
 
 void SnapWindow::onSelectSaveAs()
 {
-    if (capName_.isEmpty())
-        capName_ = capStr_.split(QLatin1Char('/')).last();
-    if (capName_.isEmpty()) {
-        const int format = Settings::intValue(Settings::Key::ImageFormat);
-        capName_ =
-            captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
-    }
-    // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(this, tr("Save", "the Save dialog's title"), saveDirectory());
-    dialog.setNameFilters(saveformats::filters());
-    dialog.selectNameFilter(
-        saveformats::filterOf(imageFormatForFileName(capName_).value_or(ImageFormat::Png)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.selectFile(capName_);
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // The snap had the keyboard before the dialog took it.
-    activateWindow();
-    if (!accepted) {
-        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
-        return;
-    }
-    const saveformats::Target target =
-        saveformats::targetFor(dialog.selectedFiles().constFirst(),
-                               saveformats::formatOfFilter(dialog.selectedNameFilter()));
-    const QString &path = target.path;
-    lastSaveDirectory = QFileInfo(path).absolutePath();
-    // The dialog asked about the name as typed, not with the extension added.
-    if (target.extensionAdded && QFileInfo::exists(path) &&
-        QMessageBox::question(this, tr("Save", "the Save dialog's title"),
-                              tr("“%1” already exists. Do you want to replace it?")
-                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
-        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
-        return;
-    }
-    QString error;
-    if (!saveImage(picture(), path, target.format, {}, &error)) {
+    capName_ = snapsave::offeredName(capName_, capStr_);
+    if (snapsave::save(this, capName_, [this] { return picture(); }) == snapsave::Result::Failed)
         showMessage(tr("Save failed"));
-        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
-        return;
-    }
-    qCInfo(lcSnap).noquote()
-        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
 }
 
 void SnapWindow::doClose()

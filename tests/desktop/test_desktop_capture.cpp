@@ -362,6 +362,32 @@ private Q_SLOTS:
         QVERIFY2(off.manhattanLength() <= 2, qPrintable(describe(windows)));
     }
 
+    // A snap follows the pointer each time it is dragged, not only the first.
+    void snapDragsTwice()
+    {
+        const auto frames = [] {
+            QList<QRect> found;
+            for (const ShownWindow &w : floatcapWindows())
+                if (w.onAllDesktops)
+                    found << w.frame;
+            return found;
+        };
+        QCOMPARE(frames().size(), 1);
+        QRect snap = frames().first();
+        for (const QPoint by : {QPoint(-120, 80), QPoint(150, -60)}) {
+            const QRect from = snap;
+            QVERIFY(drag(from.center(), from.center() + by));
+            QVERIFY2(waitUntil([&] { return frames().contains(from.translated(by)); }),
+                     qPrintable(QStringLiteral("from %1,%2 by %3,%4: ")
+                                    .arg(from.x())
+                                    .arg(from.y())
+                                    .arg(by.x())
+                                    .arg(by.y()) +
+                                describe(shownWindows())));
+            snap = from.translated(by);
+        }
+    }
+
     // A user's desktop as it is after a while: another program's window focused, a snap of
     // the whole screen and others, the main window. The overlay comes over all of them with
     // the keyboard: Escape cancels it and nothing else, and a drag selects.

@@ -4,6 +4,8 @@
 // top-right corner drops a PNG file and the PNG itself, the snap stays, and Escape cancels.
 #include "snapsession.h"
 
+#include <snap/markuppainter.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -266,6 +268,49 @@ private Q_SLOTS:
         // Escape ended the drag alone: the snap is still there, where it was.
         QVERIFY(isMapped(o.id));
         QCOMPARE(windowGeometry(o.id), o.geometry);
+    }
+
+    // A marked-up snap drops its picture as it leaves every output: with the mosaic's blocks,
+    // not its own file.
+    void markedUpPictureIsDropped()
+    {
+        QImage shown;
+        const QString path = file(QStringLiteral("png"), &shown);
+        Opened o = open(path);
+        QVERIFY(o.id);
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }, kPatience));
+        QVERIFY(xdo(QStringLiteral("key ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup on"), kPatience));
+        const QPoint from = o.geometry.topLeft() + QPoint(20, 20);
+        const QPoint to = o.geometry.topLeft() + QPoint(100, 70);
+        QVERIFY(
+            xdo(QStringLiteral("key m mousemove %1 %2 mousedown 1").arg(from.x()).arg(from.y())));
+        for (int i = 1; i <= 8; ++i) {
+            const QPoint at = from + (to - from) * i / 8;
+            QVERIFY(pointerTo(at.x(), at.y()));
+        }
+        QVERIFY(xdo(QStringLiteral("mouseup 1 key ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup off"), kPatience));
+        markup::Shape mosaic;
+        mosaic.tool = markup::Tool::Mosaic;
+        mosaic.points = {QPointF(20, 20), QPointF(100, 70)};
+        const QImage expected =
+            markup::covered(picture_.convertToFormat(QImage::Format_ARGB32), {mosaic});
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 12, true),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        QVERIFY(target.program.waitForLog(QStringLiteral("dropped"), kPatience));
+        const QUrl url(
+            QString::fromUtf8(contents(received.filePath(QStringLiteral("uri-list")))).trimmed());
+        QVERIFY(url.isLocalFile());
+        QVERIFY(url.toLocalFile() != QFileInfo(path).absoluteFilePath());
+        QCOMPARE(magickDecode(url.toLocalFile()).convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(magickDecodeData(contents(received.filePath(QStringLiteral("image.png"))))
+                     .convertToFormat(QImage::Format_ARGB32),
+                 expected);
     }
 };
 

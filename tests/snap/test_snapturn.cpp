@@ -121,6 +121,9 @@ private Q_SLOTS:
         QCOMPARE(turned.center(), centre);
 
         // The screen shows the turned picture once the pointer, and the opening message, left.
+        // The pointer crosses the snap on its way: one that grew under the open menu is not
+        // told that the pointer came in.
+        QVERIFY(pointerTo(turned.center().x(), turned.center().y()));
         QVERIFY(pointerTo(50, 50));
         QVERIFY2(waitUntil([&] { return opaque(grabRoot().copy(turned)) == expected; }),
                  "the screen does not show the turned picture");

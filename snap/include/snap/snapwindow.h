@@ -16,6 +16,7 @@
 #include <memory>
 
 class SharedPicture;
+class SnapWindowState;
 
 struct PicturePlacement;
 
@@ -208,8 +209,6 @@ private:
     QString shownName() const;
     void refuse(const QString &detail, const QString &sentence);
     void updateTranslucency();
-    void applyUnmappedState();
-    bool isMapped() const;
     QMargins shadowMargins() const;
     void setPictureGeometry(const QRectF &frame);
     void zoomAbout(snapgeometry::Zoom zoom, QPointF anchor, int steps);
@@ -218,6 +217,7 @@ private:
     // Shows the picture with its mosaics, turned.
     void showCovered(const QImage &covered);
 
+    std::unique_ptr<SnapWindowState> windowState_;
     bool loaded_ = false;
     bool shapedWhenMapped_ = false;
     // Until the window is first exposed: the captured picture, for the X server to show.
@@ -229,9 +229,7 @@ private:
     bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
-    bool compositing_ = false;
     bool opaque_ = true;
-    bool allDesktops_ = false;
     int level_ = 0;
     QColor backgroundColor_;
     QImage originalImage_;

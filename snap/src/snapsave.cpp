@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "snapsave.h"
+
+#include "log.h"
+#include "saveformats.h"
+#include "snap/snapwindow.h"
+
+#include <imaging/imagecodec.h>
+#include <platform/capturefilename.h>
+#include <settings/settings.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace snapsave {
+
+namespace {
+
+QString lastSaveDirectory;
+
+QString saveDirectory()
+{
+    if (!lastSaveDirectory.isEmpty())
+        return lastSaveDirectory;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+QString offeredName(const QString &chosen, const QString &picturePath)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString own = picturePath.split(QLatin1Char('/')).last();
+    if (!own.isEmpty())
+        return own;
+    const int format = Settings::intValue(Settings::Key::ImageFormat);
+    return captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
+}
+
+Result save(QWidget *snap, const QString &name, const std::function<QImage()> &picture)
+{
+    // Transient for the snap, so that it stacks over it even when the snap fills the screen.
+    QFileDialog dialog(snap, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory());
+    dialog.setNameFilters(saveformats::filters());
+    dialog.selectNameFilter(
+        saveformats::filterOf(imageFormatForFileName(name).value_or(ImageFormat::Png)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.selectFile(name);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The snap had the keyboard before the dialog took it.
+    snap->activateWindow();
+    if (!accepted) {
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
+        return Result::Cancelled;
+    }
+    const saveformats::Target target =
+        saveformats::targetFor(dialog.selectedFiles().constFirst(),
+                               saveformats::formatOfFilter(dialog.selectedNameFilter()));
+    const QString &path = target.path;
+    lastSaveDirectory = QFileInfo(path).absolutePath();
+    // The dialog asked about the name as typed, not with the extension added.
+    if (target.extensionAdded && QFileInfo::exists(path) &&
+        QMessageBox::question(snap, SnapWindow::tr("Save", "the Save dialog's title"),
+                              SnapWindow::tr("“%1” already exists. Do you want to replace it?")
+                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
+        qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
+        return Result::Cancelled;
+    }
+    QString error;
+    if (!saveImage(picture(), path, target.format, {}, &error)) {
+        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
+        return Result::Failed;
+    }
+    qCInfo(lcSnap).noquote()
+        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
+    return Result::Saved;
+}
+
+} // namespace snapsave
