@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 يلتقط المنطقة نفسها مجددًا بالفعل.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ an X11 session.
         <source>Stop Click-&amp;Through</source>
         <translation>إيقاف &amp;تمرير النقرات</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>التقاط المن&amp;طقة نفسها</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>تتعذّر قراءة الحافظة.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>التقاط المنطقة نفسها</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ an X11 session.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>إعادة فتح اللقطات التي بقيت مفتوحة عند بدء Floatcap (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>مفتاح المنطقة ن&amp;فسها:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تلتقط مجددًا، من أي مكان، منطقة آخر لقطة؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1139,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 nimmt bereits denselben Bereich erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -389,6 +401,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Stop Click-&amp;Through</source>
         <translation>Durchklicken &amp;beenden</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Gleichen Bereich aufneh&amp;men</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -487,6 +503,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Gleichen Bereich aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -638,6 +658,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Beim Start von Floatcap die offen gebliebenen Schnappschüsse &amp;wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Taste für gleichen Berei&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die den Bereich der letzten Aufnahme von überall erneut aufnehmen; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1137,10 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Den Bereich der letzten Aufnahme erneut aufnehmen, ohne auszuwählen.</translation>
     </message>
 </context>
 <context>

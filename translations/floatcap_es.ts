@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 no está en ninguna tecla de este teclado. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 ya vuelve a capturar la misma zona.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 lo usa otro programa. Captura la misma zona desde el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 no está en ninguna tecla de este teclado. Captura la misma zona desde el menú de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -388,6 +400,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Stop Click-&amp;Through</source>
         <translation>Detener clic a &amp;través</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturar la &amp;misma zona</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -486,6 +502,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>No se puede leer el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturar la misma zona</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Reabrir los recortes que quedaron abiertos al i&amp;niciar Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tecla de la &amp;misma zona:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulsa las teclas que vuelven a capturar desde cualquier sitio la zona de la última captura; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1136,10 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 n&apos;est sur aucune touche de ce clavier. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 capture déjà la même zone à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 est pris par un autre programme. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Stop Click-&amp;Through</source>
         <translation>Arrêter le clic &amp;traversant</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturer la &amp;même zone</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Le presse-papiers ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturer la même zone</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Rouvrir les vignettes restées ouvertes au &amp;démarrage de Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Touche de la &amp;même zone :</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui capturent à nouveau, de partout, la zone de la dernière capture ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1135,10 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
     </message>
 </context>
 <context>

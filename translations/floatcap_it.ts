@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 non è su nessun tasto di questa tastiera. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 cattura già di nuovo la stessa area.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 è occupato da un altro programma. Cattura di nuovo la stessa area dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 non è su nessun tasto di questa tastiera. Cattura di nuovo la stessa area dal menu di Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -388,6 +400,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Stop Click-&amp;Through</source>
         <translation>Interrompi clic &amp;passante</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Cattura la &amp;stessa area</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -486,6 +502,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Impossibile leggere gli appunti.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Cattura la stessa area</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tasto della stessa are&amp;a:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che catturano di nuovo, da ovunque, l&apos;area dell&apos;ultima cattura; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1136,10 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Cattura di nuovo l&apos;area dell&apos;ultima cattura, senza sceglierla.</translation>
     </message>
 </context>
 <context>

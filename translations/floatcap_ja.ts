@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 はすでに同じ範囲を再キャプチャーします。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 は別のプログラムが使っています。代わりに Floatcap のメニューから同じ範囲を再キャプチャーしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューから同じ範囲を再キャプチャーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -388,6 +400,10 @@ an X11 session.
         <source>Stop Click-&amp;Through</source>
         <translation>クリック透過を停止(&amp;T)</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>同じ範囲をキャプチャー(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -486,6 +502,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>クリップボードを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>同じ範囲をキャプチャー</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,14 @@ an X11 session.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap の起動時に開いたままだったスナップを開き直す(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>同じ範囲のキー(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>どこからでも前回のキャプチャーの範囲を再キャプチャーするキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1135,10 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
     </message>
 </context>
 <context>

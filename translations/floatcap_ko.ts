@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1은(는) 이미 같은 영역을 다시 캡처합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1은(는) 다른 프로그램이 사용 중입니다. 대신 Floatcap 메뉴에서 같은 영역을 다시 캡처하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 같은 영역을 다시 캡처하세요.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Stop Click-&amp;Through</source>
         <translation>클릭 통과 멈추기(&amp;T)</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>같은 영역 캡처(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>클립보드를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>같은 영역 캡처</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap이 시작될 때 열려 있던 스냅 다시 열기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>같은 영역 키(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>어디서나 마지막 캡처의 영역을 다시 캡처하는 키를 누르세요. Escape는 키를 그대로 두고, 초기화는 키를 비웁니다.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1134,10 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 neemt hetzelfde gebied al opnieuw op.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -388,6 +400,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Stop Click-&amp;Through</source>
         <translation>Doorklikken &amp;stoppen</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Hetzelfde gebied opne&amp;men</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -486,6 +502,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Het klembord kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Hetzelfde gebied opnemen</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Toets voor hetzelfde gebie&amp;d:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die het gebied van de laatste opname vanaf overal opnieuw opnemen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1136,10 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
     </message>
 </context>
 <context>

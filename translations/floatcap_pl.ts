@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 już ponownie przechwytuje ten sam obszar.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -388,6 +400,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Stop Click-&amp;Through</source>
         <translation>Wyłącz &amp;przepuszczanie kliknięć</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Przechwyć ten sa&amp;m obszar</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -486,6 +502,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Nie można odczytać schowka.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Przechwyć ten sam obszar</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Otwieraj ponownie przypięte zrzuty pozostawione otwarte przy &amp;starcie Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Klawisz tego sa&amp;mego obszaru:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które z dowolnego miejsca ponownie przechwytują obszar ostatniego zrzutu; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1137,10 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
     </message>
 </context>
 <context>

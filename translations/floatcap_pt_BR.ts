@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 não está em nenhuma tecla deste teclado. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 já captura a mesma área de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 está em uso por outro programa. Capture a mesma área de novo pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 não está em nenhuma tecla deste teclado. Capture a mesma área de novo pelo menu do Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Stop Click-&amp;Through</source>
         <translation>Parar clique a&amp;través</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturar a &amp;mesma área</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Não é possível ler a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturar a mesma área</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Reabrir os recortes deixados abertos ao i&amp;niciar o Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tecla da &amp;mesma área:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que capturam de novo, de qualquer lugar, a área da última captura; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1135,10 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 нет ни на одной клавише этой клавиатуры. Отключите пропуск щелчков через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже снимает ту же область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ an X11 session.
         <source>Stop Click-&amp;Through</source>
         <translation>Отключить &amp;пропуск щелчков</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Снять ту же &amp;область</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не удаётся прочитать буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Снять ту же область</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ an X11 session.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Открывать заново снимки, оставшиеся открытыми, при запуске Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавиша той же об&amp;ласти:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые откуда угодно повторно снимают область последнего снимка; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1136,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
     </message>
 </context>
 <context>

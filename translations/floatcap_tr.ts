@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 zaten aynı alanı yeniden yakalıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine aynı alanı Floatcap menüsünden yeniden yakalayın.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine aynı alanı Floatcap menüsünden yeniden yakalayın.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Stop Click-&amp;Through</source>
         <translation>Tıklama geçirmeyi &amp;durdur</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Aynı alanı ya&amp;kala</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Pano okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Aynı alanı yakala</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap başlarken açık kalan iğneleri &amp;yeniden aç</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Aynı ala&amp;n tuşu:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Son yakalamanın alanını her yerden yeniden yakalayan tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1134,10 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
     </message>
 </context>
 <context>

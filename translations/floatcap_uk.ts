@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 немає на жодній клавіші цієї клавіатури. Вимкніть пропуск клацань через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже знімає ту саму область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -387,6 +399,10 @@ an X11 session.
         <source>Stop Click-&amp;Through</source>
         <translation>Вимкнути &amp;пропуск клацань</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Зняти ту саму &amp;область</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -485,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не вдається прочитати буфер обміну.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Зняти ту саму область</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,14 @@ an X11 session.
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Відкривати знову знімки, що лишилися відкритими, під час запуску Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавіша тієї самої об&amp;ласті:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що звідусіль повторно знімають область останнього знімка; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1136,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,18 @@
         <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
     </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 已用于再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -385,6 +397,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Stop Click-&amp;Through</source>
         <translation>停止点击穿透(&amp;T)</translation>
     </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>截取同一区域(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -483,6 +499,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>无法读取剪贴板。</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>截取同一区域</translation>
     </message>
 </context>
 <context>
@@ -634,6 +654,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap 启动时重新打开仍打开着的贴图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>同一区域快捷键(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下可在任何地方再次截取上次截图区域的按键；Esc 保持按键不变，重置则不设按键。</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1132,10 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>不经选择，再次截取上次截图的区域。</translation>
     </message>
 </context>
 <context>

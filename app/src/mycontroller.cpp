@@ -160,6 +160,10 @@ void MyController::buildMenus()
     captureAction_ = captureAction;
     connect(captureAction, &QAction::triggered, this,
             [this, captureAction] { excuteSnap(captureAction); });
+    QAction *again = menu_->addAction(tr("Capture Same Area"));
+    again->setShortcutVisibleInContextMenu(true);
+    captureAgainAction_ = again;
+    connect(again, &QAction::triggered, this, &MyController::captureAgain);
     QAction *openAction = menu_->addAction(tr("Open..."));
     connect(openAction, &QAction::triggered, this,
             [this, openAction] { onSelectOpen(openAction); });
@@ -209,6 +213,7 @@ void MyController::buildMainWindow()
     ui.historyButton->setMenu(historiesMenu_.get());
     connect(ui.captureButton, &QPushButton::clicked, this,
             [this, b = ui.captureButton] { excuteSnap(b); });
+    connect(ui.captureAgainButton, &QPushButton::clicked, this, &MyController::captureAgain);
     connect(ui.openButton, &QPushButton::clicked, this,
             [this, b = ui.openButton] { onSelectOpen(b); });
     connect(ui.preferencesButton, &QPushButton::clicked, this,
@@ -277,6 +282,9 @@ void MyController::hotKeyPressed(HotKeyCommand command)
     case HotKeyCommand::SnapFromClipboard:
         snapFromClipboard();
         return;
+    case HotKeyCommand::CaptureAgain:
+        captureAgain();
+        return;
     case HotKeyCommand::ClickThrough:
         if (SnapWindow *snap = allsnaps::at(QCursor::pos()))
             snap->doClickThrough();
@@ -299,6 +307,9 @@ void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombinati
     }
     case HotKeyCommand::SnapFromClipboard:
         snapsCommands_->showShortcut(chord);
+        return;
+    case HotKeyCommand::CaptureAgain:
+        captureAgainAction_->setShortcut(chord ? QKeySequence(*chord) : QKeySequence());
         return;
     case HotKeyCommand::ClickThrough:
         return;
@@ -342,6 +353,8 @@ void MyController::handleRequest(const InstanceRequest &request, QObject *connec
     }
     if (request.capture)
         excuteSnap(nullptr);
+    if (request.captureAgain)
+        captureAgain();
     if (request.clipboard) {
         snapFromClipboard(connection ? budget : nullptr, [opened, answered](bool fromClipboard) {
             if (answered)
@@ -406,7 +419,8 @@ void MyController::handleLaunch(const InstanceRequest &request, QObject *connect
 {
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
-    if (!request.capture && !request.clipboard && request.files.isEmpty()) {
+    if (!request.capture && !request.captureAgain && !request.clipboard &&
+        request.files.isEmpty()) {
         openWindow(nullptr);
         if (answered)
             answered(true);
@@ -432,6 +446,26 @@ void MyController::excuteSnap(QObject *)
     capture_->excuteSnap();
 }
 
+void MyController::captureAgain()
+{
+    qCInfo(lcApp) << "capture of the same area asked for";
+    if (capture_->isCountingDown()) {
+        capture_->cancel();
+        return;
+    }
+    const bool again = capture_->hasLastRegion();
+    againPending_ = capture_->captureAgain() && again;
+}
+
+void MyController::placeCaptured(SnapWindow *snap)
+{
+    // A capture of the same area opens where the last one's snap opened.
+    if (againPending_ && lastCapturedFrame_)
+        snap->setFrameOrigin(lastCapturedFrame_->topLeft());
+    againPending_ = false;
+    lastCapturedFrame_ = snap->frame();
+}
+
 void MyController::openPicture(const Capture &capture)
 {
     // Shown while the tool writes the file; the history entry waits for the file.
@@ -451,6 +485,7 @@ void MyController::openPicture(const Capture &capture)
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
+    placeCaptured(snaps.window);
     autoSave(snaps.window);
 }
 
@@ -474,6 +509,7 @@ bool MyController::openCaptured(const Capture &capture)
         openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow);
     if (!snap)
         return false;
+    placeCaptured(snap);
     autoSave(snap);
     if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
         addHistory(file, capture.name);

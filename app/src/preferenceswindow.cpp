@@ -74,6 +74,9 @@ PreferencesWindow::PreferencesWindow(HotKeys *hotKeys, QObject *parent)
     hotKeys->showIn(HotKeyCommand::SnapFromClipboard,
                     {window_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
                      ui.clipboardShortcutMessage});
+    hotKeys->showIn(HotKeyCommand::CaptureAgain,
+                    {window_.get(), ui.captureAgainShortcut, ui.resetCaptureAgainShortcut,
+                     ui.captureAgainShortcutMessage});
     hotKeys->showIn(HotKeyCommand::ClickThrough,
                     {window_.get(), ui.clickThroughShortcut, ui.resetClickThroughShortcut,
                      ui.clickThroughShortcutMessage});

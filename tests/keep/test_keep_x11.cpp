@@ -139,9 +139,9 @@ bool chooseEntry(int row)
     if (!waitUntil([] { return openMenuCount() == 1; }))
         return false;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1000")});
-    // Capture, Open..., Recent Captures.
+    // Capture, Capture Same Area, Open..., Recent Captures.
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
-             QStringLiteral("Down"), QStringLiteral("Right")});
+             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right")});
     if (!waitUntil([] { return openMenuCount() == 2; }))
         return false;
     for (int i = 0; i < row; ++i)

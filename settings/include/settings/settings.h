@@ -57,6 +57,8 @@ enum class Key {
     QuickSaveFolder,
     QuickSaveName,
     AutoSave,
+    // The hot key that captures the last capture's area again; empty: none.
+    CaptureAgainShortcut,
 };
 
 enum class Type { Integer, Text };
@@ -116,6 +118,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::QuickSaveName, "quick_save_name", Type::Text, 0, false},
     // 1: every new capture is quick saved as well.
     {Key::AutoSave, "auto_save", Type::Integer, 0, false},
+    // Empty, or no usable key: none.
+    {Key::CaptureAgainShortcut, "capture_again_shortcut", Type::Text, 0, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.
