@@ -1061,10 +1061,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>بدء التقاط.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>صور PNG أو JPEG أو TIFF أو GIF لفتحها.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ملف…]</translation>
     </message>
@@ -1139,6 +1135,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+        <source>Images to open: %1.</source>
+        <translation>صور للفتح: %1.</translation>
     </message>
     <message>
         <source>Capture the area of the last capture again, without picking.</source>

@@ -1057,10 +1057,6 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>Lancer une capture.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Images PNG, JPEG, TIFF ou GIF à ouvrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FICHIER…]</translation>
     </message>
@@ -1135,6 +1131,8 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+        <source>Images to open: %1.</source>
+        <translation>Images à ouvrir : %1.</translation>
     </message>
     <message>
         <source>Capture the area of the last capture again, without picking.</source>

@@ -1058,10 +1058,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Сделать снимок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Изображения PNG, JPEG, TIFF или GIF для открытия.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -1136,6 +1132,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+        <source>Images to open: %1.</source>
+        <translation>Открываемые изображения: %1.</translation>
     </message>
     <message>
         <source>Capture the area of the last capture again, without picking.</source>

@@ -759,6 +759,13 @@ void SnapWindow::hideMessage()
     view_->hideMessage();
 }
 
+void SnapWindow::copyToClipboard()
+{
+    // The file too, while the snap shows its picture as the file has it.
+    const std::shared_ptr<ClipboardPicture> picture = outputPicture();
+    putImageOnClipboard(picture, picture == thumbImage_ ? capStr_ : QString());
+}
+
 std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
 {
     const bool markedUp = markup_ && markup_->isMarkedUp();
@@ -832,7 +839,7 @@ QImage SnapWindow::coveredPicture() const
 void SnapWindow::doCopy()
 {
     showMessage(tr("Copy"));
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
 }
 
 void SnapWindow::doCopyText()
@@ -852,7 +859,7 @@ void SnapWindow::doCopyText()
 
 void SnapWindow::doCut()
 {
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
     close();
 }
 
@@ -876,9 +883,8 @@ void SnapWindow::doClose()
 
 void SnapWindow::doAfloat(bool target, bool showMessage)
 {
-    if (target == isFloatingPanel_)
+    if (target == isAfloat())
         return;
-    isFloatingPanel_ = target;
     setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
     if (showMessage)
         this->showMessage(target ? tr("Afloat on") : tr("Afloat off"));
@@ -1017,7 +1023,7 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
     case Command::Cut:
         return doCut();
     case Command::Afloat:
-        return doAfloat(!isFloatingPanel_, true);
+        return doAfloat(!isAfloat(), true);
     case Command::ZoomIn:
         return doLarge();
     case Command::ZoomOut:
@@ -1084,7 +1090,7 @@ void SnapWindow::execCut()
 
 void SnapWindow::execAfloat()
 {
-    doAfloat(!isFloatingPanel_, true);
+    doAfloat(!isAfloat(), true);
 }
 
 void SnapWindow::execNAfloat()
