@@ -329,15 +329,15 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>ا&amp;لتقاط</translation>
+        <translation>التقاط (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;فتح…</translation>
+        <translation>فتح… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Recent Captures</source>
-        <translation>الالتقاطات ال&amp;حديثة</translation>
+        <translation>الالتقاطات الحديثة (&amp;R)</translation>
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
@@ -345,27 +345,27 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation>ال&amp;تفضيلات</translation>
+        <translation>التفضيلات (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول</translation>
+        <translation>حول (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>إ&amp;نهاء</translation>
+        <translation>إنهاء (&amp;Q)</translation>
     </message>
     <message>
         <source>New Snap from Clip&amp;board</source>
-        <translation>لقطة &amp;جديدة من الحافظة</translation>
+        <translation>لقطة جديدة من الحافظة (&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Hide All Snaps</source>
-        <translation>إ&amp;خفاء كل اللقطات</translation>
+        <translation>إخفاء كل اللقطات (&amp;H)</translation>
     </message>
     <message>
         <source>C&amp;lose All Snaps</source>
-        <translation>إ&amp;غلاق كل اللقطات</translation>
+        <translation>إغلاق كل اللقطات (&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -447,8 +447,24 @@ an X11 session.
         <translation>تعذّر فتح صفحة المساعدة: إنها مفقودة من هذا التثبيت.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>يفتح الطلب الواحد %1 لقطة على الأكثر: تُركت %2 صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>البرنامج الذي يحتفظ بالحافظة لا يستجيب، لذا لم يُفتح منها شيء.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 ليس مجلدًا خاصًا بك، لذا يتركه Floatcap كما هو ويستخدم بدلًا منه مجلدًا في المجلد المؤقت.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>تتعذّر قراءة الحافظة.</translation>
     </message>
 </context>
 <context>
@@ -463,27 +479,27 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>ال&amp;صيغة:</translation>
+        <translation>الصيغة (&amp;F):</translation>
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation>تشغيل &amp;صوت الغالق</translation>
+        <translation>تشغيل صوت الغالق (&amp;S)</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
-        <translation>تسجيل &amp;دقة الشاشة (DPI) في الملف</translation>
+        <translation>تسجيل دقة الشاشة (DPI) في الملف (&amp;R)</translation>
     </message>
     <message>
         <source>Capture windows &amp;without their shadow</source>
-        <translation>التقاط النوافذ &amp;بدون ظلها</translation>
+        <translation>التقاط النوافذ بدون ظلها (&amp;W)</translation>
     </message>
     <message>
         <source>In window mode, capture what the &amp;screen shows</source>
-        <translation>في وضع النافذة، التقاط ما تعرضه ال&amp;شاشة</translation>
+        <translation>في وضع النافذة، التقاط ما تعرضه الشاشة (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delay by</source>
-        <translation>ال&amp;تأخير</translation>
+        <translation>التأخير (&amp;D)</translation>
     </message>
     <message>
         <source> s</source>
@@ -495,7 +511,7 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation>ال&amp;عتامة:</translation>
+        <translation>العتامة (&amp;O):</translation>
     </message>
     <message>
         <source> %</source>
@@ -503,15 +519,15 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Copy every new snap to the clipboard</source>
-        <translation>&amp;نسخ كل لقطة جديدة إلى الحافظة</translation>
+        <translation>نسخ كل لقطة جديدة إلى الحافظة (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Escape closes a snap</source>
-        <translation>م&amp;فتاح Escape يغلق اللقطة</translation>
+        <translation>مفتاح Escape يغلق اللقطة (&amp;E)</translation>
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation>اللقطات تُلقي &amp;ظلًا</translation>
+        <translation>اللقطات تُلقي ظلًا (&amp;H)</translation>
     </message>
     <message>
         <source>Application</source>
@@ -519,15 +535,15 @@ an X11 session.
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation>إظهار أيقونة &amp;صينية النظام</translation>
+        <translation>إظهار أيقونة صينية النظام (&amp;T)</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
-        <translation>إ&amp;خفاء النافذة الرئيسية عندما لا يكون Floatcap نشطًا</translation>
+        <translation>إخفاء النافذة الرئيسية عندما لا يكون Floatcap نشطًا (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation>ال&amp;تشغيل عند الولوج</translation>
+        <translation>التشغيل عند الولوج (&amp;L)</translation>
     </message>
     <message>
         <source>Help</source>
@@ -539,7 +555,7 @@ an X11 session.
     </message>
     <message>
         <source>Hot &amp;key:</source>
-        <translation>ال&amp;اختصار:</translation>
+        <translation>الاختصار (&amp;K):</translation>
     </message>
     <message>
         <source>Press the keys that start a capture from anywhere; Escape keeps the key as it is.</source>
@@ -562,16 +578,16 @@ an X11 session.
         <translation>إزالة من GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>&amp;إعادة فتح اللقطات عند البدء</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
-        <translation>اختصار لقطة ال&amp;حافظة:</translation>
+        <translation>اختصار لقطة الحافظة (&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>إعادة فتح اللقطات التي بقيت مفتوحة عند بدء Floatcap (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -820,11 +836,11 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Show All Snaps</source>
-        <translation>إ&amp;ظهار كل اللقطات</translation>
+        <translation>إظهار كل اللقطات (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Hide All Snaps</source>
-        <translation>إ&amp;خفاء كل اللقطات</translation>
+        <translation>إخفاء كل اللقطات (&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1006,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>تم التخلي عن قراءة نص %1 بعد %2 ث (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
         <source>Images to open: %1.</source>
         <translation>صور للفتح: %1.</translation>
     </message>

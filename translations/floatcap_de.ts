@@ -449,8 +449,24 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Die Hilfeseite konnte nicht geöffnet werden: Sie fehlt in dieser Installation.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eine Anfrage öffnet höchstens %1 Schnappschüsse: %2 weitere Bilder wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Das Programm, das die Zwischenablage hält, antwortet nicht; daher wurde nichts daraus geöffnet.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Das Bild in der Zwischenablage ist zu groß, um es mit Floatcap zu öffnen.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 ist kein privater Ordner von Ihnen. Floatcap lässt ihn in Ruhe und verwendet stattdessen einen im temporären Ordner.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -564,16 +580,16 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Aus GNOME entfernen</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Schnappschüsse beim Start &amp;wieder öffnen</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Kürzel für &amp;Zwischenablage:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Beim Start von Floatcap die offen gebliebenen Schnappschüsse &amp;wieder öffnen</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1004,8 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>Lesen des Textes von %1 nach %2 s abgebrochen (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
         <source>Images to open: %1.</source>
         <translation>Zu öffnende Bilder: %1.</translation>
     </message>

@@ -448,8 +448,24 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>No se pudo abrir la página de ayuda: falta en esta instalación.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una solicitud abre como máximo %1 capturas: se omitieron %2 imágenes más.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>El programa que tiene el portapapeles no responde, así que no se abrió nada de él.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>La imagen del portapapeles es demasiado grande para que Floatcap la abra.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 no es una carpeta privada suya, así que Floatcap no la toca y usa una en la carpeta temporal en su lugar.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>No se puede leer el portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -563,16 +579,16 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Quitar de GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Reabrir los recortes al i&amp;niciar</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Atajo del &amp;portapapeles:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Reabrir los recortes que quedaron abiertos al i&amp;niciar Floatcap</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1003,8 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>se abandonó la lectura del texto de %1 tras %2 s (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
         <source>Images to open: %1.</source>
         <translation>Imágenes que abrir: %1.</translation>
     </message>

@@ -447,8 +447,24 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>La page d’aide n’a pas pu être ouverte : elle manque dans cette installation.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Une demande ouvre au plus %1 captures : %2 autres images ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Le programme qui détient le presse-papiers ne répond pas : rien n’en a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’image du presse-papiers est trop grande pour que Floatcap l’ouvre.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 n’est pas un dossier privé à vous : Floatcap n’y touche pas et en utilise un dans le dossier temporaire à la place.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Le presse-papiers ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Retirer de GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Rouvrir les vignettes au &amp;démarrage</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Raccourci du &amp;presse-papiers :</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Rouvrir les vignettes restées ouvertes au &amp;démarrage de Floatcap</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1002,8 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>lecture du texte de %1 abandonnée après %2 s (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
         <source>Images to open: %1.</source>
         <translation>Images à ouvrir : %1.</translation>
     </message>

@@ -448,8 +448,24 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Impossibile aprire la pagina di aiuto: manca in questa installazione.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Una richiesta apre al massimo %1 istantanee: altre %2 immagini sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Il programma che detiene gli appunti non risponde, quindi non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>L’immagine negli appunti è troppo grande perché Floatcap possa aprirla.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 non è una tua cartella privata, quindi Floatcap la lascia stare e ne usa una nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Impossibile leggere gli appunti.</translation>
     </message>
 </context>
 <context>
@@ -563,16 +579,16 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Togli da GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Riapri i ritagli all&apos;a&amp;vvio</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Scorciatoia degli a&amp;ppunti:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1003,8 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <translation>lettura del testo di %1 abbandonata dopo %2 s (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
         <source>Images to open: %1.</source>
         <translation>Immagini da aprire: %1.</translation>
     </message>

@@ -448,8 +448,24 @@ an X11 session.
         <translation>ヘルプページを開けませんでした: このインストールに含まれていません。</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>1 回の要求で開けるスナップは最大 %1 個です。残りの %2 枚の画像は開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>クリップボードを保持しているプログラムが応答しないため、何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>クリップボードの画像は大きすぎて Floatcap では開けません。</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 はあなた専用のフォルダーではないため、Floatcap は手を付けず、代わりに一時フォルダー内のフォルダーを使います。</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>クリップボードを読み取れません。</translation>
     </message>
 </context>
 <context>
@@ -563,16 +579,16 @@ an X11 session.
         <translation>GNOME から削除</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>起動時にスナップを開き直す(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>クリップボードのキー(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap の起動時に開いたままだったスナップを開き直す(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1002,8 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>%2 秒後に %1 のテキストの読み取りを中止しました (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
         <source>Images to open: %1.</source>
         <translation>開く画像: %1。</translation>
     </message>

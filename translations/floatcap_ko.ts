@@ -447,8 +447,24 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>도움말 페이지를 열 수 없습니다: 이 설치에 없습니다.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>한 번의 요청으로 스냅을 최대 %1개까지 엽니다. 나머지 그림 %2개는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>클립보드를 가진 프로그램이 응답하지 않아 아무것도 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>클립보드의 그림이 너무 커서 Floatcap에서 열 수 없습니다.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1은(는) 사용자 전용 폴더가 아니므로 Floatcap은 이를 건드리지 않고 대신 임시 폴더 안의 폴더를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>클립보드를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>GNOME에서 제거</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>시작할 때 스냅 다시 열기(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>클립보드 단축키(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap이 시작될 때 열려 있던 스냅 다시 열기(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1001,8 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>%2초 후 %1의 텍스트 읽기를 중단했습니다 (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
         <source>Images to open: %1.</source>
         <translation>열 이미지: %1.</translation>
     </message>

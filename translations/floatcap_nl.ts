@@ -448,8 +448,24 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>De helppagina kon niet worden geopend: ze ontbreekt in deze installatie.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Eén verzoek opent hoogstens %1 snaps: %2 andere afbeeldingen zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 is geen privémap van u, dus Floatcap laat hem met rust en gebruikt in plaats daarvan een map in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Het klembord kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -563,16 +579,16 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Uit GNOME verwijderen</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Knipsels bij het starten &amp;weer openen</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Sneltoets voor &amp;klembord:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1003,8 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>lezen van de tekst van %1 na %2 s opgegeven (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
         <source>Images to open: %1.</source>
         <translation>Te openen afbeeldingen: %1.</translation>
     </message>

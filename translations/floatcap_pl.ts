@@ -448,8 +448,24 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Nie można otworzyć strony pomocy: brak jej w tej instalacji.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Jedno żądanie otwiera najwyżej %1 zrzutów: pominięto %2 kolejnych obrazów.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Program, który trzyma schowek, nie odpowiada, więc nic z niego nie otwarto.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Obraz ze schowka jest zbyt duży, by Floatcap mógł go otworzyć.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 nie jest Twoim prywatnym folderem, więc Floatcap go nie rusza i zamiast niego używa folderu w folderze tymczasowym.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Nie można odczytać schowka.</translation>
     </message>
 </context>
 <context>
@@ -563,16 +579,16 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Usuń z GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Otwieraj ponownie przypięte zrzuty przy &amp;starcie</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Skrót &amp;zrzutu ze schowka:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Otwieraj ponownie przypięte zrzuty pozostawione otwarte przy &amp;starcie Floatcap</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1004,8 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>przerwano odczyt tekstu z %1 po %2 s (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
         <source>Images to open: %1.</source>
         <translation>Obrazy do otwarcia: %1.</translation>
     </message>

@@ -447,8 +447,24 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Não foi possível abrir a página de ajuda: ela não está nesta instalação.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Uma solicitação abre no máximo %1 capturas: outras %2 imagens foram deixadas de fora.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>O programa que detém a área de transferência não responde, então nada foi aberto dela.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>A imagem da área de transferência é grande demais para o Floatcap abrir.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 não é uma pasta privada sua, então o Floatcap a deixa como está e usa uma na pasta temporária em seu lugar.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Não é possível ler a área de transferência.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Remover do GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Reabrir os recortes ao i&amp;niciar</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Atalho da á&amp;rea de transferência:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Reabrir os recortes deixados abertos ao i&amp;niciar o Floatcap</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1002,8 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>a leitura do texto de %1 foi abandonada após %2 s (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
         <source>Images to open: %1.</source>
         <translation>Imagens a abrir: %1.</translation>
     </message>

@@ -447,8 +447,24 @@ an X11 session.
         <translation>Не удалось открыть страницу справки: её нет в этой установке.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запрос открывает не более %1 снимков: ещё %2 изображений пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Программа, владеющая буфером обмена, не отвечает, поэтому из него ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 не является вашей личной папкой, поэтому Floatcap её не трогает и вместо неё использует папку во временной папке.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не удаётся прочитать буфер обмена.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ an X11 session.
         <translation>Удалить из GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>&amp;Открывать снимки заново при запуске</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Сочетание для &amp;буфера обмена:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>&amp;Открывать заново снимки, оставшиеся открытыми, при запуске Floatcap</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1003,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>распознавание текста %1 прервано через %2 с (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
         <source>Images to open: %1.</source>
         <translation>Открываемые изображения: %1.</translation>
     </message>

@@ -447,8 +447,24 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Yardım sayfası açılamadı: bu kurulumda bulunmuyor.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Bir istek en fazla %1 görüntü açar: %2 resim daha dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Panoyu tutan program yanıt vermiyor, bu yüzden ondan hiçbir şey açılmadı.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Panodaki resim, Floatcap&apos;in açamayacağı kadar büyük.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 size ait özel bir klasör değil; Floatcap ona dokunmuyor ve onun yerine geçici klasörde bir klasör kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Pano okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME&apos;dan kaldır</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>Başlangıçta iğneleri &amp;yeniden aç</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>&amp;Pano kısayolu:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap başlarken açık kalan iğneleri &amp;yeniden aç</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1001,8 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <translation>%1 metnini okuma %2 sn sonra bırakıldı (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
         <source>Images to open: %1.</source>
         <translation>Açılacak resimler: %1.</translation>
     </message>

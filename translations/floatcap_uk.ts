@@ -447,8 +447,24 @@ an X11 session.
         <translation>Не вдалося відкрити сторінку довідки: її немає в цьому встановленні.</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>Один запит відкриває щонайбільше %1 знімків: ще %2 зображень пропущено.</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>Програма, що тримає буфер обміну, не відповідає, тож із нього нічого не відкрито.</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 не є вашою особистою текою, тож Floatcap її не чіпає і натомість використовує теку в тимчасовій теці.</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>Не вдається прочитати буфер обміну.</translation>
     </message>
 </context>
 <context>
@@ -562,16 +578,16 @@ an X11 session.
         <translation>Вилучити з GNOME</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>&amp;Відкривати знімки знову під час запуску</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>Поєднання для &amp;буфера обміну:</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>&amp;Відкривати знову знімки, що лишилися відкритими, під час запуску Floatcap</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1003,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>розпізнавання тексту %1 перервано через %2 с (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
         <source>Images to open: %1.</source>
         <translation>Зображення для відкриття: %1.</translation>
     </message>

@@ -445,8 +445,24 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>无法打开帮助页面：此安装中缺少该页面。</translation>
     </message>
     <message>
+        <source>One request opens at most %1 snaps: %2 more pictures were left out.</source>
+        <translation>一次请求最多打开 %1 个快照：另有 %2 张图片未打开。</translation>
+    </message>
+    <message>
+        <source>The program holding the clipboard does not answer, so nothing was opened from it.</source>
+        <translation>持有剪贴板的程序没有响应，因此没有从中打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>剪贴板中的图片太大，Floatcap 无法打开。</translation>
+    </message>
+    <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
         <translation>%1 不是您的私有文件夹，因此 Floatcap 不会动它，而是改用临时文件夹中的一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The clipboard cannot be read.</source>
+        <translation>无法读取剪贴板。</translation>
     </message>
 </context>
 <context>
@@ -560,16 +576,16 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>从 GNOME 中删除</translation>
     </message>
     <message>
-        <source>Reopen s&amp;naps at start</source>
-        <translation>启动时重新打开贴图(&amp;N)</translation>
-    </message>
-    <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>剪贴板贴图快捷键(&amp;P):</translation>
     </message>
     <message>
         <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>Reopen the s&amp;naps left open when Floatcap starts</source>
+        <translation>Floatcap 启动时重新打开仍打开着的贴图(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -983,6 +999,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%2 秒后放弃读取 %1 的文字 (ocr_time_limit)</translation>
     </message>
     <message>
+        <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
+        <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
         <source>Images to open: %1.</source>
         <translation>要打开的图像：%1。</translation>
     </message>

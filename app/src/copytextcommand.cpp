@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -65,21 +67,53 @@ std::optional<ocr::Reading> readWithin(const QImage &picture, int seconds)
     return watcher.result();
 }
 
+// libpng writes its own complaints to standard error, which is the user's here: while a
+// picture is decoded they go nowhere, and the command says what went wrong in a sentence.
+class QuietStandardError
+{
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO))
+    {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError()
+    {
+        if (saved_ < 0)
+            return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int saved_;
+};
+
 } // namespace
 
 int runCopyTextCommand(const QString &path)
 {
     // A regular file only, read without blocking, as every picture Floatcap opens.
     const PictureFile file = readPictureFile(path);
+    // Standard error is the user's here: the sentence goes there, the detail only when asked
+    // for (floatcap.app.debug).
     if (file.error != PictureFile::Error::None) {
-        qCInfo(lcApp).noquote() << QStringLiteral("cannot read '%1': %2").arg(path, file.detail);
+        qCDebug(lcApp).noquote() << QStringLiteral("cannot read '%1': %2").arg(path, file.detail);
         return fail(refusalFor(file.error, path));
     }
     // A snap shows a photo turned as its tag says; the text is read the same way up.
     PictureReader reader(file.bytes, Orientation::AsTagged);
-    const QImage picture = reader.read();
+    const QImage picture = [&] {
+        const QuietStandardError quiet;
+        return reader.read();
+    }();
     if (picture.isNull()) {
-        qCInfo(lcApp).noquote()
+        qCDebug(lcApp).noquote()
             << QStringLiteral("cannot decode '%1': %2").arg(path, reader.errorString());
         return fail(QCoreApplication::translate("main", "%1 is not a picture file").arg(path));
     }

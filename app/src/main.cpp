@@ -88,8 +88,13 @@ std::optional<int> handOver(const InstanceRequest &request, SingleInstance &inst
             // The running floatcap has told the user which and why; here a line says so
             // unless one was said already.
             if (status == 0)
-                complain(QCoreApplication::translate(
-                    "main", "not every picture could be opened: the running floatcap says which"));
+                complain(request.files.isEmpty() && request.clipboard
+                             ? QCoreApplication::translate(
+                                   "main", "nothing on the clipboard opened as a snap: the running "
+                                           "floatcap says why")
+                             : QCoreApplication::translate("main", "not every picture could be "
+                                                                   "opened: the running floatcap "
+                                                                   "says which"));
             return 1;
         case HandOver::Stranger:
             // Nothing of the request went to it; this one takes the place over.
@@ -313,8 +318,9 @@ int main(int argc, char *argv[])
 
     MyController controller;
     QObject::connect(&instance, &SingleInstance::requestReceived, &controller,
-                     [&controller](const InstanceRequest &received, bool *opened) {
-                         *opened = controller.handleLaunch(received);
+                     [&controller](const InstanceRequest &received, QObject *connection,
+                                   const SingleInstance::Answer &answer) {
+                         controller.handleLaunch(received, connection, answer);
                      });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
                      &MyController::applicationWillTerminate);

@@ -6,6 +6,7 @@
 #include "log.h"
 #include "outoftheway.h"
 #include "preferenceswindow.h"
+#include "requestbudget.h"
 #include "snapfromclipboard.h"
 #include "snapscommands.h"
 #include "ui_mainwindow.h"
@@ -38,6 +39,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -137,6 +139,10 @@ void MyController::loadMainInterface()
             outOfTheWay_->stepBack();
     });
     loginItems_ = std::make_unique<LoginItems>();
+    clipboardReader_ = new ClipboardSnapReader(
+        [this](const QString &folder) { return capture_->freeName(folder, QStringLiteral("png")); },
+        this);
+    connect(clipboardReader_, &ClipboardSnapReader::done, this, &MyController::clipboardRead);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive && hidesOnDeactivate_ && window_)
@@ -290,60 +296,114 @@ void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombinati
     }
 }
 
-bool MyController::handleRequest(const InstanceRequest &request)
+void MyController::watchBudget(RequestBudget *budget)
 {
+    connect(budget, &RequestBudget::over, this, [this](int leftOut) {
+        qCInfo(lcApp) << leftOut << "pictures of one request left out";
+        notify(tr("One request opens at most %1 snaps: %2 more pictures were left out.")
+                   .arg(RequestBudget::kMaxSnaps)
+                   .arg(leftOut));
+    });
+}
+
+void MyController::handleRequest(const InstanceRequest &request, QObject *connection,
+                                 const Answer &answered)
+{
+    // A request spread over several frames of one connection has one bound; this start's own
+    // is over once handled.
+    RequestBudget own;
+    RequestBudget *budget = connection ? RequestBudget::of(connection) : &own;
+    if (!budget) {
+        budget = new RequestBudget(connection);
+        watchBudget(budget);
+    } else if (budget == &own) {
+        watchBudget(budget);
+    }
     bool opened = true;
     // Several files at once cascade instead of lying exactly on one another.
     int shown = 0;
     for (const QString &file : request.files) {
+        if (!budget->take()) {
+            opened = false;
+            continue;
+        }
         const bool ok = openSnapOf(file, SnapOrigin::File, shown);
         shown += ok ? 1 : 0;
         opened &= ok;
     }
-    if (request.clipboard)
-        opened &= snapFromClipboard();
     if (request.capture)
         excuteSnap(nullptr);
-    return opened;
+    if (request.clipboard) {
+        snapFromClipboard(connection ? budget : nullptr, [opened, answered](bool fromClipboard) {
+            if (answered)
+                answered(opened && fromClipboard);
+        });
+    } else if (answered) {
+        answered(opened);
+    }
 }
 
-bool MyController::snapFromClipboard()
+void MyController::snapFromClipboard(RequestBudget *budget, const Answer &answered)
 {
     const std::optional<QString> folder = captureDirectory();
     if (!folder) {
         notify(tr("The capture folder cannot be used, so the clipboard's picture was not opened."));
-        return false;
+        if (answered)
+            answered(false);
+        return;
     }
-    const ClipboardSnaps snaps = readClipboardSnaps(
-        *folder, [&] { return capture_->freeName(*folder, QStringLiteral("png")); });
-    if (!snaps.refusal.isEmpty()) {
+    clipboardWaiters_.append({budget, answered});
+    clipboardReader_->read(*folder);
+}
+
+void MyController::clipboardRead(const ClipboardSnaps &snaps)
+{
+    const QList<ClipboardWaiter> waiters = std::exchange(clipboardWaiters_, {});
+    bool opened = snaps.refusal.isEmpty();
+    if (!opened)
         notify(snaps.refusal);
-        return false;
-    }
-    bool opened = true;
-    if (!snaps.capturePath.isEmpty()) {
+    RequestBudget own;
+    RequestBudget *budget =
+        !waiters.isEmpty() && waiters.first().budget ? waiters.first().budget.data() : &own;
+    if (budget == &own)
+        watchBudget(budget);
+    if (!snaps.capturePath.isEmpty() && budget->take()) {
         qCInfo(lcApp).noquote()
             << QStringLiteral("clipboard picture kept as '%1'").arg(snaps.capturePath);
         Capture kept;
         kept.path = snaps.capturePath;
         kept.name = snaps.captureName;
         kept.hasShadow = capture_->snapHasShadow();
-        opened = openCaptured(kept);
+        opened &= openCaptured(kept);
     }
-    for (const QString &file : snaps.files)
-        opened &= capture(file);
-    return opened;
+    // Cascaded as files named on the command line are.
+    int shown = 0;
+    for (const QString &file : snaps.files) {
+        if (!budget->take()) {
+            opened = false;
+            continue;
+        }
+        const bool ok = openSnapOf(file, SnapOrigin::Capture, shown);
+        shown += ok ? 1 : 0;
+        opened &= ok;
+    }
+    for (const ClipboardWaiter &waiter : waiters)
+        if (waiter.answered)
+            waiter.answered(opened);
 }
 
-bool MyController::handleLaunch(const InstanceRequest &request)
+void MyController::handleLaunch(const InstanceRequest &request, QObject *connection,
+                                const Answer &answered)
 {
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
     if (!request.capture && !request.clipboard && request.files.isEmpty()) {
         openWindow(nullptr);
-        return true;
+        if (answered)
+            answered(true);
+        return;
     }
-    return handleRequest(request);
+    handleRequest(request, connection, answered);
 }
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
@@ -643,4 +703,11 @@ void MyController::notify(const QString &message)
     notice_->setText(message);
     notice_->show();
     openWindow(this);
+    // A wrapped label does not make its window taller: the window takes the height the whole
+    // notice needs at its width.
+    if (QLayout *layout = window_->layout()) {
+        layout->activate();
+        const int width = std::max(window_->width(), window_->sizeHint().width());
+        window_->resize(width, std::max(window_->height(), layout->totalHeightForWidth(width)));
+    }
 }

@@ -287,13 +287,15 @@ void SingleInstance::readFrom(QLocalSocket *socket)
         if (!request)
             break;
         // The answer comes once the pictures are open or refused, so that the sender's exit
-        // status can say which.
+        // status can say which; the sender counts the answers, so their order does not matter.
         const QPointer<QLocalSocket> guard(socket);
-        bool opened = true;
-        Q_EMIT requestReceived(*request, &opened);
+        const Answer answer = [guard](bool opened) {
+            if (guard)
+                guard->write(opened ? "k" : "n");
+        };
+        Q_EMIT requestReceived(*request, socket, answer);
         if (!guard)
             return;
-        socket->write(opened ? "k" : "n");
     }
     socket->setProperty("buffer", buffer);
 }

@@ -3,51 +3,96 @@
 
 #include "log.h"
 
-#include <platform/clipboardpictures.h>
+#include <platform/clipboardreader.h>
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QSaveFile>
+#include <QtConcurrent>
 
 namespace {
 
-QString nothingToOpen()
+QString sentence(const char *text)
 {
-    return QCoreApplication::translate("MyController", "The clipboard holds no picture");
+    return QCoreApplication::translate("MyController", text);
+}
+
+QString writePicture(const QString &path, const QByteArray &png)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
 
-ClipboardSnaps readClipboardSnaps(const QString &captureFolder,
-                                  const std::function<QString()> &freeName)
+ClipboardSnapReader::ClipboardSnapReader(FreeName freeName, QObject *parent)
+    : QObject(parent), freeName_(std::move(freeName)), reader_(ClipboardReader::create())
+{
+    connect(reader_.get(), &ClipboardReader::finished, this, &ClipboardSnapReader::readingFinished);
+    connect(&writer_, &QFutureWatcher<QString>::finished, this, [this] {
+        busy_ = false;
+        ClipboardSnaps snaps = std::exchange(writing_, {});
+        if (const QString error = writer_.result(); !error.isEmpty()) {
+            qCWarning(lcApp).noquote()
+                << QStringLiteral("cannot write '%1': %2").arg(snaps.capturePath, error);
+            snaps = {};
+            snaps.refusal = sentence(QT_TRANSLATE_NOOP(
+                "MyController",
+                "The clipboard's picture could not be written to the capture folder."));
+        }
+        Q_EMIT done(snaps);
+    });
+}
+
+ClipboardSnapReader::~ClipboardSnapReader() = default;
+
+void ClipboardSnapReader::read(const QString &captureFolder)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    folder_ = captureFolder;
+    reader_->read();
+}
+
+void ClipboardSnapReader::readingFinished(const ClipboardReading &reading)
 {
     ClipboardSnaps snaps;
-    QString why;
-    const ClipboardPictures found =
-        clipboardPictures(QGuiApplication::clipboard()->mimeData(), &why);
-    if (found.isEmpty()) {
-        qCInfo(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(why);
-        snaps.refusal = nothingToOpen();
-        return snaps;
+    switch (reading.outcome) {
+    case ClipboardReading::Outcome::NoAnswer:
+        qCWarning(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(reading.detail);
+        snaps.refusal = sentence(QT_TRANSLATE_NOOP(
+            "MyController", "The program holding the clipboard does not answer, so nothing was "
+                            "opened from it."));
+        break;
+    case ClipboardReading::Outcome::TooLarge:
+        qCWarning(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(reading.detail);
+        snaps.refusal = sentence(QT_TRANSLATE_NOOP(
+            "MyController", "The clipboard's picture is too large for Floatcap to open."));
+        break;
+    case ClipboardReading::Outcome::Failed:
+        qCWarning(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(reading.detail);
+        snaps.refusal =
+            sentence(QT_TRANSLATE_NOOP("MyController", "The clipboard cannot be read."));
+        break;
+    case ClipboardReading::Outcome::Read:
+        if (reading.pictures.isEmpty()) {
+            qCInfo(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(reading.detail);
+            snaps.refusal =
+                sentence(QT_TRANSLATE_NOOP("MyController", "The clipboard holds no picture"));
+        }
+        snaps.files = reading.pictures.files;
+        break;
     }
-    snaps.files = found.files;
-    if (found.png.isEmpty())
-        return snaps;
-
-    const QString name = freeName();
-    const QString path = QDir(captureFolder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(found.png) != found.png.size() ||
-        !file.commit()) {
-        qCWarning(lcApp).noquote()
-            << QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
-        snaps.refusal = QCoreApplication::translate(
-            "MyController", "The clipboard's picture could not be written to the capture folder.");
-        return snaps;
+    if (reading.outcome != ClipboardReading::Outcome::Read || reading.pictures.png.isEmpty()) {
+        busy_ = false;
+        Q_EMIT done(snaps);
+        return;
     }
-    snaps.capturePath = path;
-    snaps.captureName = name;
-    return snaps;
+    snaps.captureName = freeName_(folder_);
+    snaps.capturePath = QDir(folder_).filePath(snaps.captureName);
+    writing_ = snaps;
+    writer_.setFuture(QtConcurrent::run(writePicture, snaps.capturePath, reading.pictures.png));
 }

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFutureWatcher>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class ClipboardReader;
+struct ClipboardReading;
 
 // The clipboard's picture kept as a capture file, or the picture files it names.
 struct ClipboardSnaps
@@ -15,7 +21,31 @@ struct ClipboardSnaps
     QString refusal;   // for the user, when there is nothing to open
 };
 
-// Reads the clipboard now; a picture is written (atomically) as `captureFolder` + the name
-// `freeName` gives for a PNG.
-ClipboardSnaps readClipboardSnaps(const QString &captureFolder,
-                                  const std::function<QString()> &freeName);
+// Reads the clipboard without waiting on the program that holds it, and keeps its picture
+// as a new capture file, written (atomically) off the GUI thread. Requests that come while
+// one reading is under way are folded into it.
+class ClipboardSnapReader : public QObject
+{
+    Q_OBJECT
+public:
+    // The name of a new PNG in the capture folder.
+    using FreeName = std::function<QString(const QString &folder)>;
+    explicit ClipboardSnapReader(FreeName freeName, QObject *parent = nullptr);
+    ~ClipboardSnapReader() override;
+
+    void read(const QString &captureFolder);
+
+Q_SIGNALS:
+    // Once for each reading, for every request folded into it.
+    void done(const ClipboardSnaps &snaps);
+
+private:
+    void readingFinished(const ClipboardReading &reading);
+
+    FreeName freeName_;
+    std::unique_ptr<ClipboardReader> reader_;
+    QFutureWatcher<QString> writer_; // the file's error, empty once it is written
+    ClipboardSnaps writing_;
+    QString folder_;
+    bool busy_ = false;
+};

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegion>
 #include <QSettings>
@@ -539,7 +540,7 @@ void printLargestMappings(int pid, const char *when)
 // The figures of one desktop (without or with a compositor).
 struct Figures
 {
-    std::vector<double> overlay, regionSnap, screenSnap, flameshotOverlay, plainWindow;
+    std::vector<double> overlay, regionSnap, screenSnap, flameshotOverlay, plainWindow, openSnap;
     std::vector<double> grabSeconds, scrotSeconds, flameshotSeconds;
     qint64 grabBytes = 0, scrotBytes = 0, flameshotBytes = 0;
     std::optional<Usage> idleBefore, idleAfter; // before any capture, after the rounds
@@ -565,7 +566,10 @@ bool hasProgram(const QString &name)
 class Bench
 {
 public:
-    Bench(Observer &x, int rounds, QString tmp) : x_(x), rounds_(rounds), tmp_(std::move(tmp)) {}
+    Bench(Observer &x, int rounds, QString tmp, QString openPicture)
+        : x_(x), rounds_(rounds), tmp_(std::move(tmp)), openPicture_(std::move(openPicture)),
+          openPixels_(openPicture_)
+    {}
 
     bool floatcapRounds(Figures &f)
     {
@@ -623,9 +627,12 @@ public:
             f.regionSnap.push_back(region);
             f.screenSnap.push_back(screen);
             f.plainWindow.push_back(x_.plainWindow());
+            const double opened = openFromOutside(screenSpot, screenDesktop);
+            if (opened >= 0)
+                f.openSnap.push_back(opened);
             printf("  floatcap round %d: hot key -> overlay %.0f / %.0f ms, release -> snap "
-                   "500x300 %.0f ms, screen %.0f ms\n",
-                   i + 1, overlay, overlay2, region, screen);
+                   "500x300 %.0f ms, screen %.0f ms; floatcap FILE -> snap %.0f ms\n",
+                   i + 1, overlay, overlay2, region, screen, opened);
             fflush(stdout);
         }
         f.idleAfter = idle(floatcap);
@@ -763,6 +770,29 @@ private:
         return ms;
     }
 
+    // `floatcap FILE` of a 4K picture, as a file manager runs it, until the snap's own pixels
+    // are on screen: the picture is the desktop's mirrored, so that its pixels differ.
+    double openFromOutside(QPoint spot, quint32 desktop)
+    {
+        if (openPixels_.isNull())
+            return -1;
+        const quint32 own = openPixels_.pixel(spot) & 0xffffff;
+        x_.move(x_.screen().width() / 2, x_.screen().height() / 2);
+        x_.reset();
+        QElapsedTimer clock;
+        clock.start();
+        QProcess opener;
+        opener.start(builtProgram(QStringLiteral("floatcap")), {openPicture_});
+        const double ms = x_.waitPainted(clock, x_.screen().size() / 2,
+                                         Probe{spot, own, false, blended(own, desktop, 0.9)});
+        opener.waitForFinished(10000);
+        if (ms < 0)
+            fprintf(stderr, "bench_latency: the opened snap shows %06x at %d,%d, not %06x\n",
+                    x_.pixel(spot), spot.x(), spot.y(), own);
+        closeSnap();
+        return ms;
+    }
+
     void closeSnap()
     {
         settle(150);
@@ -776,6 +806,8 @@ private:
     Observer &x_;
     int rounds_;
     QString tmp_;
+    QString openPicture_;
+    QImage openPixels_;
 };
 
 void row(const char *what, double floatcap, double other, const char *otherName, const char *goal)
@@ -796,6 +828,8 @@ void report(const char *desktop, const Figures &f)
         "flameshot gui", "60 ms");
     row("release to snap painted, 500x300", median(f.regionSnap), -1, "", "40 ms");
     row("release to snap painted, screen", median(f.screenSnap), -1, "", "60 ms");
+    row("floatcap FILE to snap painted, 4K PNG", median(f.openSnap), median(f.plainWindow),
+        "a plain window's map", "70 ms");
     printf("(the floor here: a plain window of the whole screen that the X server fills itself is "
            "on screen %.0f ms after it is mapped)\n",
            median(f.plainWindow));
@@ -852,7 +886,10 @@ int main(int argc, char **argv)
         return 2;
     }
     QTemporaryDir tmp;
-    Bench bench(x, rounds, tmp.path());
+    const QString mirrored = tmp.filePath(QStringLiteral("mirrored.png"));
+    if (!QImage(picture).mirrored(true, false).save(mirrored))
+        fprintf(stderr, "bench_latency: cannot write %s\n", qPrintable(mirrored));
+    Bench bench(x, rounds, tmp.path(), mirrored);
     printf("%dx%d, %d rounds%s%s\n", x.screen().width(), x.screen().height(), rounds,
            hasProgram(QStringLiteral("flameshot")) ? "" : "; flameshot not installed",
            hasProgram(QStringLiteral("scrot")) ? "" : "; scrot not installed");

@@ -33,11 +33,19 @@ EscapeKey::EscapeKey(QObject *parent) : QObject(parent)
     if (!keycode_)
         return;
     root_ = screen->root;
-    const auto error = xcb::own(
-        xcb_request_check(c, xcb_grab_key_checked(c, 1, root_, XCB_MOD_MASK_ANY, keycode_,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
-    if (error) {
+    // Desktops bind Escape with modifiers of their own (openbox: Alt+Escape), so only Escape
+    // itself is asked for, with the locks that may be on.
+    const QList<uint16_t> sets = xcb::withLocks(c, 0);
+    QList<xcb_void_cookie_t> cookies;
+    for (const uint16_t modifiers : sets)
+        cookies << xcb_grab_key_checked(c, 1, root_, modifiers, keycode_, XCB_GRAB_MODE_ASYNC,
+                                        XCB_GRAB_MODE_ASYNC);
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        if (!xcb::own(xcb_request_check(c, cookies[i])))
+            grabbed_ << sets[i];
+    if (!grabbed_.contains(0)) {
         qCInfo(lcGrab) << "Escape is held by another program: the countdown runs to its end";
+        ungrab(c);
         root_ = XCB_NONE;
         return;
     }
@@ -45,14 +53,19 @@ EscapeKey::EscapeKey(QObject *parent) : QObject(parent)
     qCInfo(lcGrab) << "countdown: Escape calls it off";
 }
 
+void EscapeKey::ungrab(xcb_connection_t *c)
+{
+    for (const uint16_t modifiers : std::exchange(grabbed_, {}))
+        xcb_ungrab_key(c, keycode_, root_, modifiers);
+    xcb_flush(c);
+}
+
 EscapeKey::~EscapeKey()
 {
     if (root_ == XCB_NONE)
         return;
-    if (xcb_connection_t *c = xcb::qtConnection()) {
-        xcb_ungrab_key(c, keycode_, root_, XCB_MOD_MASK_ANY);
-        xcb_flush(c);
-    }
+    if (xcb_connection_t *c = xcb::qtConnection())
+        ungrab(c);
 }
 
 bool EscapeKey::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QObject>
 
 #include <xcb/xcb.h>
@@ -24,8 +25,11 @@ Q_SIGNALS:
     void pressed();
 
 private:
+    void ungrab(xcb_connection_t *c);
+
     xcb_window_t root_ = XCB_NONE;
     xcb_keycode_t keycode_ = 0;
+    QList<uint16_t> grabbed_; // the modifier sets held
 };
 
 } // namespace grab

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace grab {
@@ -112,7 +113,7 @@ Overlay::Layout Overlay::layout() const
     const bool pointerHere = v.pointer && screen_.rect.contains(*v.pointer);
     if (pointerHere) {
         const QPoint pointer = *v.pointer - screen_.rect.topLeft();
-        const QSize box(kCells * px(kCellSize) + 2, kCells * px(kCellSize) + px(kInfoHeight) + 2);
+        const QSize box(magnifierWidth(), kCells * px(kCellSize) + px(kInfoHeight) + 2);
         l.magnifier = placeBesidePointer(box, pointer, bounds, px(kGap)).toAlignedRect();
     }
 
@@ -282,6 +283,15 @@ void Overlay::paintHint(QPainter &p, const QRect &r, const QString &text) const
     p.restore();
 }
 
+int Overlay::magnifierWidth() const
+{
+    // As wide as its line at the widest, five-digit coordinates and a colour, so that no
+    // character of it is cut off.
+    const QFontMetrics fm(infoFont_);
+    const int line = fm.horizontalAdvance(QStringLiteral("00000, 00000  #DDDDDD")) + px(12);
+    return std::max(kCells * px(kCellSize), line) + 2;
+}
+
 void Overlay::paintMagnifier(QPainter &p, const QRect &box) const
 {
     const SelectionView &v = selection_->view();
@@ -289,7 +299,8 @@ void Overlay::paintMagnifier(QPainter &p, const QRect &box) const
         return;
     const QImage &desktop = selection_->snapshot().desktop;
     const int cell = px(kCellSize);
-    const QRect zoom(box.topLeft() + QPoint(1, 1), QSize(kCells * cell, kCells * cell));
+    const QRect zoom(box.topLeft() + QPoint((box.width() - kCells * cell) / 2, 1),
+                     QSize(kCells * cell, kCells * cell));
     const QRect source(*v.pointer - QPoint(kCells / 2, kCells / 2), QSize(kCells, kCells));
 
     p.fillRect(box, Qt::black);
@@ -314,7 +325,8 @@ void Overlay::paintMagnifier(QPainter &p, const QRect &box) const
     for (const QRect &band : outside(centre.adjusted(-1, -1, 1, 1), 1))
         p.fillRect(band, Qt::black);
 
-    const QRect info(box.left() + 1, zoom.bottom() + 1, zoom.width(), box.bottom() - zoom.bottom());
+    const QRect info(box.left() + 1, zoom.bottom() + 1, box.width() - 2,
+                     box.bottom() - zoom.bottom());
     p.fillRect(info, kPill);
     QString text = QStringLiteral("%1, %2").arg(v.pointer->x()).arg(v.pointer->y());
     if (desktop.rect().contains(*v.pointer))

@@ -48,6 +48,7 @@ private:
     void paintPicture(QPainter &p, const QRegion &dirty) const;
     void paintFrame(QPainter &p, const QRect &r) const;
     void paintLabel(QPainter &p, const QRect &r, const QString &text) const;
+    int magnifierWidth() const;
     void paintMagnifier(QPainter &p, const QRect &r) const;
     void paintHint(QPainter &p, const QRect &r, const QString &text) const;
     int px(qreal logical) const;

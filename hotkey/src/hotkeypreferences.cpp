@@ -7,6 +7,8 @@
 #include "hotkeycommands.h"
 #include "log.h"
 
+#include <platform/session.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -122,7 +124,8 @@ void HotKeyPreferences::showGnomeState()
 {
     if (!w_.addGnome || !w_.removeGnome)
         return;
-    const bool available = GnomeKeybinding::available();
+    // GNOME's settings are installed on many a desktop that does not heed them.
+    const bool available = isGnomeSession() && GnomeKeybinding::available();
     const std::optional<GnomeKeybinding::Entry> entry =
         available ? GnomeKeybinding::current() : std::nullopt;
     const bool upToDate = entry && chord_ && entry->binding == Shortcut::gtkAccelerator(*chord_);

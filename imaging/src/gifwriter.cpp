@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "giflzw.h"
 #include "imagewriters.h"
 
 #include <QIODevice>
@@ -290,26 +291,38 @@ std::optional<Indexed> quantizedColours(const QImage &image, int threads)
     return out;
 }
 
-// giflib hands over blocks of at most 255 bytes; they are gathered and written at once.
-int appendToBuffer(GifFileType *gif, const GifByteType *data, int length)
+// The indices as LZW codes, in pieces of fixed bands coded on several threads: each piece
+// but the last ends with a clear code, so that the next one needs nothing of it.
+std::optional<std::vector<uint8_t>> imageData(const Indexed &indexed, int width, int height,
+                                              int minimumCodeSize, int threads)
 {
-    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
-    return length;
+    const int pieces = (height + kBandRows - 1) / kBandRows;
+    std::vector<LzwPiece> coded(static_cast<size_t>(pieces));
+    std::atomic<int> next{0};
+    std::atomic<bool> ok{true};
+    runOnThreads(threads, pieces, [&] {
+        try {
+            for (int piece = next++; piece < pieces && ok; piece = next++) {
+                const int first = piece * kBandRows;
+                const int rows = std::min(kBandRows, height - first);
+                coded[size_t(piece)] =
+                    lzwPiece(indexed.pixels.data() + size_t(first) * size_t(width),
+                             size_t(rows) * size_t(width), minimumCodeSize, piece == 0,
+                             piece == pieces - 1 ? LzwEnd::EndOfInformation : LzwEnd::ClearCode);
+            }
+        } catch (const std::bad_alloc &) {
+            ok = false;
+        }
+    });
+    if (!ok)
+        return std::nullopt;
+    return lzwImageData(coded, minimumCodeSize);
 }
 
-struct GifClose
+void putLittle16(QByteArray &out, int value)
 {
-    void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
-};
-struct MapFree
-{
-    void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
-};
-
-QString gifMessage(int code)
-{
-    const char *text = GifErrorString(code);
-    return text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(code);
+    out.append(char(value & 0xff));
+    out.append(char((value >> 8) & 0xff));
 }
 
 } // namespace
@@ -329,38 +342,47 @@ bool writeGif(const QImage &image, QIODevice *device, int threads, QString *erro
         return fail(error, QStringLiteral("The picture's colours could not be reduced."));
 
     // A GIF colour table holds a power of two entries.
-    int tableSize = 2;
-    while (tableSize < int(indexed->palette.size()))
-        tableSize *= 2;
-    indexed->palette.resize(size_t(tableSize), GifColorType{0, 0, 0});
-    const std::unique_ptr<ColorMapObject, MapFree> map(
-        GifMakeMapObject(tableSize, indexed->palette.data()));
-    if (!map)
+    int tableBits = 1;
+    while ((1 << tableBits) < int(indexed->palette.size()))
+        ++tableBits;
+    indexed->palette.resize(size_t(1) << tableBits, GifColorType{0, 0, 0});
+    const int width = flat.width(), height = flat.height();
+    // Codes start one bit wider than the indices, and never narrower than three bits.
+    const int minimumCodeSize = std::max(2, tableBits);
+    std::optional<std::vector<uint8_t>> data;
+    try {
+        data = imageData(*indexed, width, height, minimumCodeSize, threads);
+    } catch (const std::bad_alloc &) {
+    }
+    if (!data)
         return fail(error, QStringLiteral("Out of memory."));
 
-    QByteArray encoded;
-    int code = 0;
-    std::unique_ptr<GifFileType, GifClose> gif(EGifOpen(&encoded, appendToBuffer, &code));
-    if (!gif)
-        return fail(error, gifMessage(code));
-    GifFileType *g = gif.get();
-    EGifSetGifVersion(g, true);
-    const int width = flat.width(), height = flat.height();
-    bool ok = EGifPutScreenDesc(g, width, height, 8, 0, map.get()) == GIF_OK;
-    if (ok && indexed->transparent >= 0) {
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, indexed->transparent};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        ok = EGifPutExtension(g, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+    QByteArray encoded("GIF89a");
+    putLittle16(encoded, width);
+    putLittle16(encoded, height);
+    // A global colour table of 2^tableBits entries, eight bits of colour resolution.
+    encoded.append(char(0x80 | 0x70 | (tableBits - 1)));
+    encoded.append('\0'); // background colour
+    encoded.append('\0'); // no aspect ratio
+    for (const GifColorType &colour : indexed->palette) {
+        encoded.append(char(colour.Red));
+        encoded.append(char(colour.Green));
+        encoded.append(char(colour.Blue));
     }
-    ok = ok && EGifPutImageDesc(g, 0, 0, width, height, false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < height; ++y)
-        ok = EGifPutLine(g, indexed->pixels.data() + size_t(y) * size_t(width), width) == GIF_OK;
-    const int writeCode = g->Error;
-    int closeCode = 0;
-    const bool closed = EGifCloseFile(gif.release(), &closeCode) == GIF_OK;
-    if (!ok || !closed)
-        return fail(error, gifMessage(ok ? closeCode : writeCode));
+    if (indexed->transparent >= 0) {
+        // A graphic control extension that names the transparent index, no delay.
+        encoded.append("\x21\xf9\x04\x01\x00\x00", 6);
+        encoded.append(char(indexed->transparent));
+        encoded.append('\0');
+    }
+    encoded.append(',');
+    putLittle16(encoded, 0);
+    putLittle16(encoded, 0);
+    putLittle16(encoded, width);
+    putLittle16(encoded, height);
+    encoded.append('\0'); // no local colour table, not interlaced
+    encoded.append(reinterpret_cast<const char *>(data->data()), qsizetype(data->size()));
+    encoded.append(';');
     if (!writeAll(device, encoded.constData(), encoded.size()))
         return fail(error, device->errorString());
     return true;

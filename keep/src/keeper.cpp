@@ -160,10 +160,6 @@ void Keeper::restore(HistoryMenu *history)
     history_ = history;
     if (history_)
         connect(history_, &HistoryMenu::entriesChanged, this, &Keeper::changed);
-    if (!remembering()) {
-        write();
-        return;
-    }
     // Only a folder of the user's own, not a link to somewhere else, is read.
     PrivateFolder folder, pictures;
     if (!folderPresent())
@@ -196,7 +192,9 @@ void Keeper::restore(HistoryMenu *history)
     QList<keep::KeptSnap> present;
     QStringList paths;
     dormant_.clear();
-    for (const keep::KeptSnap &kept : state.snaps) {
+    // With restore_snaps off the snaps are forgotten; the recent captures stay all the same.
+    const QList<keep::KeptSnap> snaps = remembering() ? state.snaps : QList<keep::KeptSnap>();
+    for (const keep::KeptSnap &kept : snaps) {
         const QString path = pictures.path() + kept.picture;
         if (!pictures.fileSize(kept.picture)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
@@ -320,13 +318,18 @@ void Keeper::flush()
 StatePlan Keeper::plan()
 {
     StatePlan plan;
-    if (!remembering()) {
-        plan.remember = false;
-        forgetAll();
-        return plan;
-    }
     snaps_.removeIf([](const Watched &w) { return w.window.isNull(); });
-    for (Watched &watched : snaps_) {
+    // restore_snaps is about the snaps alone: the recent captures are kept until cleared.
+    QList<Watched> noSnaps;
+    if (!remembering()) {
+        forgetSnaps();
+        if (!history_ || history_->entries().isEmpty()) {
+            plan.remember = false;
+            entryPictures_.clear();
+            return plan;
+        }
+    }
+    for (Watched &watched : remembering() ? snaps_ : noSnaps) {
         const SnapWindow *window = watched.window;
         // Closing hides a snap before it goes.
         if (window->isHidden())
@@ -404,8 +407,7 @@ void Keeper::took(const StateWritten &written)
         for (Watched &watched : snaps_)
             if (watched.id == id && watched.picture.isEmpty())
                 watched.picture = picture;
-    if (remembering())
-        entryPictures_ = written.entryPictures;
+    entryPictures_ = written.entryPictures;
     if (written.refusal != PrivateFolder::Refusal::None)
         tellRefused(written.refusal, written.refusedPath);
     else if (written.unkept != 0)
@@ -416,9 +418,8 @@ void Keeper::took(const StateWritten &written)
         write();
 }
 
-void Keeper::forgetAll()
+void Keeper::forgetSnaps()
 {
-    entryPictures_.clear();
     dormant_.clear();
     // Their pictures go now; kept again, should remembering come back, from the file or pixels.
     for (Watched &watched : snaps_)

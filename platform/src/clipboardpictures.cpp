@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
+#include <QtEndian>
+
+#include <climits>
 
 namespace {
 
@@ -18,12 +21,13 @@ bool isPng(const QByteArray &bytes)
 }
 
 // A picture of another type, read within the limits and encoded as PNG.
-QByteArray asPng(const QByteArray &bytes, QString *why)
+QByteArray asPng(const QByteArray &bytes, QString *why, bool *tooLarge)
 {
     QBuffer in;
     in.setData(bytes);
     QImageReader reader(&in);
     if (!picturelimits::accepts(reader.size())) {
+        *tooLarge = reader.size().isValid();
         *why = QStringLiteral("%1 picture of size %2x%3 not taken")
                    .arg(QString::fromLatin1(reader.format()))
                    .arg(reader.size().width())
@@ -45,6 +49,16 @@ QByteArray asPng(const QByteArray &bytes, QString *why)
 
 } // namespace
 
+bool pngHeaderRefused(const QByteArray &start)
+{
+    if (!isPng(start) || start.size() < 24 || start.mid(12, 4) != "IHDR")
+        return false;
+    const auto side = [&](qsizetype at) {
+        return int(qMin<quint32>(qFromBigEndian<quint32>(start.constData() + at), INT_MAX));
+    };
+    return !picturelimits::accepts(QSize(side(16), side(20)));
+}
+
 ClipboardPictures clipboardPictures(const QMimeData *data, QString *why)
 {
     QString reason = QStringLiteral("no picture and no picture file");
@@ -52,18 +66,21 @@ ClipboardPictures clipboardPictures(const QMimeData *data, QString *why)
     if (data) {
         picturelimits::applyToImageReaders();
         const QByteArray png = data->data(QStringLiteral("image/png"));
-        if (isPng(png)) {
+        if (pngHeaderRefused(png)) {
+            found.tooLarge = true;
+            reason = QStringLiteral("a PNG whose header is beyond the picture limits");
+        } else if (isPng(png)) {
             found.png = png;
         } else {
             for (const QString &format : data->formats()) {
                 if (!format.startsWith(QLatin1String("image/")))
                     continue;
-                found.png = asPng(data->data(format), &reason);
-                if (!found.png.isEmpty())
+                found.png = asPng(data->data(format), &reason, &found.tooLarge);
+                if (!found.png.isEmpty() || found.tooLarge)
                     break;
             }
         }
-        if (found.png.isEmpty() && data->hasUrls()) {
+        if (found.png.isEmpty() && !found.tooLarge && data->hasUrls()) {
             for (const QUrl &url : data->urls())
                 if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
                     found.files << url.toLocalFile();

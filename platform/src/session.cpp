@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/session.h"
 
+#include <QStringList>
+
 SessionType sessionTypeFrom(const QString &xdgSessionType, bool hasWaylandDisplay, bool hasDisplay)
 {
     const QString type = xdgSessionType.trimmed().toLower();
@@ -26,4 +28,11 @@ SessionType currentSessionType()
 bool isWaylandSession()
 {
     return currentSessionType() == SessionType::Wayland;
+}
+
+bool isGnomeSession()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+        .split(QLatin1Char(':'))
+        .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
 }

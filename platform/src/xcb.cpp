@@ -3,18 +3,37 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 
 #include <cstdlib>
 #include <xcb/shm.h>
+#include <xcb/xcb_keysyms.h>
 
 namespace xcb {
 namespace {
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name, bool onlyIfExists)
 {
+    // An atom keeps its number as long as the X server runs: asked once, not once for each
+    // window (a start that reopens hundreds of snaps asked thousands of times).
+    static QMutex guard;
+    static QHash<std::pair<xcb_connection_t *, QByteArray>, xcb_atom_t> known;
+    const std::pair<xcb_connection_t *, QByteArray> key{c, QByteArray(name)};
+    {
+        const QMutexLocker lock(&guard);
+        if (const auto found = known.constFind(key); found != known.constEnd())
+            return *found;
+    }
     const auto reply = own(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, onlyIfExists, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    // A name nobody has interned yet may be interned later.
+    if (atom != XCB_ATOM_NONE) {
+        const QMutexLocker lock(&guard);
+        known.insert(key, atom);
+    }
+    return atom;
 }
 
 } // namespace
@@ -113,6 +132,35 @@ bool putSharedPart(xcb_connection_t *c, xcb_window_t window, uint32_t segment, Q
     xcb_free_gc(c, gc);
     xcb_flush(c);
     return true;
+}
+
+uint16_t numLockMask(xcb_connection_t *c)
+{
+    constexpr xcb_keysym_t kNumLock = 0xff7f;
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
+    if (!symbols)
+        return 0;
+    const Reply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols, kNumLock));
+    xcb_key_symbols_free(symbols);
+    const auto map = own(xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
+    if (!map || !codes || codes.get()[0] == 0)
+        return 0;
+    const xcb_keycode_t *mapped = xcb_get_modifier_mapping_keycodes(map.get());
+    const int perModifier = map->keycodes_per_modifier;
+    for (int mod = 0; mod < 8; ++mod)
+        for (int i = 0; i < perModifier; ++i)
+            if (mapped[mod * perModifier + i] == codes.get()[0])
+                return uint16_t(1u << mod);
+    return 0;
+}
+
+QList<uint16_t> withLocks(xcb_connection_t *c, uint16_t modifiers)
+{
+    const uint16_t numLock = numLockMask(c);
+    QList<uint16_t> sets{modifiers, uint16_t(modifiers | XCB_MOD_MASK_LOCK)};
+    if (numLock)
+        sets << uint16_t(modifiers | numLock) << uint16_t(modifiers | numLock | XCB_MOD_MASK_LOCK);
+    return sets;
 }
 
 } // namespace xcb

@@ -671,6 +671,13 @@ void SnapWindow::hideMessage()
     view_->hideMessage();
 }
 
+void SnapWindow::copyToClipboard()
+{
+    // The file too, while the snap shows its picture as the file has it.
+    const std::shared_ptr<ClipboardPicture> picture = outputPicture();
+    putImageOnClipboard(picture, picture == thumbImage_ ? capStr_ : QString());
+}
+
 std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
 {
     const bool markedUp = markup_ && markup_->isMarkedUp();
@@ -744,7 +751,7 @@ QImage SnapWindow::coveredPicture() const
 void SnapWindow::doCopy()
 {
     showMessage(tr("Copy"));
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
 }
 
 void SnapWindow::doCopyText()
@@ -764,7 +771,7 @@ void SnapWindow::doCopyText()
 
 void SnapWindow::doCut()
 {
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
     close();
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A snap from the clipboard, and the commands on every snap at once, through the real
 // floatcap on a private X desktop; the clipboard is held by xclip, as another program would.
+#include "app/singleinstance.h"
+
 #include <testsupport/desktop.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -91,10 +94,13 @@ class TestClipboardSnaps : public QObject
     QTemporaryDir dir_;
     std::unique_ptr<Program> app_;
 
-    int runSecond(const QStringList &args)
+    int runSecond(const QStringList &args, QString *said = nullptr)
     {
         Program second(builtProgram(QStringLiteral("floatcap")), args);
-        return second.waitForExit();
+        const int status = second.waitForExit();
+        if (said)
+            *said = second.log();
+        return status;
     }
 
     // Close All Snaps in the main window, and wait until it has acted.
@@ -137,6 +143,14 @@ private Q_SLOTS:
                                   << 1 << QRgb(0xffff0000);
         QTest::newRow("JPEG data") << "image/jpeg" << encoded(picture(320, 180, 0xff0000ff), "JPEG")
                                    << 1 << QRgb(0xff0000ff);
+        // Larger than one X request: the owner hands it over piece by piece (INCR).
+        QImage noise = picture(1600, 1600, 0xffffff00);
+        quint32 seed = 1;
+        for (int y = 10; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, 0xff000000 | (seed = seed * 1664525u + 1013904223u) >> 8);
+        QTest::newRow("PNG data larger than one request")
+            << "image/png" << encoded(noise, "PNG") << 1 << QRgb(0xffffff00);
         const QString a = dir_.filePath(QStringLiteral("a.png"));
         const QString b = dir_.filePath(QStringLiteral("b.png"));
         writePng(picture(200, 120, 0xff00ff00), a);
@@ -155,6 +169,13 @@ private Q_SLOTS:
         holdClipboard(target, data);
         QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 0);
         QVERIFY(waitUntil([&] { return snapWindows().size() == snaps; }));
+        // Several cascade, as files named on the command line do: each corner a step further.
+        QList<QPoint> origins;
+        for (quint64 id : sortedSnaps())
+            origins << windowGeometry(id).bottomRight();
+        std::sort(origins.begin(), origins.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        for (qsizetype i = 1; i < origins.size(); ++i)
+            QCOMPARE(origins[i] - origins[0], QPoint(24, 24) * int(i));
         // The snap's picture is on the clipboard now, read back by a second decoder.
         QVERIFY(waitUntil([] { return clipboardTargets().contains(QLatin1String("image/png")); }));
         const QImage back = magickDecodeData(clipboardData(QStringLiteral("image/png")));
@@ -185,12 +206,80 @@ private Q_SLOTS:
         else
             holdClipboard(target, data);
         const int told = app_->countLog(QStringLiteral("The clipboard holds no picture"));
-        QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 1);
+        QString said;
+        QCOMPARE(runSecond({QStringLiteral("--clipboard")}, &said), 1);
+        // One true sentence: there was no picture to open.
+        QCOMPARE(said, QStringLiteral("floatcap: nothing on the clipboard opened as a snap: the "
+                                      "running floatcap says why\n"));
         QVERIFY(waitUntil([&] {
             return app_->countLog(QStringLiteral("The clipboard holds no picture")) > told;
         }));
         QVERIFY(snapWindows().isEmpty());
         QVERIFY(app_->isRunning());
+    }
+
+    // One request opens at most 50 snaps, however many pictures it names, and says how many
+    // more it left out.
+    void oneRequestIsBounded_data()
+    {
+        QTest::addColumn<bool>("fromClipboard"); // else on the command line
+        QTest::newRow("a text/uri-list of 1,000 files") << true;
+        QTest::newRow("1,000 files on the command line") << false;
+    }
+    void oneRequestIsBounded()
+    {
+        QFETCH(bool, fromClipboard);
+        QDir many(dir_.filePath(QStringLiteral("many")));
+        QVERIFY(many.mkpath(QStringLiteral(".")));
+        QStringList paths;
+        QByteArray list;
+        const QImage small = picture(64, 64, 0xff2040c0);
+        for (int i = 0; i < 1000; ++i) {
+            paths << many.filePath(
+                QStringLiteral("picture-%1.png").arg(i, 4, 10, QLatin1Char('0')));
+            if (!QFile::exists(paths.last()))
+                QVERIFY(writePng(small, paths.last()));
+            list += QUrl::fromLocalFile(paths.last()).toEncoded() + "\r\n";
+        }
+        const QString told = QStringLiteral(
+            "notice: One request opens at most 50 snaps: 950 more pictures were left out.");
+        const int toldBefore = app_->countLog(told);
+        if (fromClipboard) {
+            holdClipboard(QStringLiteral("text/uri-list"), list);
+            QCOMPARE(runSecond({QStringLiteral("--clipboard")}), 1);
+        } else {
+            QCOMPARE(runSecond(paths), 1);
+        }
+        QVERIFY2(waitUntil([&] { return app_->countLog(told) == toldBefore + 1; }),
+                 qPrintable(app_->log().right(2000)));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 50; }));
+        QVERIFY(floatcapAnswers());
+        QCOMPARE(snapWindows().size(), 50);
+        closeAll();
+    }
+
+    // Three hundred clipboard requests on one connection, at once: they share one reading and
+    // one bound.
+    void manyClipboardRequestsOnOneConnection()
+    {
+        holdClipboard(QStringLiteral("image/png"), encoded(picture(64, 64, 0xff40a040), "PNG"));
+        QLocalSocket socket;
+        socket.connectToServer(*SingleInstance::socketPath());
+        QVERIFY(socket.waitForConnected(kPatience));
+        QByteArray frames;
+        for (int i = 0; i < 300; ++i)
+            frames += InstanceProtocol::encode(InstanceRequest{false, {}, true});
+        socket.write(frames);
+        QByteArray answers;
+        QVERIFY(waitUntil([&] {
+            answers += socket.readAll();
+            return answers.size() == 300;
+        }));
+        QCOMPARE(answers, QByteArray(300, 'k'));
+        QVERIFY(floatcapAnswers());
+        const int snaps = int(snapWindows().size());
+        QVERIFY2(snaps >= 1 && snaps <= 50, qPrintable(QString::number(snaps)));
+        closeAll();
     }
 
     void hideShowAndCloseEverySnap()

@@ -148,7 +148,8 @@ private Q_SLOTS:
         }
         QTest::newRow("no language data")
             << png << QStringList{QStringLiteral("TESSDATA_PREFIX=") + empty}
-            << QStringLiteral("the package tesseract-ocr-eng is not installed");
+            << QStringLiteral(
+                   "floatcap: cannot read text: the package tesseract-ocr-eng is not installed");
     }
     void failsWithAPlainSentence()
     {
@@ -168,7 +169,8 @@ private Q_SLOTS:
         QVERIFY(r.finished);
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
-        QVERIFY2(QString::fromUtf8(r.err).contains(said.arg(path)), r.err.constData());
+        // One sentence, and nothing else.
+        QCOMPARE(QString::fromUtf8(r.err), said.arg(path) + QLatin1Char('\n'));
     }
 
     // A wall of text, more than any machine reads in a second: the command says it gave up,

@@ -99,6 +99,8 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME"))
             return;
+        // A GNOME session, as far as Floatcap can tell.
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         QVERIFY(privateDconf());
         if (!schemaInstalled())
             QFAIL("GNOME's media-keys schema is missing: run scripts/deps");
@@ -228,11 +230,13 @@ private Q_SLOTS:
     void notOfferedWithoutGnomesStore()
     {
         if (!qEnvironmentVariableIsSet("FLOATCAP_TEST_WITHOUT_GNOME")) {
-            // This very test again, in a process without GNOME's schema, and in one whose
-            // GSettings keep nothing.
+            // This very test again, in a process without GNOME's schema, in one whose
+            // GSettings keep nothing, and in another desktop, where GNOME's settings are
+            // installed and written but nothing heeds them.
             const QList<QPair<QString, QString>> withouts = {
                 {QStringLiteral("XDG_DATA_DIRS"), qEnvironmentVariable("XDG_DATA_HOME")},
-                {QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory")}};
+                {QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory")},
+                {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("openbox")}};
             for (const auto &[name, value] : withouts) {
                 QProcess child;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -93,8 +93,9 @@ private Q_SLOTS:
         const QString before = capturePathSetting();
         const int snapsBefore = int(snapWindows().size());
         const int captured = app_->countLog("captured ");
+        const int grabbed = app_->countLog("keyboard grabbed");
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") >= 2; }));
+        QVERIFY(waitUntil([&] { return app_->countLog("keyboard grabbed") > grabbed; }));
         xdotool({"key", "Escape"});
         QVERIFY(waitUntil([&] { return app_->countLog("captured ") > captured; }));
         // floatcap has dealt with the outcome, and openbox with any window it asked for.
@@ -118,8 +119,7 @@ private Q_SLOTS:
         const int snapsBefore = int(snapWindows().size());
         xdotool({"key", "ctrl+shift+5"});
         QVERIFY(app_->waitForLog(
-            QStringLiteral("notice: The capture folder cannot be used, so nothing was captured."),
-            10000));
+            QStringLiteral("notice: The capture folder cannot be used, so nothing was captured.")));
         QCOMPARE(int(snapWindows().size()), snapsBefore);
     }
 

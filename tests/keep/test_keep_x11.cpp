@@ -476,7 +476,7 @@ private Q_SLOTS:
         const QByteArray two = kHeader + snapLine(sound, a) + snapLine(sound, b);
         QTest::newRow("truncated") << two.left(two.size() - 30) << QList<QRect>{a} << 0
                                    << "line 3 skipped: not a JSON object" << 0;
-        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe{{{\n]]]", 20)
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe{{{\n]]]", 18)
                                  << QList<QRect>{} << 0 << "skipped: not a JSON object" << 0;
         QTest::newRow("wrong types")
             << kHeader +
@@ -567,6 +567,33 @@ private Q_SLOTS:
         QVERIFY(app->isRunning());
     }
 
+    void aLinkUnderACaptureNameIsNotWrittenThrough()
+    {
+        // A remembered capture whose file is gone, and a link planted under its name.
+        QVERIFY(keepPicture(soundPicture()));
+        QFile state(stateFile());
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write(kHeader + line("{'history':{'picture':'%1','name':'taken.png'}}",
+                                   keptName(soundPicture())));
+        state.close();
+        const QString folder = QDir::tempPath() + QStringLiteral("/floatcap-%1/").arg(getuid());
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = QDir::homePath() + QStringLiteral("/not-a-capture.png");
+        QFile::remove(folder + QStringLiteral("taken.png"));
+        QVERIFY(QFile::link(target, folder + QStringLiteral("taken.png")));
+
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog(QStringLiteral("restored 0 snaps and 1 history entries")));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        QVERIFY(chooseEntry(0));
+        QVERIFY2(app->waitForLog(QStringLiteral("the capture's name is a link, not written")),
+                 qPrintable(app->log()));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(folder + QStringLiteral("taken.png")).isSymLink());
+        QVERIFY(snapWindows().isEmpty());
+        QFile::remove(folder + QStringLiteral("taken.png"));
+    }
+
     void preferencesTurnKeepingOffAndOn()
     {
         const QString picture = QDir::tempPath() + QStringLiteral("/opened.png");
@@ -612,13 +639,37 @@ private Q_SLOTS:
         QCOMPARE(magickDecode(picturesFolder() + filesIn(picturesFolder()).first()).size(),
                  QSize(90, 70));
 
-        // Off at the next start: nothing comes back and the folder is emptied.
+        // Off at the next start: no snap comes back, and with no recent capture to keep the
+        // folder is emptied.
         QVERIFY(killFloatcap(app));
         writeFloatcapSettings({{QStringLiteral("restore_snaps"), 0}});
         app = startFloatcap();
-        QVERIFY(!QFileInfo::exists(stateFile()));
-        QVERIFY(filesIn(picturesFolder()).isEmpty());
-        QVERIFY(!app->log().contains(QStringLiteral("restored")));
+        QVERIFY(app->waitForLog(QStringLiteral("restored 0 snaps and 0 history entries")));
+        QVERIFY(waitUntil(
+            [] { return !QFileInfo::exists(stateFile()) && filesIn(picturesFolder()).isEmpty(); }));
+        QVERIFY(snapWindows().isEmpty());
+    }
+
+    // Reopening snaps is one thing, the recent captures another: with it off they stay.
+    void recentCapturesOutliveAStartWithoutSnaps()
+    {
+        writeFloatcapSettings({{QStringLiteral("restore_snaps"), 0}});
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered")));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        const QString earlier = capturePathSetting();
+        QVERIFY(capture(*app, {100, 100}, {300, 250}));
+        const QString name = QFileInfo(capturePathAfter(earlier)).fileName();
+        QVERIFY(waitUntil([] { return keptLines(QStringLiteral("history")).size() == 1; }));
+        QVERIFY(keptLines(QStringLiteral("snap")).isEmpty());
+
+        QVERIFY(killFloatcap(app));
+        app = startFloatcap();
+        QVERIFY(app->waitForLog(QStringLiteral("restored 0 snaps and 1 history entries")));
+        QVERIFY(snapWindows().isEmpty());
+        QVERIFY(chooseEntry(0));
+        QVERIFY(app->waitForLog(QStringLiteral("1. (200x150),%1").arg(name)));
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
     }
 };
 

@@ -120,9 +120,9 @@ class TestMarkupX11 : public QObject
 
     static bool toolbarShown(OpenedSnap &o)
     {
-        return !searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                               QString::number(o.snaps->program().pid()), QStringLiteral("--name"),
-                               QStringLiteral("^Markup tools$")})
+        return !searchWindows({QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"), QString::number(o.snaps->program().pid()),
+                               QStringLiteral("--name"), QStringLiteral("^Markup tools$")})
                     .isEmpty();
     }
 
@@ -204,32 +204,47 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("mark");
         QTest::addColumn<QRect>("clear");
         QTest::addColumn<bool>("tint");
+        QTest::addColumn<QString>("hold");
         QTest::newRow("pen") << "p"
                              << "drag" << QPoint(50, 50) << QPoint(150, 60) << QRect(95, 50, 10, 10)
-                             << QRect(50, 100, 100, 100) << false;
-        QTest::newRow("highlighter") << "h"
-                                     << "drag" << QPoint(50, 100) << QPoint(150, 100)
-                                     << QRect(95, 98, 10, 4) << QRect(50, 150, 100, 100) << true;
+                             << QRect(50, 100, 100, 100) << false << QString();
+        QTest::newRow("highlighter")
+            << "h"
+            << "drag" << QPoint(50, 100) << QPoint(150, 100) << QRect(95, 98, 10, 4)
+            << QRect(50, 150, 100, 100) << true << QString();
         QTest::newRow("line") << "l"
                               << "drag" << QPoint(50, 150) << QPoint(150, 150)
-                              << QRect(95, 148, 10, 4) << QRect(50, 200, 100, 50) << false;
+                              << QRect(95, 148, 10, 4) << QRect(50, 200, 100, 50) << false
+                              << QString();
         QTest::newRow("arrow") << "a"
                                << "drag" << QPoint(200, 50) << QPoint(300, 50)
-                               << QRect(285, 45, 12, 10) << QRect(200, 100, 100, 100) << false;
-        QTest::newRow("rectangle") << "r"
-                                   << "drag" << QPoint(200, 100) << QPoint(300, 160)
-                                   << QRect(240, 98, 20, 4) << QRect(220, 115, 60, 30) << false;
+                               << QRect(285, 45, 12, 10) << QRect(200, 100, 100, 100) << false
+                               << QString();
+        QTest::newRow("rectangle")
+            << "r"
+            << "drag" << QPoint(200, 100) << QPoint(300, 160) << QRect(240, 98, 20, 4)
+            << QRect(220, 115, 60, 30) << false << QString();
         QTest::newRow("ellipse") << "o"
                                  << "drag" << QPoint(200, 180) << QPoint(300, 280)
-                                 << QRect(245, 178, 10, 4) << QRect(225, 205, 50, 50) << false;
+                                 << QRect(245, 178, 10, 4) << QRect(225, 205, 50, 50) << false
+                                 << QString();
         QTest::newRow("text") << "t"
                               << "text" << QPoint(50, 200) << QPoint() << QRect(50, 200, 60, 30)
-                              << QRect(200, 200, 100, 50) << false;
+                              << QRect(200, 200, 100, 50) << false << QString();
         QTest::newRow("numbered marker")
             << "n"
             << "click" << QPoint(100, 250) << QPoint() << QRect(89, 248, 3, 4)
-            << QRect(200, 200, 100, 50) << false;
+            << QRect(200, 200, 100, 50) << false << QString();
+        QTest::newRow("square with shift")
+            << "r"
+            << "drag" << QPoint(200, 100) << QPoint(300, 130) << QRect(245, 198, 10, 4)
+            << QRect(220, 140, 60, 30) << false << QStringLiteral("shift");
+        QTest::newRow("line at 45 degrees with shift")
+            << "l"
+            << "drag" << QPoint(50, 50) << QPoint(150, 140) << QRect(143, 143, 14, 14)
+            << QRect(140, 125, 20, 10) << false << QStringLiteral("shift");
     }
+
     void drawWithEachTool()
     {
         QFETCH(QString, toolKey);
@@ -239,12 +254,13 @@ private Q_SLOTS:
         QFETCH(QRect, mark);
         QFETCH(QRect, clear);
         QFETCH(bool, tint);
+        QFETCH(QString, hold);
         OpenedSnap o = markingUp(whitePath_);
         QVERIFY(o.ready());
         const QPoint origin = o.geometry.topLeft();
         QVERIFY(key(toolKey));
         if (gesture == QLatin1String("drag")) {
-            QVERIFY(drag(origin + from, origin + to));
+            QVERIFY(drag(origin + from, origin + to, hold));
         } else if (gesture == QLatin1String("click")) {
             QVERIFY(click(origin + from));
         } else {
@@ -451,6 +467,109 @@ private Q_SLOTS:
         QVERIFY(count(saved, edge, reddish) > 0);
         QCOMPARE(count(saved, unturned, reddish), 0);
     }
+    // The toolbar is reached by F6 and walked with the arrow keys; Space chooses, and the
+    // keyboard is the snap's again.
+    void toolbarByKeyboard()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const quint64 bar =
+            searchWindows({QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(o.snaps->program().pid()),
+                           QStringLiteral("--name"), QStringLiteral("^Markup tools$")})
+                .constFirst();
+        // The bar lies below the snap, clear of it.
+        QVERIFY(windowGeometry(bar).top() >= o.geometry.bottom());
+        QVERIFY(key(QStringLiteral("F6")));
+        QVERIFY(waitUntil([&] { return activeWindow() == bar; }));
+        // From the pen, the tool in use, one to the right: the highlighter.
+        QVERIFY(key(QStringLiteral("Right")));
+        QVERIFY(key(QStringLiteral("space")));
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(drag(origin + QPoint(50, 100), origin + QPoint(150, 100)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(95, 98, 10, 4), tinted) > 0; }));
+        // Escape on the bar gives the keyboard back too.
+        QVERIFY(key(QStringLiteral("F6")));
+        QVERIFY(waitUntil([&] { return activeWindow() == bar; }));
+        QVERIFY(key(QStringLiteral("Escape")));
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
+    }
+
+    // Revert to Original in the menu takes every shape away, as one step that can be undone.
+    void revertToOriginal()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(200, 100), origin + QPoint(300, 200)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 250));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QVERIFY(waitForMenu(*o.snaps, o.id));
+        // From the bottom: Close Other Snaps, Close, then Revert to Original.
+        for (const char *k : {"Up", "Up", "Up", "Return"})
+            QVERIFY(key(QLatin1String(k)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(0, 0, 400, 300), reddish) == 0; }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(count(copied, QRect(0, 0, 400, 300), reddish), 0);
+        QVERIFY(key(QStringLiteral("ctrl+z")));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
+    }
+
+    // A picked box grows by the handle at its corner.
+    void resizeByTheHandle()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 100)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(148, 70, 4, 10), reddish) > 0; }));
+        QVERIFY(key(QStringLiteral("v")));
+        QVERIFY(click(origin + QPoint(100, 50)));
+        QVERIFY(drag(origin + QPoint(150, 100), origin + QPoint(250, 200)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(248, 145, 4, 10), reddish) > 0 &&
+                   count(screen, QRect(148, 70, 4, 10), reddish) == 0;
+        }));
+        const QImage copied = clipboardPicture(o);
+        QVERIFY(count(copied, QRect(248, 145, 4, 10), reddish) > 0);
+    }
+
+    // Zoomed out, a stroke lands on the picture's pixels under the pointer, and the picture
+    // leaves the snap at its own size.
+    void zoomedOutTakesStrokesUnderThePointer()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        QVERIFY(key(QStringLiteral("ctrl+minus")));
+        QRect zoomed;
+        QVERIFY(waitUntil([&] {
+            zoomed = windowGeometry(o.id);
+            return zoomed.width() == 360;
+        }));
+        // At 0.9, the view's (90, 90) to (180, 90) is the picture's (100, 100) to (200, 100).
+        QVERIFY(drag(zoomed.topLeft() + QPoint(90, 90), zoomed.topLeft() + QPoint(180, 90)));
+        QVERIFY(waitUntil(
+            [&] { return count(grabRoot().copy(zoomed), QRect(130, 88, 10, 4), reddish) > 0; }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(copied.size(), kPicture);
+        QVERIFY(count(copied, QRect(145, 98, 10, 4), reddish) > 0);
+        QCOMPARE(count(copied, QRect(145, 85, 10, 8), reddish), 0);
+    }
+
     // Words of a right-to-left script, typed in place. Last: once xdotool has typed what the
     // keymap lacks, a program started later on the same display hears no keys.
     void arabicText()

@@ -4,12 +4,16 @@
 // top-right corner drops a PNG file and the PNG itself, the snap stays, and Escape cancels.
 #include "snapsession.h"
 
+#include <snap/markuppainter.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <unistd.h>
 
 using namespace testsupport;
 using namespace snaptest;
@@ -266,6 +270,90 @@ private Q_SLOTS:
         // Escape ended the drag alone: the snap is still there, where it was.
         QVERIFY(isMapped(o.id));
         QCOMPARE(windowGeometry(o.id), o.geometry);
+    }
+
+    // A marked-up snap drops its picture as it leaves every output: with the mosaic's blocks,
+    // not its own file.
+    void markedUpPictureIsDropped()
+    {
+        QImage shown;
+        const QString path = file(QStringLiteral("png"), &shown);
+        Opened o = open(path);
+        QVERIFY(o.id);
+        QVERIFY(waitUntil([&] { return activeWindow() == o.id; }, kPatience));
+        QVERIFY(xdo(QStringLiteral("key ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup on"), kPatience));
+        const QPoint from = o.geometry.topLeft() + QPoint(20, 20);
+        const QPoint to = o.geometry.topLeft() + QPoint(100, 70);
+        QVERIFY(
+            xdo(QStringLiteral("key m mousemove %1 %2 mousedown 1").arg(from.x()).arg(from.y())));
+        for (int i = 1; i <= 8; ++i) {
+            const QPoint at = from + (to - from) * i / 8;
+            QVERIFY(pointerTo(at.x(), at.y()));
+        }
+        QVERIFY(xdo(QStringLiteral("mouseup 1 key ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup off"), kPatience));
+        markup::Shape mosaic;
+        mosaic.tool = markup::Tool::Mosaic;
+        mosaic.points = {QPointF(20, 20), QPointF(100, 70)};
+        const QImage expected =
+            markup::covered(picture_.convertToFormat(QImage::Format_ARGB32), {mosaic});
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 12, true),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        QVERIFY(target.program.waitForLog(QStringLiteral("dropped"), kPatience));
+        const QUrl url(
+            QString::fromUtf8(contents(received.filePath(QStringLiteral("uri-list")))).trimmed());
+        QVERIFY(url.isLocalFile());
+        QVERIFY(url.toLocalFile() != QFileInfo(path).absoluteFilePath());
+        QCOMPARE(magickDecode(url.toLocalFile()).convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(magickDecodeData(contents(received.filePath(QStringLiteral("image.png"))))
+                     .convertToFormat(QImage::Format_ARGB32),
+                 expected);
+    }
+
+    void aLinkForTheDraggedCopiesIsNotFollowed()
+    {
+        // A link planted where the copies of dragged pictures go, to a folder of the user's.
+        const QString mine = QDir::homePath() + QStringLiteral("/Pictures");
+        QVERIFY(QDir().mkpath(mine));
+        const QByteArray holiday = "the user's own picture\n";
+        {
+            QFile file(mine + QStringLiteral("/holiday.png"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(holiday) == holiday.size());
+        }
+        const QString dragged =
+            QDir::tempPath() + QStringLiteral("/floatcap-%1/dragged").arg(getuid());
+        QVERIFY(QDir().mkpath(QFileInfo(dragged).path()));
+        if (!QFileInfo(dragged).isSymLink())
+            QDir(dragged).removeRecursively();
+        QVERIFY(QFile::link(mine, dragged));
+
+        QImage shown;
+        Opened o = open(file(QStringLiteral("jpeg"), &shown));
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 3, false),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kPatience),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        // The picture still goes, without a file; the link is refused and left as it was.
+        QCOMPARE(magickDecodeData(contents(received.filePath(QStringLiteral("image.png"))))
+                     .convertToFormat(QImage::Format_ARGB32),
+                 shown);
+        QVERIFY(contents(received.filePath(QStringLiteral("uri-list"))).trimmed().isEmpty());
+        QVERIFY(o.snaps->program().log().contains(QStringLiteral("dragged: is a symbolic link")));
+        QVERIFY(QFileInfo(dragged).isSymLink());
+        QCOMPARE(QDir(mine).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("holiday.png")});
+        QCOMPARE(contents(mine + QStringLiteral("/holiday.png")), holiday);
+        QFile::remove(dragged);
     }
 };
 

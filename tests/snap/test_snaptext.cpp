@@ -118,6 +118,37 @@ private Q_SLOTS:
         QVERIFY(isMapped(o.id));
     }
 
+    // Copy Text reads the picture as it is marked up: words under a mosaic are gone.
+    void readsThePictureWithItsMarkup()
+    {
+        const QString line = QStringLiteral("The password is hunter2 and nobody should read it.");
+        Opened o = open(textPicture({line}, QStringLiteral("DejaVu Sans"), 12,
+                                    QColor(0x20, 0x20, 0x20), Qt::white),
+                        QStringLiteral("mosaic"));
+        QVERIFY(o.ready());
+        // Read as it was taken first.
+        QVERIFY(key(QStringLiteral("ctrl+shift+c")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied")), kReadingMs));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(kUtf8Text)), line, kPatience);
+        QVERIFY(key(QStringLiteral("ctrl+e")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("markup on")));
+        const QPoint from = o.geometry.topLeft() + QPoint(1, 1);
+        const QPoint to = o.geometry.bottomRight() - QPoint(1, 1);
+        QVERIFY(key(QStringLiteral("m")));
+        QVERIFY(pointerTo(from.x(), from.y()));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int i = 1; i <= 8; ++i) {
+            const QPoint at = from + (to - from) * i / 8;
+            QVERIFY(pointerTo(at.x(), at.y()));
+        }
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        setClipboardText(kBefore);
+        QVERIFY(key(QStringLiteral("ctrl+shift+c")));
+        QVERIFY(
+            o.snaps->program().waitForLog(message(QStringLiteral("No Text Found")), kReadingMs));
+        QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), kBefore.toUtf8());
+    }
+
     // The item after Copy. The engine is made at the first reading, not before, and kept.
     void contextMenuCopiesTheText()
     {

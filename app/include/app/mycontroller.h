@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,9 @@ class CaptureCommand;
 class Keeper;
 class SnapsCommands;
 class OutOfTheWay;
+class ClipboardSnapReader;
+class RequestBudget;
+struct ClipboardSnaps;
 struct InstanceRequest;
 
 // The application's controller: start-up, settings registration, the hot key, the tray
@@ -38,6 +44,10 @@ class MyController : public QObject
 {
     Q_OBJECT
 public:
+    // Called once for a request, maybe later: false when a picture of it did not open (the
+    // user was told).
+    using Answer = std::function<void(bool opened)>;
+
     explicit MyController(QObject *parent = nullptr);
     ~MyController() override;
 
@@ -52,15 +62,18 @@ public Q_SLOTS:
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
     bool applicationOpenFile(QObject *application, const QString &fileName);
-    // False when a picture of the request did not open (the user was told).
-    bool handleRequest(const InstanceRequest &request);
-    // A request from another floatcap started meanwhile; false as handleRequest().
-    bool handleLaunch(const InstanceRequest &request);
+    // The request of this start, or one from another floatcap over `connection`, which lives
+    // while that one is connected. One request opens at most RequestBudget::kMaxSnaps snaps.
+    void handleRequest(const InstanceRequest &request, QObject *connection = nullptr,
+                       const Answer &answered = {});
+    // A request from another floatcap started meanwhile.
+    void handleLaunch(const InstanceRequest &request, QObject *connection, const Answer &answered);
 
     void excuteSnap(QObject *sender);
-    // Opens the clipboard's picture, or the picture files it names, as snaps; false (and the
-    // user told) when it holds none.
-    bool snapFromClipboard();
+    // Opens the clipboard's picture, or the picture files it names, as snaps, once the program
+    // holding it has answered; answered false (and the user told) when it holds none. A
+    // request while one waits is folded into it; `budget`, when given, bounds what it opens.
+    void snapFromClipboard(RequestBudget *budget = nullptr, const Answer &answered = {});
     void onSelectOpen(QObject *sender);
     void clearHistory(QObject *sender);
     void addHistory(const HeldFile &file, const QString &captureName);
@@ -109,6 +122,9 @@ private:
                     std::optional<bool> hasShadow = std::nullopt);
     // After a snap closed or a capture was filed: freed memory goes back to the system soon.
     void trimSoon();
+    void clipboardRead(const ClipboardSnaps &snaps);
+    // Tells the user what a request left out.
+    void watchBudget(RequestBudget *budget);
 
     // Outlets of the main interface.
     std::unique_ptr<QMenu> menu_;
@@ -132,4 +148,12 @@ private:
     std::unique_ptr<LoginItems> loginItems_;
     std::unique_ptr<OutOfTheWay> outOfTheWay_;
     QTimer *trim_ = nullptr;
+
+    ClipboardSnapReader *clipboardReader_ = nullptr;
+    struct ClipboardWaiter
+    {
+        QPointer<RequestBudget> budget;
+        Answer answered;
+    };
+    QList<ClipboardWaiter> clipboardWaiters_;
 };

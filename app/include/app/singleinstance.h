@@ -69,9 +69,14 @@ public:
     // Takes the lock and listens; false (with the reason) when another instance holds it.
     bool listen(QString *error = nullptr);
 
+    // Sends the answer to one frame: false when a picture of it did not open.
+    using Answer = std::function<void(bool opened)>;
+
 Q_SIGNALS:
-    // `opened` is cleared when a picture of the request did not open.
-    void requestReceived(const InstanceRequest &request, bool *opened);
+    // One frame of a request from `connection`, which lives as long as the other floatcap
+    // stays connected; `answer` is to be called once, maybe later, when its pictures are open
+    // or refused.
+    void requestReceived(const InstanceRequest &request, QObject *connection, const Answer &answer);
 
 private:
     void accept();

@@ -20,10 +20,11 @@ class SnapWindow;
 struct StatePlan;
 struct StateWritten;
 
-// Remembers the open snaps and the recent captures in the state folder while restore_snaps is
-// on, writing at each change (a few times a second at most, on a thread of its own, so that a
-// slow disk never holds up the windows), so that a new start, after a quit, a crash or a
-// reboot, brings them back. With restore_snaps off it keeps nothing there.
+// Remembers the recent captures, and the open snaps while restore_snaps is on, in the state
+// folder, writing at each change (a few times a second at most, on a thread of its own, so that
+// a slow disk never holds up the windows), so that a new start, after a quit, a crash or a
+// reboot, brings them back. With restore_snaps off it keeps no snap there, and with no recent
+// capture either, nothing at all.
 class Keeper : public QObject
 {
     Q_OBJECT
@@ -35,12 +36,12 @@ public:
     static QString defaultFolder();
     QString folder() const { return folder_; }
 
-    // At start: reopens the remembered snaps and refills `history`, or with restore_snaps off
-    // empties the state folder. The history's entries are remembered from then on.
+    // At start: reopens the remembered snaps (with restore_snaps off, forgets them) and refills
+    // `history`. The history's entries are remembered from then on.
     void restore(HistoryMenu *history);
     // A snap that has just opened, remembered while it stays open.
     void watch(SnapWindow *snap);
-    // restore_snaps was changed: everything is remembered, or forgotten, at once.
+    // restore_snaps was changed: the snaps are remembered, or forgotten, at once.
     void settingChanged() { write(); }
     // Writes a pending change now, and waits until it is written.
     void flush();
@@ -70,7 +71,7 @@ private:
     StatePlan plan();
     void send(const StatePlan &plan, Qt::ConnectionType type);
     void took(const StateWritten &written);
-    void forgetAll();
+    void forgetSnaps();
     bool folderPresent() const;
     void tell(const QString &sentence);
     void tellRefused(PrivateFolder::Refusal refusal, const QString &where);

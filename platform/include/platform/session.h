@@ -12,3 +12,5 @@ enum class SessionType { X11, Wayland, Other };
 SessionType sessionTypeFrom(const QString &xdgSessionType, bool hasWaylandDisplay, bool hasDisplay);
 SessionType currentSessionType();
 bool isWaylandSession();
+// Whether the desktop is GNOME (or one built on it): XDG_CURRENT_DESKTOP names it.
+bool isGnomeSession();

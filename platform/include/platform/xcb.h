@@ -48,6 +48,12 @@ bool hasCompositor(xcb_connection_t *c, int screenNumber);
 // Qt's own connection on the X11 platform; null elsewhere, the offscreen platform included.
 xcb_connection_t *qtConnection();
 
+// The modifier bit Num Lock sets on this keyboard; 0 when it sets none.
+uint16_t numLockMask(xcb_connection_t *c);
+// A key's grab with `modifiers` exactly, and with Caps Lock, Num Lock or both on besides: a
+// grab for any modifier fails as a whole where another client holds one combination.
+QList<uint16_t> withLocks(xcb_connection_t *c, uint16_t modifiers);
+
 // Returns once the X server has carried out every request sent on `c` before.
 void roundTrip(xcb_connection_t *c);
 

@@ -192,6 +192,7 @@ private:
     void onSelectSaveAs();
     SnapMarkup *markup();
     std::shared_ptr<ClipboardPicture> outputPicture();
+    void copyToClipboard();
     void prepareWindow(const QRectF &frame);
     // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
     void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,

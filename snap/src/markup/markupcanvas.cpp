@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -21,6 +22,8 @@ namespace {
 constexpr qreal kPickTolerance = 4;
 // Less than this, in the view's points, is a click, not a drag.
 constexpr qreal kClickDistance = 3;
+// The side of the handles at the ends of a picked line or box, in the view's points.
+constexpr qreal kHandle = 7;
 
 bool twoPoint(Tool tool)
 {
@@ -136,8 +139,10 @@ void Canvas::updatePicture(const QRectF &dirty)
 {
     if (dirty.isEmpty())
         return;
-    // Antialiased edges reach a little beyond.
-    update(pictureToView().mapRect(dirty).toAlignedRect().adjusted(-2, -2, 2, 2));
+    // Antialiased edges, and a picked shape's handles, reach a little beyond.
+    const int margin = int(kHandle / 2) + 2;
+    update(
+        pictureToView().mapRect(dirty).toAlignedRect().adjusted(-margin, -margin, margin, margin));
 }
 
 void Canvas::paintEvent(QPaintEvent *event)
@@ -163,7 +168,29 @@ void Canvas::paintEvent(QPaintEvent *event)
         painter.drawRect(box);
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
         painter.drawRect(box);
+        if (twoPoint(shapes[selected_].tool) && shapes[selected_].points.size() == 2) {
+            painter.setPen(QPen(palette().highlight().color(), 1));
+            painter.setBrush(Qt::white);
+            for (const QPointF &end : shapes[selected_].points) {
+                QRectF handle(QPointF(), QSizeF(kHandle, kHandle));
+                handle.moveCenter(transform.map(end));
+                painter.drawRect(handle);
+            }
+        }
     }
+}
+
+int Canvas::endAt(QPointF at) const
+{
+    const QList<Shape> &shapes = document_->shapes();
+    if (selected_ < 0 || selected_ >= shapes.size() || !twoPoint(shapes[selected_].tool) ||
+        shapes[selected_].points.size() != 2)
+        return -1;
+    const QTransform transform = pictureToView();
+    for (int end = 1; end >= 0; --end)
+        if (QLineF(transform.map(shapes[selected_].points[end]), at).length() <= kHandle)
+            return end;
+    return -1;
 }
 
 Shape Canvas::newShape(QPointF at) const
@@ -193,6 +220,13 @@ void Canvas::mousePressEvent(QMouseEvent *event)
     const int hit = document_->shapes().isEmpty()
                         ? -1
                         : shapeAt(document_->shapes(), at, kPickTolerance / viewScale());
+    if (tool_ == Tool::Select && endAt(event->position()) >= 0) {
+        // A handle of the picked shape: that end follows the pointer.
+        resizedEnd_ = endAt(event->position());
+        gesture_ = Gesture::Resizing;
+        beforeMove_ = document_->shapes().at(selected_);
+        return;
+    }
     if (tool_ == Tool::Select) {
         select(hit);
         if (hit < 0) {
@@ -222,6 +256,16 @@ void Canvas::mouseMoveEvent(QMouseEvent *event)
     if ((event->position() - pressAt_).manhattanLength() >= kClickDistance)
         moved_ = true;
     const QPointF at = toPicture(event->position());
+    if (gesture_ == Gesture::Resizing) {
+        if (selected_ < 0 || selected_ >= document_->shapes().size())
+            return;
+        Shape shape = beforeMove_;
+        const QPointF fixed = shape.points[1 - resizedEnd_];
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        shape.points[resizedEnd_] = shift ? constrained(shape.tool, fixed, at) : at;
+        document_->preview(selected_, shape);
+        return;
+    }
     if (gesture_ == Gesture::Moving) {
         if (selected_ < 0 || selected_ >= document_->shapes().size())
             return;
@@ -258,7 +302,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const Gesture gesture = std::exchange(gesture_, Gesture::None);
-    if (gesture == Gesture::Moving) {
+    if (gesture == Gesture::Moving || gesture == Gesture::Resizing) {
         document_->commitPreview(selected_, beforeMove_);
         return;
     }

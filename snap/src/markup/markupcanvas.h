@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Gesture { None, Drawing, Moving };
+    enum class Gesture { None, Drawing, Moving, Resizing };
     QTransform pictureToView() const;
     QPointF toPicture(QPointF point) const;
     qreal viewScale() const;
@@ -56,6 +56,8 @@ private:
     void editText(QPointF anchor, int index);
     void placeEditor();
     Shape newShape(QPointF at) const;
+    // The end of the picked line, arrow or box under `at` (a view point): 0, 1, or -1.
+    int endAt(QPointF at) const;
 
     Document *document_;
     QRect part_;
@@ -70,6 +72,7 @@ private:
     bool moved_ = false;
     int selected_ = -1;
     Shape beforeMove_;
+    int resizedEnd_ = -1;
     QPointer<QLineEdit> editor_;
     Shape editing_;
     int editingIndex_ = -1;
