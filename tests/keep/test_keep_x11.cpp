@@ -139,9 +139,9 @@ bool chooseEntry(int row)
     if (!waitUntil([] { return openMenuCount() == 1; }))
         return false;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1000")});
-    // Capture, Open..., Recent Captures.
+    // Capture, Capture Same Area, Open..., Recent Captures.
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
-             QStringLiteral("Down"), QStringLiteral("Right")});
+             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right")});
     if (!waitUntil([] { return openMenuCount() == 2; }))
         return false;
     for (int i = 0; i < row; ++i)
@@ -312,10 +312,10 @@ private Q_SLOTS:
         pointerTo(centre.x(), centre.y());
         xdotool({QStringLiteral("click"), QStringLiteral("3")});
         QVERIFY(waitUntil([] { return openMenuCount() == 1; }));
-        // Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
-        // Shadow, Opacity; in there 100%, 90%, 80%, 50%.
+        // Copy, Copy Text, Cut, Save..., Quick Save, Zoom In, Zoom Out, Original Size, Afloat,
+        // Not Afloat, Shadow, Opacity; in there 100%, 90%, 80%, 50%.
         QStringList keys = {QStringLiteral("key")};
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 12; ++i)
             keys << QStringLiteral("Down");
         xdotool(keys << QStringLiteral("Right"));
         QVERIFY(waitUntil([] { return openMenuCount() == 2; }));
