@@ -28,7 +28,7 @@
         <translation>تعذّرت كتابة الالتقاط في مجلد الالتقاطات.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>هناك التقاط ينتظر بالفعل نافذة لقطة الشاشة الخاصة بسطح المكتب.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>الاختصار %1 ليس على أي مفتاح في لوحة المفاتيح هذه. افتح لقطة من الحافظة من قائمة Floatcap بدلًا من ذلك.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 يمرّر النقرات بالفعل عبر اللقطة التي تحت المؤشر.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 يلتقط المنطقة نفسها مجددًا بالفعل.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>التقاط جزء من الشاشة</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>فتح لقطة من صورة الحافظة</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -219,7 +243,7 @@ an X11 session.
         <translation>%1: لا يمكن الكتابة في المجلد %2</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>تعذّر فتح شاشة X ‏«%1»</translation>
     </message>
 </context>
@@ -258,8 +282,8 @@ an X11 session.
         <translation>اختصار لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
-        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر &quot;%2&quot;. يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر "%2". يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
@@ -270,16 +294,20 @@ an X11 session.
         <translation>يبدأ GNOME الآن الالتقاط بالاختصار %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>تعذّر تغيير إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>أُزيل اختصار Floatcap من إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>المفتاح %1 وحده سيفتح لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 وحده سيغيّر لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +395,14 @@ an X11 session.
         <source>C&amp;lose All Snaps</source>
         <translation>إغلاق كل اللقطات (&amp;L)</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>إيقاف &amp;تمرير النقرات</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>التقاط المن&amp;طقة نفسها</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -419,15 +455,15 @@ an X11 session.
         <translation>فتح صورة</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>لا يستطيع Floatcap حفظ إعداداته. لن تُحفظ التغييرات التي تُجرى في التفضيلات.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>لا يمكن استخدام مجلد الالتقاطات، لذا لم تُفتح صورة الحافظة.</translation>
     </message>
     <message>
@@ -435,7 +471,7 @@ an X11 session.
         <translation>لا تحتوي الحافظة على صورة</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>تعذّرت كتابة صورة الحافظة في مجلد الالتقاطات.</translation>
     </message>
     <message>
@@ -455,7 +491,7 @@ an X11 session.
         <translation>البرنامج الذي يحتفظ بالحافظة لا يستجيب، لذا لم يُفتح منها شيء.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
     </message>
     <message>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>تتعذّر قراءة الحافظة.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>التقاط المنطقة نفسها</translation>
     </message>
 </context>
 <context>
@@ -566,7 +606,7 @@ an X11 session.
         <translation>إعادة تعيين</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>تغيير في إعدادات سطح المكتب...</translation>
     </message>
     <message>
@@ -582,12 +622,63 @@ an X11 session.
         <translation>اختصار لقطة الحافظة (&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تمرّر النقرات عبر اللقطة التي تحت المؤشر أو توقف ذلك؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>مجلد الحفظ ال&amp;سريع:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: السنة والشهر واليوم؛ %H %M %S: الساعة والدقيقة والثانية</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>مفتاح تمرير ال&amp;نقرات:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;استعراض...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>اسم ال&amp;ملف:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>احفظ هناك أ&amp;يضًا كل لقطة جديدة</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>إعادة فتح اللقطات التي بقيت مفتوحة عند بدء Floatcap (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>مفتاح المنطقة ن&amp;فسها:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تلتقط مجددًا، من أي مكان، منطقة آخر لقطة؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>هذا النمط لا يكوّن اسم ملف: لا يجوز أن يحتوي على «/» أو «..» ولا أن يكون فارغًا.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>حُفظ باسم «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>العودة إلى الأصل</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>تمرير النقرات</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>حفظ سريع</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -767,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>حفظ</translation>
     </message>
     <message>
@@ -808,12 +907,36 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>فُتحت</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>تمرير النقرات مفعّل</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>تمرير النقرات معطّل</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>نمط اسم الملف في التفضيلات لا يكوّن اسم ملف</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>لا توجد مساحة متبقية على القرص: لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ an X11 session.
         <source>&amp;Hide All Snaps</source>
         <translation>إخفاء كل اللقطات (&amp;H)</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>إيقاف تمرير النقرات</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -869,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>في جلسة Wayland لا يعمل %1 إلا عندما تكون نافذة Floatcap في التركيز. للالتقاط من أي مكان، اربط الأمر «floatcap --capture» بمفتاح في إعدادات لوحة المفاتيح في سطح مكتبك.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>تعرض أداة الاختيار الخاصة بـ GNOME نافذة لقطة الشاشة ثم تطلب مشاركة الصورة، في كل التقاط. مع floatcap_picker=1 في floatcap.conf يختار Floatcap بدلًا منها: يسأل GNOME مرة واحدة إن كان يُسمح للتطبيقات بالتقاط لقطات الشاشة، والرفض محدد مسبقًا؛ اختر السماح وسيصبح كل التقاط خطوة واحدة.</translation>
     </message>
 </context>
@@ -934,10 +1061,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>بدء التقاط.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>صور PNG أو JPEG أو TIFF أو GIF لفتحها.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ملف…]</translation>
     </message>
@@ -982,7 +1105,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: الاسم طويل جدًا</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>فتح صورة الحافظة كلقطة.</translation>
     </message>
     <message>
@@ -1012,6 +1135,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>صور للفتح: %1.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1221,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>Die Aufnahme konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>Eine Aufnahme wartet bereits auf den Bildschirmfoto-Dialog der Arbeitsumgebung.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Öffnen Sie Schnappschüsse aus der Zwischenablage stattdessen über das Floatcap-Menü.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 lässt bereits Klicks durch den Schnappschuss unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 nimmt bereits denselben Bereich erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>Einen Teil des Bildschirms aufnehmen</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>Einen Schnappschuss des Bildes in der Zwischenablage öffnen</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -221,7 +245,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>%1: Der Ordner %2 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>Die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>
@@ -260,7 +284,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME-Tastenkürzel</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap legt in den GNOME-Tastatureinstellungen ein eigenes Tastenkürzel an: %1 führt „%2“ aus. Sie können es dort oder hier später ändern oder entfernen.</translation>
     </message>
     <message>
@@ -272,16 +296,20 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME startet eine Aufnahme jetzt mit %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>Die GNOME-Tastatureinstellungen konnten nicht geändert werden.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>Das Tastenkürzel von Floatcap ist aus den GNOME-Tastatureinstellungen entfernt.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 allein würde beim Tippen einen Schnappschuss öffnen: Halten Sie Strg, Alt oder Super dazu.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 allein würde beim Tippen einen Schnappschuss ändern: Halten Sie Strg, Alt oder Super dazu.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +397,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>C&amp;lose All Snaps</source>
         <translation>Alle Schnappschüsse schlie&amp;ßen</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Durchklicken &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Gleichen Bereich aufneh&amp;men</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -421,15 +457,15 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kann seine Einstellungen nicht speichern. Änderungen in den Einstellungen bleiben nicht erhalten.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>Der Aufnahmeordner kann nicht verwendet werden, daher wurde das Bild aus der Zwischenablage nicht geöffnet.</translation>
     </message>
     <message>
@@ -437,7 +473,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Die Zwischenablage enthält kein Bild</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>Das Bild aus der Zwischenablage konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
     <message>
@@ -457,7 +493,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Das Programm, das die Zwischenablage hält, antwortet nicht; daher wurde nichts daraus geöffnet.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>Das Bild in der Zwischenablage ist zu groß, um es mit Floatcap zu öffnen.</translation>
     </message>
     <message>
@@ -467,6 +503,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Gleichen Bereich aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -568,7 +608,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>In den Einstellungen der Arbeitsumgebung ändern...</translation>
     </message>
     <message>
@@ -584,12 +624,63 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Kürzel für &amp;Zwischenablage:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die Klicks durch den Schnappschuss unter dem Zeiger lassen oder das beenden; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>&amp;Schnellspeicher-Ordner:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: Jahr, Monat, Tag; %H %M %S: Stunde, Minute, Sekunde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Durchklick-Tas&amp;te:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Auch jede neue Aufnahme dort speichern</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Beim Start von Floatcap die offen gebliebenen Schnappschüsse &amp;wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Taste für gleichen Berei&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die den Bereich der letzten Aufnahme von überall erneut aufnehmen; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Schnellspeicher-Ordner</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dieses Muster ergibt keinen Dateinamen: Es darf weder „/“ noch „..“ enthalten und nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Gespeichert als „%1“</translation>
     </message>
 </context>
 <context>
@@ -709,6 +800,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Revert to Original</source>
         <translation>Original wiederherstellen</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Durchklicken</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Schnell speichern</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -769,7 +868,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>Speichern</translation>
     </message>
     <message>
@@ -810,12 +909,36 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Durchklicken an</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Durchklicken aus</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Das Dateinamenmuster in den Einstellungen ergibt keinen Dateinamen</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Kein Platz mehr auf dem Datenträger: nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In den Schnellspeicher-Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>
@@ -844,6 +967,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>&amp;Hide All Snaps</source>
         <translation>Alle Schnappschüsse a&amp;usblenden</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Durchklicken beenden</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -871,11 +998,11 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>In einer Wayland-Sitzung funktioniert %1 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOMEs eigene Auswahl zeigt bei jeder Aufnahme ihren Bildschirmfoto-Dialog und fragt dann, ob das Bild geteilt werden soll. Mit floatcap_picker=1 in floatcap.conf wählt stattdessen Floatcap: GNOME fragt einmal, ob Anwendungen Bildschirmfotos aufnehmen dürfen, mit vorausgewähltem „Ablehnen“; wählen Sie „Erlauben“, dann ist jede Aufnahme ein Schritt.</translation>
     </message>
 </context>
@@ -932,10 +1059,6 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>Eine Aufnahme starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- oder GIF-Bilder zum Öffnen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DATEI …]</translation>
     </message>
@@ -980,7 +1103,7 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>%1...: der Name ist zu lang</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>Das Bild der Zwischenablage als Schnappschuss öffnen.</translation>
     </message>
     <message>
@@ -1010,6 +1133,14 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Den Bereich der letzten Aufnahme erneut aufnehmen, ohne auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Zu öffnende Bilder: %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1219,7 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

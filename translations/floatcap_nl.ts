@@ -28,7 +28,7 @@
         <translation>De opname kon niet naar de opnamemap worden geschreven.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>Er wacht al een opname op het schermafdrukvenster van het bureaublad.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Open in plaats daarvan een knipsel van het klembord via het Floatcap-menu.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 laat al klikken door de snap onder de aanwijzer.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 neemt hetzelfde gebied al opnieuw op.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>Een deel van het scherm opnemen</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>Een knipsel van de afbeelding op het klembord openen</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -220,7 +244,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>%1: de map %2 is niet beschrijfbaar</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>kan het X-beeldscherm ‘%1’ niet openen</translation>
     </message>
 </context>
@@ -259,7 +283,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME-sneltoets</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap maakt een eigen sneltoets in de toetsenbordinstellingen van GNOME: %1 voert ‘%2’ uit. U kunt die later daar of hier wijzigen of verwijderen.</translation>
     </message>
     <message>
@@ -271,16 +295,20 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME start nu een opname met %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>De toetsenbordinstellingen van GNOME konden niet worden gewijzigd.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>De sneltoets van Floatcap is uit de toetsenbordinstellingen van GNOME verwijderd.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 alleen zou tijdens het typen een knipsel openen: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 alleen zou een snap wijzigen terwijl u typt: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>C&amp;lose All Snaps</source>
         <translation>Alle knip&amp;sels sluiten</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Doorklikken &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Hetzelfde gebied opne&amp;men</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -420,15 +456,15 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Afbeelding openen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kan zijn instellingen niet opslaan. Wijzigingen in Voorkeuren blijven niet bewaard.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>De opnamemap kan niet worden gebruikt, dus de afbeelding van het klembord is niet geopend.</translation>
     </message>
     <message>
@@ -436,7 +472,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Het klembord bevat geen afbeelding</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>De afbeelding van het klembord kon niet naar de opnamemap worden geschreven.</translation>
     </message>
     <message>
@@ -456,7 +492,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
     </message>
     <message>
@@ -466,6 +502,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Het klembord kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Hetzelfde gebied opnemen</translation>
     </message>
 </context>
 <context>
@@ -567,7 +607,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Herstellen</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>Wijzigen in de instellingen van de werkomgeving...</translation>
     </message>
     <message>
@@ -583,12 +623,63 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Sneltoets voor &amp;klembord:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die klikken door de snap onder de aanwijzer laten, of dat stoppen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Map voor snel &amp;opslaan:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: jaar, maand, dag; %H %M %S: uur, minuut, seconde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Door&amp;kliktoets:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Elke nieuwe opname daar &amp;ook opslaan</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Toets voor hetzelfde gebie&amp;d:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die het gebied van de laatste opname vanaf overal opnieuw opnemen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Map voor snel opslaan</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dit patroon maakt geen bestandsnaam: het mag geen „/” of „..” bevatten en niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Opgeslagen als „%1”</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Revert to Original</source>
         <translation>Terug naar origineel</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Doorklikken</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Snel opslaan</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -768,7 +867,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>Opslaan</translation>
     </message>
     <message>
@@ -809,12 +908,36 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>Geopend</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Doorklikken aan</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Doorklikken uit</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Het bestandsnaampatroon in Voorkeuren maakt geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Geen ruimte meer op de schijf: niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In de map voor snel opslaan kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
     </message>
 </context>
 <context>
@@ -843,6 +966,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>&amp;Hide All Snaps</source>
         <translation>Alle knipsels ver&amp;bergen</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Doorklikken stoppen</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -870,11 +997,11 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>In een Wayland-sessie werkt %1 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>De eigen kiezer van GNOME toont bij elke opname zijn schermafdrukvenster en vraagt daarna om de afbeelding te delen. Met floatcap_picker=1 in floatcap.conf kiest Floatcap: GNOME vraagt één keer of toepassingen schermafdrukken mogen maken, met Weigeren voorgeselecteerd; kies Toestaan en elke opname is één stap.</translation>
     </message>
 </context>
@@ -931,10 +1058,6 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>Een opname starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- of GIF-afbeeldingen om te openen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[BESTAND…]</translation>
     </message>
@@ -979,7 +1102,7 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>%1...: de naam is te lang</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>De afbeelding van het klembord als knipsel openen.</translation>
     </message>
     <message>
@@ -1009,6 +1132,14 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Te openen afbeeldingen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1218,7 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

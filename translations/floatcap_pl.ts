@@ -28,7 +28,7 @@
         <translation>Nie można zapisać zrzutu w katalogu zrzutów.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>Jedno przechwytywanie już czeka na okno zrzutu ekranu środowiska.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Skrótu %1 nie ma na żadnym klawiszu tej klawiatury. Otwieraj zrzuty ze schowka z menu Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 już przepuszcza kliknięcia przez zrzut pod wskaźnikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 już ponownie przechwytuje ten sam obszar.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>Przechwyć część ekranu</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>Otwórz zrzut obrazu ze schowka</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -220,7 +244,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>%1: katalog %2 nie jest zapisywalny</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>nie można otworzyć ekranu X „%1”</translation>
     </message>
 </context>
@@ -259,7 +283,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Skrót klawiszowy GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap doda własny skrót w ustawieniach klawiatury GNOME: %1 uruchamia „%2”. Możesz go później zmienić lub usunąć tam albo tutaj.</translation>
     </message>
     <message>
@@ -271,16 +295,20 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>GNOME rozpoczyna teraz przechwytywanie skrótem %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>Nie udało się zmienić ustawień klawiatury GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>Skrót Floatcap został usunięty z ustawień klawiatury GNOME.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Sam %1 otwierałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Sam %1 zmieniałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>C&amp;lose All Snaps</source>
         <translation>Za&amp;mknij wszystkie zrzuty</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Wyłącz &amp;przepuszczanie kliknięć</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Przechwyć ten sa&amp;m obszar</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -420,15 +456,15 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Otwórz obraz</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Zrzuty ekranu unoszące się nad oknami.&lt;/p&gt;&lt;p&gt;Copyright © 2026 twórcy Floatcap.&lt;br&gt;Na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Pomoc i wsparcie&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Zrzuty ekranu unoszące się nad oknami.&lt;/p&gt;&lt;p&gt;Copyright © 2026 twórcy Floatcap.&lt;br&gt;Na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Pomoc i wsparcie&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap nie może zapisać ustawień. Zmiany wprowadzone w Preferencjach nie zostaną zachowane.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>Nie można użyć katalogu zrzutów, więc obraz ze schowka nie został otwarty.</translation>
     </message>
     <message>
@@ -436,7 +472,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Schowek nie zawiera obrazu</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>Nie można zapisać obrazu ze schowka w katalogu zrzutów.</translation>
     </message>
     <message>
@@ -456,7 +492,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Program, który trzyma schowek, nie odpowiada, więc nic z niego nie otwarto.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>Obraz ze schowka jest zbyt duży, by Floatcap mógł go otworzyć.</translation>
     </message>
     <message>
@@ -466,6 +502,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Nie można odczytać schowka.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Przechwyć ten sam obszar</translation>
     </message>
 </context>
 <context>
@@ -567,7 +607,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Przywróć</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>Zmień w ustawieniach środowiska...</translation>
     </message>
     <message>
@@ -583,12 +623,63 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Skrót &amp;zrzutu ze schowka:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które przepuszczają kliknięcia przez zrzut pod wskaźnikiem lub to wyłączają; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Folder szybkiego &amp;zapisu:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: rok, miesiąc, dzień; %H %M %S: godzina, minuta, sekunda</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Klawisz przepuszczania &amp;kliknięć:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nazwa &amp;pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Zapisuj tam też każdy nowy zrzut</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Otwieraj ponownie przypięte zrzuty pozostawione otwarte przy &amp;starcie Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Klawisz tego sa&amp;mego obszaru:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które z dowolnego miejsca ponownie przechwytują obszar ostatniego zrzutu; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Folder szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Ten wzorzec nie tworzy nazwy pliku: nie może zawierać „/” ani „..” ani być pusty.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Zapisano jako „%1”</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Revert to Original</source>
         <translation>Przywróć oryginał</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Przepuszczaj kliknięcia</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Szybki zapis</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -768,7 +867,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>Zapisz</translation>
     </message>
     <message>
@@ -809,12 +908,36 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>Otwarto</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Przepuszczanie kliknięć włączone</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Przepuszczanie kliknięć wyłączone</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1” już istnieje. Czy zastąpić?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Wzorzec nazwy pliku w Preferencjach nie tworzy nazwy pliku</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Brak miejsca na dysku: nie zapisano</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Nie można zapisywać w folderze szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
     </message>
 </context>
 <context>
@@ -843,6 +966,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Ukryj wszystkie zrzuty</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Wyłącz przepuszczanie kliknięć</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -870,11 +997,11 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>W sesji Wayland %1 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Własny wybierak GNOME przy każdym przechwytywaniu pokazuje okno zrzutu ekranu, a potem pyta o udostępnienie obrazu. Z floatcap_picker=1 w floatcap.conf wybiera Floatcap: GNOME pyta raz, czy programy mogą wykonywać zrzuty ekranu, z domyślnie zaznaczonym „Odmów”; wybierz „Zezwól”, a każde przechwytywanie zajmie jeden krok.</translation>
     </message>
 </context>
@@ -932,10 +1059,6 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>Rozpocznij przechwytywanie.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Obrazy PNG, JPEG, TIFF lub GIF do otwarcia.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[PLIK…]</translation>
     </message>
@@ -980,7 +1103,7 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>%1...: nazwa jest za długa</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>Otwórz obraz ze schowka jako zrzut.</translation>
     </message>
     <message>
@@ -1010,6 +1133,14 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Obrazy do otwarcia: %1.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1219,7 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

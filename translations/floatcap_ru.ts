@@ -28,7 +28,7 @@
         <translation>Не удалось записать снимок в папку для снимков.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>Снимок уже ожидает окна снимка экрана рабочего стола.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Сочетания %1 нет ни на одной клавише этой клавиатуры. Открывайте снимки из буфера обмена через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускает щелчки сквозь снимок под указателем.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже снимает ту же область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>Снять часть экрана</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>Открыть снимок изображения из буфера обмена</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -219,7 +243,7 @@ an X11 session.
         <translation>%1: папка %2 недоступна для записи</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>не удаётся открыть дисплей X «%1»</translation>
     </message>
 </context>
@@ -258,7 +282,7 @@ an X11 session.
         <translation>Сочетание клавиш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap добавит своё сочетание в настройки клавиатуры GNOME: %1 запускает «%2». Позже его можно изменить или удалить там или здесь.</translation>
     </message>
     <message>
@@ -270,16 +294,20 @@ an X11 session.
         <translation>Теперь GNOME делает снимок по сочетанию %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>Не удалось изменить настройки клавиатуры GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>Сочетание Floatcap удалено из настроек клавиатуры GNOME.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Одна клавиша %1 открывала бы снимок во время набора текста: держите вместе с ней Ctrl, Alt или Super.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Одна клавиша %1 меняла бы снимок во время набора текста: удерживайте вместе с ней Ctrl, Alt или Super.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +395,14 @@ an X11 session.
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрыть все снимки</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Отключить &amp;пропуск щелчков</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Снять ту же &amp;область</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -419,15 +455,15 @@ an X11 session.
         <translation>Открыть изображение</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не может сохранить свои настройки. Изменения в параметрах не сохранятся.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>Папку для снимков нельзя использовать, поэтому изображение из буфера обмена не открыто.</translation>
     </message>
     <message>
@@ -435,7 +471,7 @@ an X11 session.
         <translation>В буфере обмена нет изображения</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>Не удалось записать изображение из буфера обмена в папку для снимков.</translation>
     </message>
     <message>
@@ -455,7 +491,7 @@ an X11 session.
         <translation>Программа, владеющая буфером обмена, не отвечает, поэтому из него ничего не открыто.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
     </message>
     <message>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не удаётся прочитать буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Снять ту же область</translation>
     </message>
 </context>
 <context>
@@ -566,7 +606,7 @@ an X11 session.
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>Изменить в настройках окружения...</translation>
     </message>
     <message>
@@ -582,12 +622,63 @@ an X11 session.
         <translation>Сочетание для &amp;буфера обмена:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые пропускают щелчки сквозь снимок под указателем или отключают это; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Папка быстрого &amp;сохранения:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: год, месяц, день; %H %M %S: час, минута, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Клавиша пропуска &amp;щелчков:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Имя &amp;файла:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Также сохранять туда каждый новый снимок</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Открывать заново снимки, оставшиеся открытыми, при запуске Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавиша той же об&amp;ласти:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые откуда угодно повторно снимают область последнего снимка; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Папка быстрого сохранения</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>По этому шаблону не получается имя файла: в нём не может быть «/» или «..», и он не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Сохранено как «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Вернуть исходный</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускать щелчки</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Быстрое сохранение</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -767,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>Сохранить</translation>
     </message>
     <message>
@@ -808,12 +907,36 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Пропуск щелчков включён</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск щелчков выключен</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>По шаблону имени файла из настроек не получается имя</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диске не осталось места: не сохранено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>В папку быстрого сохранения нельзя записать</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ an X11 session.
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;крыть все снимки</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Отключить пропуск щелчков</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -869,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>В сеансе Wayland сочетание %1 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Собственный выбор GNOME при каждом снимке показывает окно снимка экрана, а затем просит поделиться изображением. С floatcap_picker=1 в floatcap.conf выбирает Floatcap: GNOME один раз спрашивает, можно ли приложениям делать снимки экрана, с предвыбранным «Запретить»; выберите «Разрешить», и каждый снимок займёт один шаг.</translation>
     </message>
 </context>
@@ -931,10 +1058,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Сделать снимок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Изображения PNG, JPEG, TIFF или GIF для открытия.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -979,7 +1102,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: слишком длинное имя</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>Открыть изображение из буфера обмена как снимок.</translation>
     </message>
     <message>
@@ -1009,6 +1132,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Открываемые изображения: %1.</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1218,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>Не вдалося записати знімок до теки для знімків.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>Знімок уже очікує на вікно знімка екрана стільниці.</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Поєднання %1 немає на жодній клавіші цієї клавіатури. Відкривайте знімки з буфера обміну через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускає клацання крізь знімок під вказівником.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже знімає ту саму область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>Зняти частину екрана</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>Відкрити знімок зображення з буфера обміну</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -190,14 +214,14 @@ an X11 session.
   -T секунди     спершу зачекати стільки, зі зворотним відліком на екрані
   -x             без звуку затвора
   -r             не записувати роздільність (DPI) у файл
-  -o             режим вікна: без тіні; інакше вікно отримує м&apos;яку тінь у прозорому
+  -o             режим вікна: без тіні; інакше вікно отримує м'яку тінь у прозорому
                  полі (на білому для jpeg і gif)
   -S             режим вікна: зняти те, що екран показує в прямокутнику вікна;
                  інакше власний вміст вікна, який для перекритого вікна береться
                  в композитора, якщо той працює, а інакше із застиглого екрана
   -h, --help     показати цей текст
 
-Файл з&apos;являється цілим або не з&apos;являється зовсім; скасоване знімання не лишає файлу.
+Файл з'являється цілим або не з'являється зовсім; скасоване знімання не лишає файлу.
 
 Код виходу: 0 знято, 1 скасовано, 2 неправильні аргументи, 3 екран не можна зняти (немає
 дисплея, захоплення заборонено), 4 файл не можна записати.
@@ -219,7 +243,7 @@ an X11 session.
         <translation>%1: до теки %2 не можна писати</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>не вдається відкрити дисплей X «%1»</translation>
     </message>
 </context>
@@ -258,7 +282,7 @@ an X11 session.
         <translation>Поєднання клавіш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap додасть власне поєднання до налаштувань клавіатури GNOME: %1 запускає «%2». Пізніше його можна змінити або вилучити там або тут.</translation>
     </message>
     <message>
@@ -270,16 +294,20 @@ an X11 session.
         <translation>Тепер GNOME робить знімок поєднанням %1.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>Не вдалося змінити налаштування клавіатури GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>Поєднання Floatcap вилучено з налаштувань клавіатури GNOME.</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Сама клавіша %1 відкривала б знімок під час набору тексту: тримайте разом з нею Ctrl, Alt або Super.</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Сама клавіша %1 змінювала б знімок під час набору: утримуйте з нею Ctrl, Alt або Super.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +395,14 @@ an X11 session.
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрити всі знімки</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Вимкнути &amp;пропуск клацань</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Зняти ту саму &amp;область</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -419,15 +455,15 @@ an X11 session.
         <translation>Відкрити зображення</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не може зберегти свої налаштування. Зміни в налаштуваннях не збережуться.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>Теку для знімків не можна використати, тому зображення з буфера обміну не відкрито.</translation>
     </message>
     <message>
@@ -435,7 +471,7 @@ an X11 session.
         <translation>У буфері обміну немає зображення</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>Не вдалося записати зображення з буфера обміну до теки для знімків.</translation>
     </message>
     <message>
@@ -455,7 +491,7 @@ an X11 session.
         <translation>Програма, що тримає буфер обміну, не відповідає, тож із нього нічого не відкрито.</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
     </message>
     <message>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не вдається прочитати буфер обміну.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Зняти ту саму область</translation>
     </message>
 </context>
 <context>
@@ -566,7 +606,7 @@ an X11 session.
         <translation>Скинути</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>Змінити в налаштуваннях середовища...</translation>
     </message>
     <message>
@@ -582,12 +622,63 @@ an X11 session.
         <translation>Поєднання для &amp;буфера обміну:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що пропускають клацання крізь знімок під вказівником або вимикають це; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Тека швидкого &amp;збереження:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: рік, місяць, день; %H %M %S: година, хвилина, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Клавіша пропуску &amp;клацань:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Назва &amp;файлу:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Також зберігати туди кожен новий знімок</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Відкривати знову знімки, що лишилися відкритими, під час запуску Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавіша тієї самої об&amp;ласті:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що звідусіль повторно знімають область останнього знімка; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Тека швидкого збереження</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>За цим шаблоном не виходить назва файлу: у ньому не може бути «/» чи «..», і він не може бути порожнім.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Збережено як «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Повернути оригінал</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускати клацання</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Швидке збереження</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -767,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>Зберегти</translation>
     </message>
     <message>
@@ -808,12 +907,36 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>Відкрито</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>Пропуск клацань увімкнено</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск клацань вимкнено</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» вже існує. Замінити?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>За шаблоном назви файлу з налаштувань не виходить назва</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диску не лишилося місця: не збережено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>До теки швидкого збереження не можна записати</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено в %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ an X11 session.
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;ховати всі знімки</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Вимкнути пропуск клацань</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -869,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>У сеансі Wayland поєднання %1 працює, лише поки вікно Floatcap у фокусі. Щоб робити знімки будь-звідки, призначте команду «floatcap --capture» клавіші в налаштуваннях клавіатури стільниці.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Власний вибір GNOME під час кожного знімка показує вікно знімка екрана, а потім просить поділитися зображенням. З floatcap_picker=1 у floatcap.conf вибирає Floatcap: GNOME один раз питає, чи можна програмам робити знімки екрана, із попередньо вибраним «Заборонити»; виберіть «Дозволити», і кожен знімок займатиме один крок.</translation>
     </message>
 </context>
@@ -931,10 +1058,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Зробити знімок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Зображення PNG, JPEG, TIFF або GIF для відкриття.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -964,7 +1087,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation>не вдається зв&apos;язатися із запущеним floatcap</translation>
+        <translation>не вдається зв'язатися із запущеним floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
@@ -979,7 +1102,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: задовга назва</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>Відкрити зображення з буфера обміну як знімок.</translation>
     </message>
     <message>
@@ -1009,6 +1132,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Зображення для відкриття: %1.</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1218,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>无法将截图写入截图文件夹。</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
         <translation>已有一次截图正在等待桌面的截图对话框。</translation>
     </message>
     <message>
@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 不在此键盘的任何按键上。请改用 Floatcap 菜单从剪贴板新建贴图。</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 已用于让点击穿过指针下的快照。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 已用于再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -78,7 +102,7 @@
         <translation>截取屏幕的一部分</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard&apos;s picture</source>
+        <source>Open a snap of the clipboard's picture</source>
         <translation>用剪贴板中的图片新建贴图</translation>
     </message>
 </context>
@@ -161,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window&apos;s
-                 rectangle; otherwise the window&apos;s own content, which for a
+  -S             window mode: capture what the screen shows in the window's
+                 rectangle; otherwise the window's own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -217,7 +241,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>%1：文件夹 %2 不可写</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot;</source>
+        <source>cannot open the X display "%1"</source>
         <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>
@@ -256,7 +280,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 键盘快捷键</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
         <translation>Floatcap 将在 GNOME 的键盘设置中添加一个自定义快捷键：%1 运行“%2”。以后可以在那里或这里更改或删除它。</translation>
     </message>
     <message>
@@ -268,16 +292,20 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 现在用 %1 开始截图。</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings could not be changed.</source>
+        <source>GNOME's keyboard settings could not be changed.</source>
         <translation>无法更改 GNOME 的键盘设置。</translation>
     </message>
     <message>
-        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
+        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
         <translation>Floatcap 的快捷键已从 GNOME 的键盘设置中删除。</translation>
     </message>
     <message>
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>单独的 %1 会在打字时新建贴图：请同时按住 Ctrl、Alt 或 Super。</translation>
+    </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>单独的 %1 会在您打字时更改快照：请同时按住 Ctrl、Alt 或 Super。</translation>
     </message>
 </context>
 <context>
@@ -365,6 +393,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>C&amp;lose All Snaps</source>
         <translation>关闭所有贴图(&amp;L)</translation>
     </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>停止点击穿透(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>截取同一区域(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>MyController</name>
@@ -417,15 +453,15 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>打开图像</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap 无法保存其设置。在首选项中所做的更改将不会保留。</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
         <translation>无法使用截图文件夹，因此没有打开剪贴板中的图像。</translation>
     </message>
     <message>
@@ -433,7 +469,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>剪贴板中没有图像</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <source>The clipboard's picture could not be written to the capture folder.</source>
         <translation>无法将剪贴板中的图像写入截图文件夹。</translation>
     </message>
     <message>
@@ -453,7 +489,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>持有剪贴板的程序没有响应，因此没有从中打开任何内容。</translation>
     </message>
     <message>
-        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <source>The clipboard's picture is too large for Floatcap to open.</source>
         <translation>剪贴板中的图片太大，Floatcap 无法打开。</translation>
     </message>
     <message>
@@ -463,6 +499,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>无法读取剪贴板。</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>截取同一区域</translation>
     </message>
 </context>
 <context>
@@ -564,7 +604,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>重置</translation>
     </message>
     <message>
-        <source>Change in the desktop&apos;s settings...</source>
+        <source>Change in the desktop's settings...</source>
         <translation>在桌面设置中更改...</translation>
     </message>
     <message>
@@ -580,12 +620,63 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>剪贴板贴图快捷键(&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下让点击穿过指针下快照或停止穿透的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>快速保存文件夹(&amp;Q)：</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d：年、月、日；%H %M %S：时、分、秒</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>点击穿透快捷键(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>文件名(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>每次新截图也保存到那里(&amp;A)</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap 启动时重新打开仍打开着的贴图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>同一区域快捷键(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下可在任何地方再次截取上次截图区域的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>此模式无法生成文件名：不能包含“/”或“..”，也不能为空。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>保存为“%1”</translation>
     </message>
 </context>
 <context>
@@ -705,6 +796,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Revert to Original</source>
         <translation>恢复原图</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>点击穿透</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>快速保存</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -765,7 +864,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog&apos;s title</comment>
+        <comment>the Save dialog's title</comment>
         <translation>保存</translation>
     </message>
     <message>
@@ -806,12 +905,36 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap&apos;s message: opened from a file</comment>
+        <comment>a snap's message: opened from a file</comment>
         <translation>已打开</translation>
+    </message>
+    <message>
+        <source>Click Through on</source>
+        <translation>点击穿透已开启</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>点击穿透已关闭</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”已存在。要替换它吗?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>首选项中的文件名模式无法生成文件名</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>磁盘空间不足：未保存</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>无法写入快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -840,6 +963,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>&amp;Hide All Snaps</source>
         <translation>隐藏所有贴图(&amp;H)</translation>
     </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>停止点击穿透</translation>
+    </message>
 </context>
 <context>
     <name>TextCopy</name>
@@ -867,11 +994,11 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
         <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 %1 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
     </message>
     <message>
-        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOME 自带的选择器每次截图都会显示其截图对话框，然后询问是否分享图片。在 floatcap.conf 中设置 floatcap_picker=1 后改由 Floatcap 选择：GNOME 只询问一次是否允许应用程序截图，默认选中“拒绝”；选择“允许”后，每次截图只需一步。</translation>
     </message>
 </context>
@@ -927,10 +1054,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>开始截图。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>要打开的 PNG、JPEG、TIFF 或 GIF 图像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[文件…]</translation>
     </message>
@@ -975,7 +1098,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...：名称太长</translation>
     </message>
     <message>
-        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <source>Open the clipboard's picture as a snap.</source>
         <translation>将剪贴板中的图像作为贴图打开。</translation>
     </message>
     <message>
@@ -1005,6 +1128,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>不经选择，再次截取上次截图的区域。</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>要打开的图像：%1。</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1214,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
+        <extracomment>A tool tip: the tool's name and its key.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>

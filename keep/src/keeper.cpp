@@ -357,8 +357,13 @@ StatePlan Keeper::plan()
             snap.file = window->picturePath();
             snap.pixels = window->originalImage();
         }
-        snap.look = SnapLook{window->unfoldedFrame(),  window->chosenOpacity(), window->isAfloat(),
-                             window->isWindowShadow(), window->orientation(),   window->isShrunk()};
+        snap.look.frame = window->unfoldedFrame();
+        snap.look.opacity = window->chosenOpacity();
+        snap.look.afloat = window->isAfloat();
+        snap.look.shadow = window->isWindowShadow();
+        snap.look.orientation = window->orientation();
+        snap.look.shrunk = window->isShrunk();
+        snap.look.clickThrough = window->isClickThrough();
         snap.name = watched.name;
         plan.snaps.append(snap);
     }

@@ -223,9 +223,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).width(), 242, kPatience);
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
-            kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QTRY_COMPARE_WITH_TIMEOUT(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2,
                                   kPatience);
@@ -233,13 +231,43 @@ private Q_SLOTS:
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+x")));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
-            kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
         // Cut shows no message; it would have before the snap went.
         QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
+    }
+
+    // What pasting gets for each target a copy offers, read back as the programs that ask for it
+    // would: the picture in four encodings, and the file itself for file managers and chats.
+    void copyOffersEveryTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("image/png") << "image/png";
+        QTest::newRow("image/tiff") << "image/tiff";
+        QTest::newRow("image/bmp") << "image/bmp";
+        QTest::newRow("image/jpeg") << "image/jpeg";
+        QTest::newRow("text/uri-list") << "text/uri-list";
+        QTest::newRow("x-special/gnome-copied-files") << "x-special/gnome-copied-files";
+    }
+    void copyOffersEveryTarget()
+    {
+        QFETCH(QString, target);
+        Opened o = open(picturePath_);
+        QVERIFY(o.ready());
+        setClipboardText(QStringLiteral("something else"));
+        QVERIFY(key(QStringLiteral("ctrl+c")));
+        QTRY_VERIFY_WITH_TIMEOUT(dataTargets().contains(target), kPatience);
+        const QByteArray data = clipboardData(target);
+        const QByteArray url = QUrl::fromLocalFile(picturePath_).toEncoded();
+        if (target == QLatin1String("text/uri-list"))
+            QCOMPARE(data, url + "\r\n");
+        else if (target == QLatin1String("x-special/gnome-copied-files"))
+            QCOMPARE(data, "copy\n" + url);
+        else if (target == QLatin1String("image/jpeg"))
+            QVERIFY(closeTo(magickDecodeData(data), picture_, 12));
+        else
+            QCOMPARE(magickDecodeData(data), picture_);
     }
 
     void contextMenu_data()
@@ -248,18 +276,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("closes");
-        // Items: Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat,
-        // Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Mark Up, Revert to Original, Close.
+        // Items: Copy, Copy Text, Cut, Save..., Quick Save, Zoom In, Zoom Out, Original Size,
+        // Afloat, Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Click Through, Mark Up, Revert
+        // to Original, Close.
         auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
-        QTest::newRow("zoom in") << downs(5) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
+        QTest::newRow("zoom in") << downs(6) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
                                  << false;
-        QTest::newRow("zoom out") << downs(6) + QStringList{"Return"} << "Zoom out"
+        QTest::newRow("zoom out") << downs(7) + QStringList{"Return"} << "Zoom out"
                                   << QSize(180, 90) << false;
         QTest::newRow("not afloat lowers a floating snap")
-            << downs(9) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
+            << downs(10) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
         QTest::newRow("shadow toggles")
-            << downs(10) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
-        QTest::newRow("close") << downs(16) + QStringList{"Return"} << "" << QSize() << true;
+            << downs(11) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
+        QTest::newRow("close") << downs(18) + QStringList{"Return"} << "" << QSize() << true;
     }
     void contextMenu()
     {
@@ -290,7 +319,7 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
             QVERIFY(waitForMenu(*o.snaps, o.id));
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < 10; ++i)
                 QVERIFY(key(QStringLiteral("Down")));
             QVERIFY(key(QStringLiteral("Return")));
             QVERIFY(waitUntil([&] { return menuGone(o); }));
@@ -356,8 +385,9 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QVERIFY(waitForMenu(*o.snaps, o.id));
         // Opacity >, then its fourth item, 50%.
-        for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                              "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
+        for (const char *k :
+             {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+              "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
         // Of the full 32-bit scale: 0.45 while the pointer is over the snap, half once it left.
         const auto opacityIs = [&](double opacity) {
