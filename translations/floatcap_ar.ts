@@ -1135,6 +1135,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>صور للفتح: %1.</translation>
     </message>

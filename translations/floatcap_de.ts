@@ -1133,6 +1133,8 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Zu öffnende Bilder: %1.</translation>
     </message>

@@ -1132,6 +1132,8 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Imágenes que abrir: %1.</translation>
     </message>

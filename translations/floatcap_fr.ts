@@ -1131,6 +1131,8 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Images à ouvrir : %1.</translation>
     </message>

@@ -1132,6 +1132,8 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Immagini da aprire: %1.</translation>
     </message>

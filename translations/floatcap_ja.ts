@@ -1131,6 +1131,8 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>開く画像: %1。</translation>
     </message>

@@ -1132,6 +1132,8 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Te openen afbeeldingen: %1.</translation>
     </message>

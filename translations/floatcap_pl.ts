@@ -1133,6 +1133,8 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Obrazy do otwarcia: %1.</translation>
     </message>

@@ -1131,6 +1131,8 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Imagens a abrir: %1.</translation>
     </message>

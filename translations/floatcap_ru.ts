@@ -1132,6 +1132,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Открываемые изображения: %1.</translation>
     </message>

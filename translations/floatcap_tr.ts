@@ -1130,6 +1130,8 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Açılacak resimler: %1.</translation>
     </message>

@@ -1132,6 +1132,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>Зображення для відкриття: %1.</translation>
     </message>

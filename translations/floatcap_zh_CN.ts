@@ -1128,6 +1128,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+    </message>
+    <message>
         <source>Images to open: %1.</source>
         <translation>要打开的图像：%1。</translation>
     </message>
