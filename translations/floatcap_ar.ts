@@ -397,11 +397,11 @@ an X11 session.
     </message>
     <message>
         <source>Stop Click-&amp;Through</source>
-        <translation>إيقاف &amp;تمرير النقرات</translation>
+        <translation>إيقاف تمرير النقرات (&amp;T)</translation>
     </message>
     <message>
         <source>Capture Sa&amp;me Area</source>
-        <translation>التقاط المن&amp;طقة نفسها</translation>
+        <translation>التقاط المنطقة نفسها (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -631,7 +631,7 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Quick save folder:</source>
-        <translation>مجلد الحفظ ال&amp;سريع:</translation>
+        <translation>مجلد الحفظ السريع (&amp;Q):</translation>
     </message>
     <message>
         <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
@@ -639,19 +639,19 @@ an X11 session.
     </message>
     <message>
         <source>Click-thro&amp;ugh key:</source>
-        <translation>مفتاح تمرير ال&amp;نقرات:</translation>
+        <translation>مفتاح تمرير النقرات (&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;استعراض...</translation>
+        <translation>استعراض (&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;File name:</source>
-        <translation>اسم ال&amp;ملف:</translation>
+        <translation>اسم الملف (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Also save every new capture there</source>
-        <translation>احفظ هناك أ&amp;يضًا كل لقطة جديدة</translation>
+        <translation>احفظ هناك أيضًا كل لقطة جديدة (&amp;A)</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
@@ -659,7 +659,7 @@ an X11 session.
     </message>
     <message>
         <source>Sa&amp;me area key:</source>
-        <translation>مفتاح المنطقة ن&amp;فسها:</translation>
+        <translation>مفتاح المنطقة نفسها (&amp;M):</translation>
     </message>
     <message>
         <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
