@@ -1137,12 +1137,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>صور للفتح: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
     </message>
 </context>
 <context>

@@ -1134,12 +1134,12 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Imágenes que abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
     </message>
 </context>
 <context>

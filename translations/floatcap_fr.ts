@@ -1133,12 +1133,12 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Images à ouvrir : %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
     </message>
 </context>
 <context>

@@ -1134,12 +1134,12 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Cattura di nuovo l&apos;area dell&apos;ultima cattura, senza sceglierla.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Immagini da aprire: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Cattura di nuovo l&apos;area dell&apos;ultima cattura, senza sceglierla.</translation>
     </message>
 </context>
 <context>

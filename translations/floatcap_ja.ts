@@ -1133,12 +1133,12 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>開く画像: %1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
     </message>
 </context>
 <context>

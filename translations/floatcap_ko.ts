@@ -1132,12 +1132,12 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>열 이미지: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
     </message>
 </context>
 <context>

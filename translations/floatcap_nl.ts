@@ -1134,12 +1134,12 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Te openen afbeeldingen: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
     </message>
 </context>
 <context>

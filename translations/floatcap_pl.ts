@@ -1135,12 +1135,12 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Obrazy do otwarcia: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
     </message>
 </context>
 <context>

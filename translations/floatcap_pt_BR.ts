@@ -1133,12 +1133,12 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Imagens a abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
     </message>
 </context>
 <context>

@@ -1134,12 +1134,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Открываемые изображения: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
     </message>
 </context>
 <context>

@@ -1132,12 +1132,12 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Açılacak resimler: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
     </message>
 </context>
 <context>

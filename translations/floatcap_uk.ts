@@ -1134,12 +1134,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Зображення для відкриття: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
     </message>
 </context>
 <context>

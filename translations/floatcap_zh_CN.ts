@@ -1130,12 +1130,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>不经选择，再次截取上次截图的区域。</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>要打开的图像：%1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>不经选择，再次截取上次截图的区域。</translation>
     </message>
 </context>
 <context>
