@@ -934,10 +934,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>بدء التقاط.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>صور PNG أو JPEG أو TIFF أو GIF لفتحها.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ملف…]</translation>
     </message>
@@ -1012,6 +1008,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+        <source>Images to open: %1.</source>
+        <translation>صور للفتح: %1.</translation>
     </message>
 </context>
 <context>

@@ -932,10 +932,6 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>Eine Aufnahme starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- oder GIF-Bilder zum Öffnen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DATEI …]</translation>
     </message>
@@ -1010,6 +1006,8 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+        <source>Images to open: %1.</source>
+        <translation>Zu öffnende Bilder: %1.</translation>
     </message>
 </context>
 <context>

@@ -931,10 +931,6 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>Iniciar una captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imágenes PNG, JPEG, TIFF o GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARCHIVO…]</translation>
     </message>
@@ -1009,6 +1005,8 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
+        <source>Images to open: %1.</source>
+        <translation>Imágenes que abrir: %1.</translation>
     </message>
 </context>
 <context>

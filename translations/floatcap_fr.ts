@@ -930,10 +930,6 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>Lancer une capture.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Images PNG, JPEG, TIFF ou GIF à ouvrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FICHIER…]</translation>
     </message>
@@ -1008,6 +1004,8 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+        <source>Images to open: %1.</source>
+        <translation>Images à ouvrir : %1.</translation>
     </message>
 </context>
 <context>

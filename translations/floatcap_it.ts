@@ -931,10 +931,6 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <translation>Avvia una cattura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Immagini PNG, JPEG, TIFF o GIF da aprire.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FILE…]</translation>
     </message>
@@ -1009,6 +1005,8 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
+        <source>Images to open: %1.</source>
+        <translation>Immagini da aprire: %1.</translation>
     </message>
 </context>
 <context>

@@ -930,10 +930,6 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>キャプチャを開始します。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>開く PNG、JPEG、TIFF、GIF 画像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ファイル…]</translation>
     </message>
@@ -1008,6 +1004,8 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
+        <source>Images to open: %1.</source>
+        <translation>開く画像: %1。</translation>
     </message>
 </context>
 <context>

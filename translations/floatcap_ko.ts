@@ -929,10 +929,6 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>캡처를 시작합니다.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>열 PNG, JPEG, TIFF, GIF 이미지.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[파일…]</translation>
     </message>
@@ -1007,6 +1003,8 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
+        <source>Images to open: %1.</source>
+        <translation>열 이미지: %1.</translation>
     </message>
 </context>
 <context>

@@ -931,10 +931,6 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>Een opname starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- of GIF-afbeeldingen om te openen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[BESTAND…]</translation>
     </message>
@@ -1009,6 +1005,8 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+        <source>Images to open: %1.</source>
+        <translation>Te openen afbeeldingen: %1.</translation>
     </message>
 </context>
 <context>

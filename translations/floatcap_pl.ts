@@ -932,10 +932,6 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>Rozpocznij przechwytywanie.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Obrazy PNG, JPEG, TIFF lub GIF do otwarcia.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[PLIK…]</translation>
     </message>
@@ -1010,6 +1006,8 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+        <source>Images to open: %1.</source>
+        <translation>Obrazy do otwarcia: %1.</translation>
     </message>
 </context>
 <context>

@@ -930,10 +930,6 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>Iniciar uma captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imagens PNG, JPEG, TIFF ou GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARQUIVO…]</translation>
     </message>
@@ -1008,6 +1004,8 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
+        <source>Images to open: %1.</source>
+        <translation>Imagens a abrir: %1.</translation>
     </message>
 </context>
 <context>

@@ -929,10 +929,6 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <translation>Bir yakalama başlat.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Açılacak PNG, JPEG, TIFF veya GIF görüntüleri.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DOSYA…]</translation>
     </message>
@@ -1007,6 +1003,8 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
+        <source>Images to open: %1.</source>
+        <translation>Açılacak resimler: %1.</translation>
     </message>
 </context>
 <context>

@@ -927,10 +927,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>开始截图。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>要打开的 PNG、JPEG、TIFF 或 GIF 图像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[文件…]</translation>
     </message>
@@ -1005,6 +1001,8 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+        <source>Images to open: %1.</source>
+        <translation>要打开的图像：%1。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "log.h"
 
+#include <imaging/imagecodec.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
@@ -158,6 +159,15 @@ QString openableName(const QByteArray &argument)
 
 namespace {
 
+// "PNG, JPEG, TIFF, GIF": the formats a snap opens from.
+QString openedFormatNames()
+{
+    QStringList names;
+    for (const ImageFormat format : openedImageFormats())
+        names << imageFormatName(format);
+    return names.join(QStringLiteral(", "));
+}
+
 struct Options
 {
     QCommandLineOption help;
@@ -190,7 +200,7 @@ Options describeOptions(QCommandLineParser &parser)
     parser.addOption(copyText);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("main", "PNG, JPEG, TIFF or GIF images to open."),
+        QCoreApplication::translate("main", "Images to open: %1.").arg(openedFormatNames()),
         QCoreApplication::translate("main", "[FILE...]"));
     return {help, version, capture, clipboard, copyText};
 }

@@ -14,6 +14,7 @@
 
 #include <capture/capturecommand.h>
 #include <history/historymenu.h>
+#include <imaging/imagecodec.h>
 #include <keep/keeper.h>
 #include <login/loginitem.h>
 #include <platform/clipboard.h>
@@ -509,9 +510,7 @@ Snaps MyController::init(const QString &path, bool hasShadow)
 
 void MyController::onSelectOpen(QObject *)
 {
-    const QString filter =
-        tr("Images (%1)")
-            .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
+    const QString filter = tr("Images (%1)").arg(imageFilePatterns(openedImageFormats()));
     QFileDialog dialog(nullptr, tr("Open Image"), QDir::homePath(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     AboveWhileActive::of(&dialog)->raise();

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -16,6 +17,10 @@
 namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kTiff = QStringLiteral("image/tiff");
+const QString kJpeg = QStringLiteral("image/jpeg");
+const QString kBmp = QStringLiteral("image/bmp");
+const QString kUriList = QStringLiteral("text/uri-list");
+const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 
 // Encodings wait here rather than in the shared pool, where they would hold up the decoding
 // of the next picture.
@@ -83,6 +88,18 @@ QByteArray ClipboardPicture::png()
     return png_;
 }
 
+QByteArray ClipboardPicture::jpeg()
+{
+    const QImage picture = readPicture(png(), Orientation::AsStored);
+    return picture.isNull() ? QByteArray() : encodeImage(picture, ImageFormat::Jpeg);
+}
+
+QByteArray ClipboardPicture::bmp()
+{
+    const QImage picture = readPicture(png(), Orientation::AsStored);
+    return picture.isNull() ? QByteArray() : encodeImage(picture, ImageFormat::Bmp);
+}
+
 void ClipboardPicture::useFile(const HeldFile &png)
 {
     if (png.isNull())
@@ -99,18 +116,21 @@ void ClipboardPicture::useFile(const HeldFile &png)
         tiff_ = QFuture<QByteArray>();
 }
 
-ClipboardImage::ClipboardImage(std::shared_ptr<ClipboardPicture> picture)
-    : picture_(std::move(picture))
+ClipboardImage::ClipboardImage(std::shared_ptr<ClipboardPicture> picture, QString file)
+    : picture_(std::move(picture)), file_(std::move(file))
 {}
 
 QStringList ClipboardImage::formats() const
 {
-    return {kPng, kTiff};
+    QStringList formats = {kPng, kTiff, kJpeg, kBmp};
+    if (!file_.isEmpty())
+        formats << kUriList << kGnomeFiles;
+    return formats;
 }
 
 bool ClipboardImage::hasFormat(const QString &mimeType) const
 {
-    return mimeType == kPng || mimeType == kTiff;
+    return formats().contains(mimeType);
 }
 
 QVariant ClipboardImage::retrieveData(const QString &mimeType, QMetaType) const
@@ -119,13 +139,25 @@ QVariant ClipboardImage::retrieveData(const QString &mimeType, QMetaType) const
         return picture_->png();
     if (mimeType == kTiff)
         return picture_->tiff();
+    if (mimeType == kJpeg)
+        return picture_->jpeg();
+    if (mimeType == kBmp)
+        return picture_->bmp();
+    if (file_.isEmpty())
+        return {};
+    const QByteArray url = QUrl::fromLocalFile(file_).toEncoded();
+    if (mimeType == kUriList)
+        return QByteArray(url + "\r\n");
+    // Nautilus and the file managers that follow it paste this as the file itself.
+    if (mimeType == kGnomeFiles)
+        return QByteArray("copy\n" + url);
     return {};
 }
 
-void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture)
+void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture, const QString &file)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setMimeData(new ClipboardImage(std::move(picture)), QClipboard::Clipboard);
+        clipboard->setMimeData(new ClipboardImage(std::move(picture), file), QClipboard::Clipboard);
 }
 
 void clipboardFileWritten(const QString &path, const HeldFile &file)

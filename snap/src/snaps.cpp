@@ -43,7 +43,7 @@ const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Original Size"), "Ctrl+0", &SnapWindow::execOrigin},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Afloat"), "Ctrl+A", &SnapWindow::execAfloat, nullptr,
-     [](const SnapWindow &w) { return w.isFloatingPanel(); }},
+     [](const SnapWindow &w) { return w.isAfloat(); }},
     {QT_TRANSLATE_NOOP("SnapMenu", "Not Afloat"), nullptr, &SnapWindow::execNAfloat},
     {QT_TRANSLATE_NOOP("SnapMenu", "Shadow"), "Ctrl+*", &SnapWindow::execShadow, nullptr,
      [](const SnapWindow &w) { return w.isWindowShadow(); }},

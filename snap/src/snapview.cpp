@@ -114,21 +114,11 @@ QSizeF SnapView::backgroundSize() const
         .size();
 }
 
-QSizeF SnapView::areaSize() const
-{
-    return backgroundSize() + QSizeF(4, 4);
-}
-
 void SnapView::showMessage(const QString &text)
 {
     qCDebug(lcSnap).noquote() << QStringLiteral("message '%1'").arg(text);
     setMessage(text);
     apply(clock_.show(timer_.isActive()));
-}
-
-void SnapView::showMessageAt(const QString &text, QPointF)
-{
-    showMessage(text);
 }
 
 void SnapView::hideMessage()

@@ -671,6 +671,13 @@ void SnapWindow::hideMessage()
     view_->hideMessage();
 }
 
+void SnapWindow::copyToClipboard()
+{
+    // The file too, while the snap shows its picture as the file has it.
+    const std::shared_ptr<ClipboardPicture> picture = outputPicture();
+    putImageOnClipboard(picture, picture == thumbImage_ ? capStr_ : QString());
+}
+
 std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()
 {
     const bool markedUp = markup_ && markup_->isMarkedUp();
@@ -744,7 +751,7 @@ QImage SnapWindow::coveredPicture() const
 void SnapWindow::doCopy()
 {
     showMessage(tr("Copy"));
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
 }
 
 void SnapWindow::doCopyText()
@@ -764,7 +771,7 @@ void SnapWindow::doCopyText()
 
 void SnapWindow::doCut()
 {
-    putImageOnClipboard(outputPicture());
+    copyToClipboard();
     close();
 }
 
@@ -788,9 +795,8 @@ void SnapWindow::doClose()
 
 void SnapWindow::doAfloat(bool target, bool showMessage)
 {
-    if (target == isFloatingPanel_)
+    if (target == isAfloat())
         return;
-    isFloatingPanel_ = target;
     setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
     if (showMessage)
         this->showMessage(target ? tr("Afloat on") : tr("Afloat off"));
@@ -929,7 +935,7 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
     case Command::Cut:
         return doCut();
     case Command::Afloat:
-        return doAfloat(!isFloatingPanel_, true);
+        return doAfloat(!isAfloat(), true);
     case Command::ZoomIn:
         return doLarge();
     case Command::ZoomOut:
@@ -992,7 +998,7 @@ void SnapWindow::execCut()
 
 void SnapWindow::execAfloat()
 {
-    doAfloat(!isFloatingPanel_, true);
+    doAfloat(!isAfloat(), true);
 }
 
 void SnapWindow::execNAfloat()

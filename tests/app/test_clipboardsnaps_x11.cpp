@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A snap from the clipboard, and the commands on every snap at once, through the real
 // floatcap on a private X desktop; the clipboard is held by xclip, as another program would.
+#include "app/singleinstance.h"
+
 #include <testsupport/desktop.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -252,6 +255,30 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return snapWindows().size() == 50; }));
         QVERIFY(floatcapAnswers());
         QCOMPARE(snapWindows().size(), 50);
+        closeAll();
+    }
+
+    // Three hundred clipboard requests on one connection, at once: they share one reading and
+    // one bound.
+    void manyClipboardRequestsOnOneConnection()
+    {
+        holdClipboard(QStringLiteral("image/png"), encoded(picture(64, 64, 0xff40a040), "PNG"));
+        QLocalSocket socket;
+        socket.connectToServer(*SingleInstance::socketPath());
+        QVERIFY(socket.waitForConnected(kPatience));
+        QByteArray frames;
+        for (int i = 0; i < 300; ++i)
+            frames += InstanceProtocol::encode(InstanceRequest{false, {}, true});
+        socket.write(frames);
+        QByteArray answers;
+        QVERIFY(waitUntil([&] {
+            answers += socket.readAll();
+            return answers.size() == 300;
+        }));
+        QCOMPARE(answers, QByteArray(300, 'k'));
+        QVERIFY(floatcapAnswers());
+        const int snaps = int(snapWindows().size());
+        QVERIFY2(snaps >= 1 && snaps <= 50, qPrintable(QString::number(snaps)));
         closeAll();
     }
 

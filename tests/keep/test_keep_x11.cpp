@@ -567,6 +567,33 @@ private Q_SLOTS:
         QVERIFY(app->isRunning());
     }
 
+    void aLinkUnderACaptureNameIsNotWrittenThrough()
+    {
+        // A remembered capture whose file is gone, and a link planted under its name.
+        QVERIFY(keepPicture(soundPicture()));
+        QFile state(stateFile());
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write(kHeader + line("{'history':{'picture':'%1','name':'taken.png'}}",
+                                   keptName(soundPicture())));
+        state.close();
+        const QString folder = QDir::tempPath() + QStringLiteral("/floatcap-%1/").arg(getuid());
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = QDir::homePath() + QStringLiteral("/not-a-capture.png");
+        QFile::remove(folder + QStringLiteral("taken.png"));
+        QVERIFY(QFile::link(target, folder + QStringLiteral("taken.png")));
+
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog(QStringLiteral("restored 0 snaps and 1 history entries")));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        QVERIFY(chooseEntry(0));
+        QVERIFY2(app->waitForLog(QStringLiteral("the capture's name is a link, not written")),
+                 qPrintable(app->log()));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(folder + QStringLiteral("taken.png")).isSymLink());
+        QVERIFY(snapWindows().isEmpty());
+        QFile::remove(folder + QStringLiteral("taken.png"));
+    }
+
     void preferencesTurnKeepingOffAndOn()
     {
         const QString picture = QDir::tempPath() + QStringLiteral("/opened.png");

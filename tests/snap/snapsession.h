@@ -183,6 +183,14 @@ inline OpenedSnap openSnap(const QString &path, QPoint pointer,
     return o;
 }
 
+// What a snap's copy offers, sorted: its picture in four encodings and its file, as the file's
+// address also in the forms Qt adds for it (text/plain, text/x-moz-url).
+inline const QStringList kCopyTargets = {
+    QStringLiteral("image/bmp"),      QStringLiteral("image/jpeg"),
+    QStringLiteral("image/png"),      QStringLiteral("image/tiff"),
+    QStringLiteral("text/plain"),     QStringLiteral("text/uri-list"),
+    QStringLiteral("text/x-moz-url"), QStringLiteral("x-special/gnome-copied-files")};
+
 // The clipboard's own targets, without the ones every X selection answers.
 inline QStringList dataTargets()
 {

@@ -496,6 +496,37 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
     }
 
+    // Revert to Original in the menu takes every shape away, as one step that can be undone.
+    void revertToOriginal()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(200, 100), origin + QPoint(300, 200)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 250));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QVERIFY(waitForMenu(*o.snaps, o.id));
+        // From the bottom: Close Other Snaps, Close, then Revert to Original.
+        for (const char *k : {"Up", "Up", "Up", "Return"})
+            QVERIFY(key(QLatin1String(k)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(0, 0, 400, 300), reddish) == 0; }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(count(copied, QRect(0, 0, 400, 300), reddish), 0);
+        QVERIFY(key(QStringLiteral("ctrl+z")));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
+    }
+
     // A picked box grows by the handle at its corner.
     void resizeByTheHandle()
     {

@@ -223,9 +223,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).width(), 242, kPatience);
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
-            kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QTRY_COMPARE_WITH_TIMEOUT(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2,
                                   kPatience);
@@ -233,13 +231,43 @@ private Q_SLOTS:
         setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+x")));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
-            kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
         // Cut shows no message; it would have before the snap went.
         QCOMPARE(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2);
+    }
+
+    // What pasting gets for each target a copy offers, read back as the programs that ask for it
+    // would: the picture in four encodings, and the file itself for file managers and chats.
+    void copyOffersEveryTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("image/png") << "image/png";
+        QTest::newRow("image/tiff") << "image/tiff";
+        QTest::newRow("image/bmp") << "image/bmp";
+        QTest::newRow("image/jpeg") << "image/jpeg";
+        QTest::newRow("text/uri-list") << "text/uri-list";
+        QTest::newRow("x-special/gnome-copied-files") << "x-special/gnome-copied-files";
+    }
+    void copyOffersEveryTarget()
+    {
+        QFETCH(QString, target);
+        Opened o = open(picturePath_);
+        QVERIFY(o.ready());
+        setClipboardText(QStringLiteral("something else"));
+        QVERIFY(key(QStringLiteral("ctrl+c")));
+        QTRY_VERIFY_WITH_TIMEOUT(dataTargets().contains(target), kPatience);
+        const QByteArray data = clipboardData(target);
+        const QByteArray url = QUrl::fromLocalFile(picturePath_).toEncoded();
+        if (target == QLatin1String("text/uri-list"))
+            QCOMPARE(data, url + "\r\n");
+        else if (target == QLatin1String("x-special/gnome-copied-files"))
+            QCOMPARE(data, "copy\n" + url);
+        else if (target == QLatin1String("image/jpeg"))
+            QVERIFY(closeTo(magickDecodeData(data), picture_, 12));
+        else
+            QCOMPARE(magickDecodeData(data), picture_);
     }
 
     void contextMenu_data()

@@ -100,7 +100,8 @@ private Q_SLOTS:
     {
         const QImage picture = testPicture(120, 80);
         const ClipboardImage data(std::make_shared<ClipboardPicture>(picture));
-        QCOMPARE(data.formats(), QStringList({"image/png", "image/tiff"}));
+        QCOMPARE(data.formats(),
+                 QStringList({"image/png", "image/tiff", "image/jpeg", "image/bmp"}));
         QVERIFY(!data.hasImage() && !data.hasText());
         const QByteArray png = data.data(QStringLiteral("image/png"));
         const QByteArray tiff = data.data(QStringLiteral("image/tiff"));

@@ -59,9 +59,7 @@ private Q_SLOTS:
         QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")), qPrintable(state));
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), id, kPatience);
 
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dataTargets(), QStringList({QStringLiteral("image/png"), QStringLiteral("image/tiff")}),
-            kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), picture_);
     }

@@ -25,6 +25,9 @@ public:
     // Waits for the encoding when it is still running.
     QByteArray tiff() const;
     QByteArray png();
+    // In the formats few programs ask for: encoded at each request.
+    QByteArray jpeg();
+    QByteArray bmp();
 
     // The pixels are being written as PNG to `path`; see clipboardFileWritten().
     void awaitFile(const QString &path) { awaitedFile_ = path; }
@@ -46,12 +49,14 @@ private:
     HeldFile file_;
 };
 
-// The clipboard's content: the picture as image/png (what Linux programs paste) and
-// image/tiff, and nothing else. Pasting asks for the data again each time.
+// The clipboard's content: the picture as image/png (what Linux programs paste), image/tiff,
+// image/jpeg and image/bmp, and, when it is a file's picture, that file as text/uri-list and
+// x-special/gnome-copied-files, so that a file manager or a chat pastes the file itself.
+// Pasting asks for the data again each time.
 class ClipboardImage : public QMimeData
 {
 public:
-    explicit ClipboardImage(std::shared_ptr<ClipboardPicture> picture);
+    explicit ClipboardImage(std::shared_ptr<ClipboardPicture> picture, QString file = {});
 
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
@@ -62,11 +67,13 @@ protected:
 
 private:
     std::shared_ptr<ClipboardPicture> picture_;
+    QString file_;
 };
 
-// Replaces whatever the clipboard held by the picture. The application owns the data from
-// then on, so it outlives the window that put it there.
-void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture);
+// Replaces whatever the clipboard held by the picture, and `file` when the picture is that
+// file's. The application owns the data from then on, so it outlives the window that put it
+// there.
+void putImageOnClipboard(std::shared_ptr<ClipboardPicture> picture, const QString &file = {});
 
 // The capture file at `path` is complete and held as `file`: the clipboard's picture, when it
 // waits for that file, is served from it from now on.

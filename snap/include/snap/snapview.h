@@ -33,7 +33,6 @@ public:
     QRectF pictureRect() const;
 
     void showMessage(const QString &text);
-    void showMessageAt(const QString &text, QPointF point);
     void hideMessage();
     void setMessage(const QString &text) { message_ = text; }
     void setShowTime(int seconds) { clock_.setShowTime(seconds); }
@@ -41,7 +40,6 @@ public:
     bool isMessageTimerRunning() const { return timer_.isActive(); }
     // The text's size plus the overlay's padding.
     QSizeF backgroundSize() const;
-    QSizeF areaSize() const;
 
     void displayValid();
     void setIsShadow(bool shadow);

@@ -94,7 +94,6 @@ public:
     void setSaveName(const QString &name) { capName_ = name; }
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
-    bool isFloatingPanel() const { return isFloatingPanel_; }
     // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
     // The picture as everything that leaves the snap carries it: marked up and turned.
@@ -193,6 +192,7 @@ private:
     void onSelectSaveAs();
     SnapMarkup *markup();
     std::shared_ptr<ClipboardPicture> outputPicture();
+    void copyToClipboard();
     void prepareWindow(const QRectF &frame);
     // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
     void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,
@@ -217,11 +217,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool firstFrameTold_ = false;
     void tellFirstFrame();
-    bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
     bool opaque_ = true;
-    int level_ = 0;
+    int level_ = FloatingWindowLevel; // a new snap is afloat
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
