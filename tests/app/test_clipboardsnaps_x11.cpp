@@ -47,8 +47,12 @@ void holdClipboard(const QString &target, const QByteArray &data)
                    QStringLiteral("-i"), file.fileName()});
     QVERIFY(holder->waitForStarted(kPatience));
     holders().append(holder);
-    // Offered once xclip has read all of the file.
-    QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }));
+    // Offered once xclip has read all of the file. xclip offers that one target alone,
+    // where a snap on the clipboard before it may offer the same among others.
+    QVERIFY(waitUntil([&] {
+        const QStringList targets = clipboardTargets();
+        return targets.contains(target) && targets.size() <= 2;
+    }));
 }
 
 void emptyClipboard()
