@@ -255,7 +255,19 @@ private Q_SLOTS:
         QVERIFY(words.open(QIODevice::WriteOnly));
         words.write("these are words, not a picture\n");
         words.close();
-        Program app(builtProgram(QStringLiteral("floatcap")), {});
+        // No browser, whatever this machine has: an xdg-open that finds no program, with the
+        // status xdg-open gives then.
+        const QString bin = dir_.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QFile opener(bin + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(
+            "#!/bin/sh\necho 'xdg-open: no method available for opening' \"$1\" >&2\nexit 3\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Program app(
+            builtProgram(QStringLiteral("floatcap")), {},
+            {QStringLiteral("PATH=") + bin + QLatin1Char(':') + qEnvironmentVariable("PATH")});
         QVERIFY2(app.waitForLog(QStringLiteral("started")), qPrintable(app.log()));
         if (arguments.isEmpty()) {
             QVERIFY(chooseTrayItem(-3));
