@@ -7,7 +7,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_icccm.h>
 
 int main(int argc, char **argv)
 {
@@ -28,10 +27,11 @@ int main(int argc, char **argv)
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, it.data->root, (int16_t)x, (int16_t)y,
                       (uint16_t)width, (uint16_t)height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       it.data->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-    xcb_size_hints_t hints = {0};
-    xcb_icccm_size_hints_set_position(&hints, 1, x, y);
-    xcb_icccm_size_hints_set_size(&hints, 1, width, height);
-    xcb_icccm_set_wm_normal_hints(c, window, &hints);
+    // WM_NORMAL_HINTS as ICCCM 4.1.2.3 lays it out: flags (user-specified position and
+    // size), x, y, width, height, then fields left unset.
+    uint32_t hints[18] = {1u | 2u, (uint32_t)x, (uint32_t)y, (uint32_t)width, (uint32_t)height};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     xcb_map_window(c, window);
     xcb_flush(c);
     int ready = 0;
