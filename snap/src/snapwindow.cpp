@@ -293,6 +293,9 @@ void SnapWindow::setOrientation(Orientation orientation)
     // About its centre, then as little as it takes onto the screen it was on.
     const QRectF primary = geometry::primaryScreenGeometry();
     QRectF wanted = geometry::rectToQt(turnedFrame, primary);
+    // Whole pixels: about the centre, a side odd against the other would put it between two.
+    wanted.moveTopLeft(QPointF(std::round(wanted.x() * ratio_), std::round(wanted.y() * ratio_)) /
+                       ratio_);
     const QScreen *screen = QGuiApplication::screenAt(wanted.center().toPoint());
     if (!screen)
         screen = QGuiApplication::primaryScreen();

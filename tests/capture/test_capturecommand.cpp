@@ -81,7 +81,7 @@ private Q_SLOTS:
         CaptureSettings delayed;
         delayed.is_delay = 1;
         delayed.delay_value = 2;
-        const QString p = QStringLiteral("/tmp/floatcap-0/20240315142207.png");
+        const QString p = QStringLiteral("captures/20240315142207.png");
         QCOMPARE(captureArguments(delayed, p, QRect(10, 20, 300, 200)),
                  (QStringList{"-T", "2", "-t", "png", "-R", "10,20,300,200", p}));
     }

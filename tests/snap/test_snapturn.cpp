@@ -149,6 +149,27 @@ private Q_SLOTS:
         QCOMPARE(opaque(magickDecode(path)), expected);
     }
 
+    // Copy Text reads the picture as it shows: lines lying on their side are read once the snap
+    // is turned upright.
+    void copyTextReadsTheTurnedPicture()
+    {
+        const QString line = QStringLiteral("Turned upright to be read");
+        const QImage upright = textPicture({line}, QStringLiteral("DejaVu Sans"), 14,
+                                           QColor(0x20, 0x20, 0x20), Qt::white);
+        const QString path = dir_.filePath(QStringLiteral("sideways.png"));
+        QVERIFY(writePng(upright.transformed(QTransform().rotate(-90)), path));
+        OpenedSnap o = openSnap(path, {900, 700});
+        QVERIFY(o.ready());
+        QVERIFY(key(QStringLiteral("ctrl+r")));
+        // Of odd sides, the turn about its centre still lies on whole pixels.
+        QVERIFY(waitUntil([&] { return windowGeometry(o.id).size() == upright.size(); }));
+        setClipboardText(QStringLiteral("something else"));
+        QVERIFY(key(QStringLiteral("ctrl+shift+c")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied"))));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(QStringLiteral("UTF8_STRING"))),
+                                  line, kPatience);
+    }
+
     void turningStaysOnScreen()
     {
         // A wide picture in the screen's lower-right corner would turn past its bottom edge.
