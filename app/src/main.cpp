@@ -173,6 +173,7 @@ struct Options
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption capture;
+    QCommandLineOption captureAgain;
     QCommandLineOption clipboard;
     QCommandLineOption copyText;
 };
@@ -188,6 +189,11 @@ Options describeOptions(QCommandLineParser &parser)
     const QCommandLineOption capture(QStringLiteral("capture"),
                                      QCoreApplication::translate("main", "Start a capture."));
     parser.addOption(capture);
+    const QCommandLineOption captureAgain(
+        QStringLiteral("capture-again"),
+        QCoreApplication::translate(
+            "main", "Capture the area of the last capture again, without picking."));
+    parser.addOption(captureAgain);
     const QCommandLineOption clipboard(
         QStringLiteral("clipboard"),
         QCoreApplication::translate("main", "Open the clipboard's picture as a snap."));
@@ -202,7 +208,7 @@ Options describeOptions(QCommandLineParser &parser)
         QStringLiteral("FILE"),
         QCoreApplication::translate("main", "Images to open: %1.").arg(openedFormatNames()),
         QCoreApplication::translate("main", "[FILE...]"));
-    return {help, version, capture, clipboard, copyText};
+    return {help, version, capture, captureAgain, clipboard, copyText};
 }
 
 // --help, --version and bad options: answered without a display, in the user's language.
@@ -287,6 +293,7 @@ int main(int argc, char *argv[])
 
     InstanceRequest request;
     request.capture = parser.isSet(options.capture);
+    request.captureAgain = parser.isSet(options.captureAgain);
     request.clipboard = parser.isSet(options.clipboard);
     // Arguments whose bytes text cannot carry.
     QHash<QString, QByteArray> notText;
