@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -128,9 +129,16 @@ int main(int argc, char **argv)
         });
         bare.push_back(barePortal(round));
     }
-    std::printf("%s: floatcap --capture to the overlay painted: %.0f ms; the bare portal's "
-                "plain Screenshot: %.0f ms (medians of %d)\n",
-                isGnome() ? "GNOME" : "KDE", median(ours), median(bare), kRounds);
+    // The tool's own share: from its start, or from the request for one started ahead.
+    std::vector<double> tool;
+    const QRegularExpression painted(QStringLiteral("overlay painted after (\\d+) ms"));
+    for (auto it = painted.globalMatch(floatcap.log()); it.hasNext();)
+        tool.push_back(it.next().captured(1).toDouble());
+    std::printf("%s: floatcap --capture to the overlay painted: %.0f ms, %.0f ms of it in "
+                "floatcap-grab; the bare portal's plain Screenshot: %.0f ms (medians of %d)\n",
+                isGnome() ? "GNOME" : "KDE", median(ours), median(tool), median(bare), kRounds);
+    if (floatcap.log().contains(QStringLiteral("started ahead ended")))
+        std::printf("a capture tool started ahead ended unused\n");
     return 0;
 }
 
