@@ -446,9 +446,8 @@ void CaptureCommand::cancel()
 
 void CaptureCommand::warmUp()
 {
-    // Only after a capture: a user who never captures pays nothing. The portal's grab
-    // cannot be readied ahead.
-    if (warm_ || active_ || isWaylandSession())
+    // Only after a capture: a user who never captures pays nothing.
+    if (warm_ || active_)
         return;
     warm_ = startTool({}, true);
 }

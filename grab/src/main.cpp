@@ -8,6 +8,7 @@
 #include <translations/translations.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,22 +150,32 @@ void nameApplication()
 // then the arguments of the capture come on standard input. Closing it ends the tool.
 int waitThenRun(int argc, char **argv, const QStringList &atStart)
 {
-    if (grab::chooseBackendFromEnvironment() != grab::BackendKind::X11) {
-        complain(QStringLiteral("--wait: only on an X11 display"));
+    const grab::BackendKind kind = grab::chooseBackendFromEnvironment();
+    const bool portal = kind == grab::BackendKind::Portal;
+    if (kind != grab::BackendKind::X11 && !portal) {
+        complain(QStringLiteral("--wait: only on an X11 display or through the desktop portal"));
         return grab::ExitBadArguments;
     }
-    if (!displayAnswers()) {
+    if (!portal && !displayAnswers()) {
         const TranslatedMessages messages(argc, argv);
         complain(
             GrabTexts::tr("cannot open the X display \"%1\"").arg(qEnvironmentVariable("DISPLAY")));
         return grab::ExitNoScreen;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!portal)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM",
+                overlayOnXWayland() ? "xcb;wayland;offscreen" : "wayland;xcb;offscreen");
     QGuiApplication app(argc, argv);
     installTranslations();
     nameApplication();
-    const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(grab::BackendKind::X11);
+    const std::unique_ptr<grab::Grabber> grabber = grab::makeGrabber(kind);
     grabber->prepare();
+    // The desktop portal's bus, connected ahead as the display is.
+    if (portal)
+        QDBusConnection::sessionBus();
     warmFonts();
 
     QByteArray line;
