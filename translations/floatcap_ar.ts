@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>الاختصار %1 ليس على أي مفتاح في لوحة المفاتيح هذه. افتح لقطة من الحافظة من قائمة Floatcap بدلًا من ذلك.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 يمرّر النقرات بالفعل عبر اللقطة التي تحت المؤشر.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 يلتقط المنطقة نفسها مجددًا بالفعل.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 يستخدمه برنامج آخر. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. التقط المنطقة نفسها مجددًا من قائمة Floatcap بدلاً من ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>المفتاح %1 وحده سيفتح لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 وحده سيغيّر لقطة أثناء الكتابة: اضغط معه Ctrl أو Alt أو Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>إغلاق كل اللقطات (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>إيقاف تمرير النقرات (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>التقاط المنطقة نفسها (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>تتعذّر قراءة الحافظة.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>التقاط المنطقة نفسها</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ an X11 session.
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تمرّر النقرات عبر اللقطة التي تحت المؤشر أو توقف ذلك؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>مجلد الحفظ السريع (&amp;Q):</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: السنة والشهر واليوم؛ %H %M %S: الساعة والدقيقة والثانية</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>مفتاح تمرير النقرات (&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>استعراض (&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>اسم الملف (&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>احفظ هناك أيضًا كل لقطة جديدة (&amp;A)</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>إعادة فتح اللقطات التي بقيت مفتوحة عند بدء Floatcap (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>مفتاح المنطقة نفسها (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>اضغط المفاتيح التي تلتقط مجددًا، من أي مكان، منطقة آخر لقطة؛ Escape يُبقي المفتاح كما هو، وإعادة التعيين تتركه بلا مفتاح.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>هذا النمط لا يكوّن اسم ملف: لا يجوز أن يحتوي على «/» أو «..» ولا أن يكون فارغًا.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>حُفظ باسم «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>العودة إلى الأصل</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>تمرير النقرات</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>حفظ سريع</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ an X11 session.
         <translation>فُتحت</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>تمرير النقرات مفعّل</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>تمرير النقرات معطّل</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>نمط اسم الملف في التفضيلات لا يكوّن اسم ملف</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>لا توجد مساحة متبقية على القرص: لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد الحفظ السريع</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>إخفاء كل اللقطات (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>إيقاف تمرير النقرات</translation>
     </message>
 </context>
 <context>
@@ -934,10 +1061,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>بدء التقاط.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>صور PNG أو JPEG أو TIFF أو GIF لفتحها.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ملف…]</translation>
     </message>
@@ -1012,6 +1135,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>صور للفتح: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Öffnen Sie Schnappschüsse aus der Zwischenablage stattdessen über das Floatcap-Menü.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 lässt bereits Klicks durch den Schnappschuss unter dem Zeiger.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 nimmt bereits denselben Bereich erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 ist von einem anderen Programm belegt. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 liegt auf keiner Taste dieser Tastatur. Nehmen Sie denselben Bereich stattdessen über das Floatcap-Menü erneut auf.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -283,6 +307,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 allein würde beim Tippen einen Schnappschuss öffnen: Halten Sie Strg, Alt oder Super dazu.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 allein würde beim Tippen einen Schnappschuss ändern: Halten Sie Strg, Alt oder Super dazu.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -368,6 +396,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Alle Schnappschüsse schlie&amp;ßen</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Durchklicken &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Gleichen Bereich aufneh&amp;men</translation>
     </message>
 </context>
 <context>
@@ -467,6 +503,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Die Zwischenablage kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Gleichen Bereich aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -588,8 +628,59 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die Klicks durch den Schnappschuss unter dem Zeiger lassen oder das beenden; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>&amp;Schnellspeicher-Ordner:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: Jahr, Monat, Tag; %H %M %S: Stunde, Minute, Sekunde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Durchklick-Tas&amp;te:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Auch jede neue Aufnahme dort speichern</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Beim Start von Floatcap die offen gebliebenen Schnappschüsse &amp;wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Taste für gleichen Berei&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Drücken Sie die Tasten, die den Bereich der letzten Aufnahme von überall erneut aufnehmen; Escape behält die Taste, Zurücksetzen lässt sie leer.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Schnellspeicher-Ordner</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dieses Muster ergibt keinen Dateinamen: Es darf weder „/“ noch „..“ enthalten und nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Gespeichert als „%1“</translation>
     </message>
 </context>
 <context>
@@ -709,6 +800,14 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Revert to Original</source>
         <translation>Original wiederherstellen</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Durchklicken</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Schnell speichern</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -814,8 +913,32 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Geöffnet</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Durchklicken an</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Durchklicken aus</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1“ gibt es schon. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Das Dateinamenmuster in den Einstellungen ergibt keinen Dateinamen</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Kein Platz mehr auf dem Datenträger: nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In den Schnellspeicher-Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
     </message>
 </context>
 <context>
@@ -843,6 +966,10 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle Schnappschüsse a&amp;usblenden</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Durchklicken beenden</translation>
     </message>
 </context>
 <context>
@@ -932,10 +1059,6 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>Eine Aufnahme starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- oder GIF-Bilder zum Öffnen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DATEI …]</translation>
     </message>
@@ -1010,6 +1133,14 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Zu öffnende Bilder: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Den Bereich der letzten Aufnahme erneut aufnehmen, ohne auszuwählen.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 no está en ninguna tecla de este teclado. Abra un recorte desde el portapapeles con el menú de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 ya deja pasar los clics a través de la captura bajo el puntero.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 lo usa otro programa. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 no está en ninguna tecla de este teclado. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 ya vuelve a capturar la misma zona.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 lo usa otro programa. Captura la misma zona desde el menú de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 no está en ninguna tecla de este teclado. Captura la misma zona desde el menú de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +306,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 sola abriría un recorte mientras escribe: mantenga Ctrl, Alt o Super con ella.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 solo cambiaría una captura mientras escribes: mantén Ctrl, Alt o Súper con ella.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +395,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>C&amp;errar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Detener clic a &amp;través</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturar la &amp;misma zona</translation>
     </message>
 </context>
 <context>
@@ -466,6 +502,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>No se puede leer el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturar la misma zona</translation>
     </message>
 </context>
 <context>
@@ -587,8 +627,59 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulsa las teclas que dejan pasar los clics a través de la captura bajo el puntero, o lo detienen; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Carpeta de guardado &amp;rápido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: año, mes, día; %H %M %S: hora, minuto, segundo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Tecla de clic a tra&amp;vés:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nombre de &amp;archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Guardar allí &amp;también cada captura nueva</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Reabrir los recortes que quedaron abiertos al i&amp;niciar Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tecla de la &amp;misma zona:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pulsa las teclas que vuelven a capturar desde cualquier sitio la zona de la última captura; Escape mantiene la tecla, Restablecer la deja sin ninguna.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Carpeta de guardado rápido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Este patrón no da ningún nombre de archivo: no puede contener «/» ni «..», ni estar vacío.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Guardado como «%1»</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Revert to Original</source>
         <translation>Volver al original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic a través</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Guardado rápido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -813,8 +912,32 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Abierto</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Clic a través activado</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic a través desactivado</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>El patrón de nombre de archivo de Preferencias no da ningún nombre</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>No queda espacio en el disco: no se ha guardado</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>No se puede escribir en la carpeta de guardado rápido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos los recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Detener clic a través</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1058,6 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>Iniciar una captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imágenes PNG, JPEG, TIFF o GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARCHIVO…]</translation>
     </message>
@@ -1009,6 +1132,14 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Imágenes que abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
     </message>
 </context>
 <context>

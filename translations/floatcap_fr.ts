@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 ne correspond à aucune touche de ce clavier. Ouvrez plutôt une vignette du presse-papiers depuis le menu de Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 laisse déjà passer les clics à travers la capture sous le pointeur.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 est pris par un autre programme. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 capture déjà la même zone à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 est pris par un autre programme. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 seul ouvrirait une vignette pendant la frappe : maintenez Ctrl, Alt ou Super avec.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 seul modifierait une capture pendant la saisie : maintenez Ctrl, Alt ou Super avec.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Fermer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Arrêter le clic &amp;traversant</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturer la &amp;même zone</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Le presse-papiers ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturer la même zone</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l&apos;arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Dossier d&apos;enregistrement &amp;rapide :</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d : année, mois, jour ; %H %M %S : heure, minute, seconde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Touche du clic tra&amp;versant :</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nom de &amp;fichier :</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Enregistrer aussi chaque nouvelle capture</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Rouvrir les vignettes restées ouvertes au &amp;démarrage de Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Touche de la &amp;même zone :</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Appuyez sur les touches qui capturent à nouveau, de partout, la zone de la dernière capture ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Dossier d&apos;enregistrement rapide</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Ce modèle ne donne aucun nom de fichier : il ne peut contenir ni « / » ni « .. », ni être vide.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Enregistré sous « %1 »</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Revert to Original</source>
         <translation>Revenir à l’original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic traversant</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Enregistrement rapide</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Ouvert</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Clic traversant activé</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic traversant désactivé</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Le modèle de nom de fichier des préférences ne donne aucun nom</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Plus de place sur le disque : non enregistré</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Impossible d&apos;écrire dans le dossier d&apos;enregistrement rapide</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Masquer toutes les vignettes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Arrêter le clic traversant</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1057,6 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>Lancer une capture.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Images PNG, JPEG, TIFF ou GIF à ouvrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FICHIER…]</translation>
     </message>
@@ -1008,6 +1131,14 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Images à ouvrir : %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
     </message>
 </context>
 <context>

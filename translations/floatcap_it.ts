@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 non corrisponde a nessun tasto di questa tastiera. Apri invece un ritaglio dagli appunti dal menu di Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 lascia già passare i clic attraverso l&apos;istantanea sotto il puntatore.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 è occupato da un altro programma. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 non è su nessun tasto di questa tastiera. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 cattura già di nuovo la stessa area.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 è occupato da un altro programma. Cattura di nuovo la stessa area dal menu di Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 non è su nessun tasto di questa tastiera. Cattura di nuovo la stessa area dal menu di Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +306,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 da solo aprirebbe un ritaglio mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 da solo cambierebbe un&apos;istantanea mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +395,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>C&amp;hiudi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Interrompi clic &amp;passante</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Cattura la &amp;stessa area</translation>
     </message>
 </context>
 <context>
@@ -466,6 +502,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Impossibile leggere gli appunti.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Cattura la stessa area</translation>
     </message>
 </context>
 <context>
@@ -587,8 +627,59 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che lasciano passare i clic attraverso l&apos;istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Cartella del salvataggio &amp;rapido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: anno, mese, giorno; %H %M %S: ora, minuto, secondo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Tasto del clic pa&amp;ssante:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nome del &amp;file:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Salva lì &amp;anche ogni nuova cattura</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tasto della stessa are&amp;a:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Premi i tasti che catturano di nuovo, da ovunque, l&apos;area dell&apos;ultima cattura; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Cartella del salvataggio rapido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Questo schema non dà alcun nome di file: non può contenere «/» né «..», né essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Salvato come «%1»</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Revert to Original</source>
         <translation>Ripristina l’originale</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clic passante</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Salvataggio rapido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -813,8 +912,32 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Aperto</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Clic passante attivo</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clic passante disattivo</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Lo schema del nome file nelle Preferenze non dà alcun nome</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Spazio esaurito sul disco: non salvato</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Impossibile scrivere nella cartella del salvataggio rapido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Nascondi tutti i ritagli</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Interrompi clic passante</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1058,6 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
         <translation>Avvia una cattura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Immagini PNG, JPEG, TIFF o GIF da aprire.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[FILE…]</translation>
     </message>
@@ -1009,6 +1132,14 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sosp
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Immagini da aprire: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Cattura di nuovo l&apos;area dell&apos;ultima cattura, senza sceglierla.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 はこのキーボードのどのキーにもありません。Floatcap のメニューからクリップボードのスナップを開いてください。</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 はすでにポインターの下のスナップにクリックを通します。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 は別のプログラムが使っています。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 はすでに同じ範囲を再キャプチャーします。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 は別のプログラムが使っています。代わりに Floatcap のメニューから同じ範囲を再キャプチャーしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューから同じ範囲を再キャプチャーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +306,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 だけでは入力中にスナップが開いてしまいます。Ctrl、Alt、Super のいずれかと一緒に押してください。</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 だけでは入力中にスナップを変えてしまいます。Ctrl、Alt または Super と一緒に押してください。</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +395,14 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>すべてのスナップを閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>クリック透過を停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>同じ範囲をキャプチャー(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +502,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>クリップボードを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>同じ範囲をキャプチャー</translation>
     </message>
 </context>
 <context>
@@ -587,8 +627,59 @@ an X11 session.
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>ポインターの下のスナップにクリックを通す、またはそれを止めるキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>クイック保存のフォルダー(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: 年、月、日、%H %M %S: 時、分、秒</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>クリック透過のキー(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>ファイル名(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>新しいキャプチャーもすべてそこに保存する(&amp;A)</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap の起動時に開いたままだったスナップを開き直す(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>同じ範囲のキー(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>どこからでも前回のキャプチャーの範囲を再キャプチャーするキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>クイック保存のフォルダー</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>このパターンではファイル名になりません。「/」や「..」を含めず、空にしないでください。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>「%1」として保存</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>元に戻す（オリジナル）</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>クリック透過</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>クイック保存</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -813,8 +912,32 @@ an X11 session.
         <translation>開きました</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>クリック透過オン</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>クリック透過オフ</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>「%1」はすでに存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>設定のファイル名パターンではファイル名になりません</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>ディスクの空きがありません: 保存されませんでした</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>クイック保存のフォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>すべてのスナップを隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>クリック透過を停止</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1057,6 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>キャプチャを開始します。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>開く PNG、JPEG、TIFF、GIF 画像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ファイル…]</translation>
     </message>
@@ -1008,6 +1131,14 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>開く画像: %1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1는 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클립보드의 스냅을 여십시오.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1은(는) 이미 포인터 아래 스냅으로 클릭을 통과시킵니다.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1은(는) 다른 프로그램이 사용 중입니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1은(는) 이미 같은 영역을 다시 캡처합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1은(는) 다른 프로그램이 사용 중입니다. 대신 Floatcap 메뉴에서 같은 영역을 다시 캡처하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 같은 영역을 다시 캡처하세요.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1만으로는 입력하는 동안 스냅이 열립니다. Ctrl, Alt 또는 Super를 함께 누르십시오.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1만 누르면 입력 중에 스냅이 바뀝니다: Ctrl, Alt 또는 Super를 함께 누르세요.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>모든 스냅 닫기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>클릭 통과 멈추기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>같은 영역 캡처(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>클립보드를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>같은 영역 캡처</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>포인터 아래 스냅으로 클릭을 통과시키거나 멈추는 키를 누르세요. Escape는 키를 그대로 두고, 초기화는 키를 비웁니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>빠른 저장 폴더(&amp;Q):</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: 연, 월, 일; %H %M %S: 시, 분, 초</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>클릭 통과 키(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>찾아보기(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>파일 이름(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>새 캡처도 모두 거기에 저장(&amp;A)</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap이 시작될 때 열려 있던 스냅 다시 열기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>같은 영역 키(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>어디서나 마지막 캡처의 영역을 다시 캡처하는 키를 누르세요. Escape는 키를 그대로 두고, 초기화는 키를 비웁니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>빠른 저장 폴더</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>이 패턴으로는 파일 이름이 만들어지지 않습니다: “/”나 “..”를 넣을 수 없고 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>“%1”(으)로 저장</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Revert to Original</source>
         <translation>원본으로 되돌리기</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>클릭 통과</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>빠른 저장</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>열림</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>클릭 통과 켜짐</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>클릭 통과 꺼짐</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>환경설정의 파일 이름 패턴으로는 파일 이름이 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>디스크 공간이 없습니다: 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>빠른 저장 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1에 저장했습니다</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>모든 스냅 숨기기(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>클릭 통과 멈추기</translation>
     </message>
 </context>
 <context>
@@ -929,10 +1056,6 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>캡처를 시작합니다.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>열 PNG, JPEG, TIFF, GIF 이미지.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[파일…]</translation>
     </message>
@@ -1007,6 +1130,14 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>열 이미지: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Open in plaats daarvan een knipsel van het klembord via het Floatcap-menu.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 laat al klikken door de snap onder de aanwijzer.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 neemt hetzelfde gebied al opnieuw op.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 is in gebruik door een ander programma. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 zit op geen enkele toets van dit toetsenbord. Neem hetzelfde gebied in plaats daarvan opnieuw op via het Floatcap-menu.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +306,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 alleen zou tijdens het typen een knipsel openen: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 alleen zou een snap wijzigen terwijl u typt: houd Ctrl, Alt of Super erbij ingedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +395,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Alle knip&amp;sels sluiten</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Doorklikken &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Hetzelfde gebied opne&amp;men</translation>
     </message>
 </context>
 <context>
@@ -466,6 +502,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Het klembord kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Hetzelfde gebied opnemen</translation>
     </message>
 </context>
 <context>
@@ -587,8 +627,59 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die klikken door de snap onder de aanwijzer laten, of dat stoppen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Map voor snel &amp;opslaan:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: jaar, maand, dag; %H %M %S: uur, minuut, seconde</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Door&amp;kliktoets:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Elke nieuwe opname daar &amp;ook opslaan</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Knipsels die open bleven &amp;weer openen als Floatcap start</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Toets voor hetzelfde gebie&amp;d:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Druk de toetsen die het gebied van de laatste opname vanaf overal opnieuw opnemen; Escape houdt de toets zoals hij is, Herstellen laat hem leeg.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Map voor snel opslaan</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Dit patroon maakt geen bestandsnaam: het mag geen „/” of „..” bevatten en niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Opgeslagen als „%1”</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Revert to Original</source>
         <translation>Terug naar origineel</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Doorklikken</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Snel opslaan</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -813,8 +912,32 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Geopend</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Doorklikken aan</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Doorklikken uit</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>‘%1’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Het bestandsnaampatroon in Voorkeuren maakt geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Geen ruimte meer op de schijf: niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>In de map voor snel opslaan kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Alle knipsels ver&amp;bergen</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Doorklikken stoppen</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1058,6 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>Een opname starten.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>PNG-, JPEG-, TIFF- of GIF-afbeeldingen om te openen.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[BESTAND…]</translation>
     </message>
@@ -1009,6 +1132,14 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Te openen afbeeldingen: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
     </message>
 </context>
 <context>

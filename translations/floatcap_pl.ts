@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Skrótu %1 nie ma na żadnym klawiszu tej klawiatury. Otwieraj zrzuty ze schowka z menu Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 już przepuszcza kliknięcia przez zrzut pod wskaźnikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 już ponownie przechwytuje ten sam obszar.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 jest zajęty przez inny program. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego przechwyć ten sam obszar z menu Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -282,6 +306,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Sam %1 otwierałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Sam %1 zmieniałby zrzut podczas pisania: przytrzymaj z nim Ctrl, Alt lub Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -367,6 +395,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Za&amp;mknij wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Wyłącz &amp;przepuszczanie kliknięć</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Przechwyć ten sa&amp;m obszar</translation>
     </message>
 </context>
 <context>
@@ -466,6 +502,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Nie można odczytać schowka.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Przechwyć ten sam obszar</translation>
     </message>
 </context>
 <context>
@@ -587,8 +627,59 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które przepuszczają kliknięcia przez zrzut pod wskaźnikiem lub to wyłączają; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Folder szybkiego &amp;zapisu:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: rok, miesiąc, dzień; %H %M %S: godzina, minuta, sekunda</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Klawisz przepuszczania &amp;kliknięć:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nazwa &amp;pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Zapisuj tam też każdy nowy zrzut</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Otwieraj ponownie przypięte zrzuty pozostawione otwarte przy &amp;starcie Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Klawisz tego sa&amp;mego obszaru:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Naciśnij klawisze, które z dowolnego miejsca ponownie przechwytują obszar ostatniego zrzutu; Escape zostawia klawisz bez zmian, Resetuj zostawia go pustym.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Folder szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Ten wzorzec nie tworzy nazwy pliku: nie może zawierać „/” ani „..” ani być pusty.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Zapisano jako „%1”</translation>
     </message>
 </context>
 <context>
@@ -708,6 +799,14 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Revert to Original</source>
         <translation>Przywróć oryginał</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Przepuszczaj kliknięcia</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Szybki zapis</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -813,8 +912,32 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Otwarto</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Przepuszczanie kliknięć włączone</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Przepuszczanie kliknięć wyłączone</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1” już istnieje. Czy zastąpić?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Wzorzec nazwy pliku w Preferencjach nie tworzy nazwy pliku</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Brak miejsca na dysku: nie zapisano</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Nie można zapisywać w folderze szybkiego zapisu</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
     </message>
 </context>
 <context>
@@ -842,6 +965,10 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>&amp;Ukryj wszystkie zrzuty</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Wyłącz przepuszczanie kliknięć</translation>
     </message>
 </context>
 <context>
@@ -932,10 +1059,6 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>Rozpocznij przechwytywanie.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Obrazy PNG, JPEG, TIFF lub GIF do otwarcia.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[PLIK…]</translation>
     </message>
@@ -1010,6 +1133,14 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Obrazy do otwarcia: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 não está em nenhuma tecla deste teclado. Abra um recorte da área de transferência pelo menu do Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 já deixa os cliques passarem pela captura sob o ponteiro.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 está em uso por outro programa. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 não está em nenhuma tecla deste teclado. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 já captura a mesma área de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 está em uso por outro programa. Capture a mesma área de novo pelo menu do Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 não está em nenhuma tecla deste teclado. Capture a mesma área de novo pelo menu do Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>%1 sozinha abriria um recorte enquanto você digita: segure Ctrl, Alt ou Super junto.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 sozinho mudaria uma captura enquanto você digita: segure Ctrl, Alt ou Super junto.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>F&amp;echar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Parar clique a&amp;través</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Capturar a &amp;mesma área</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Não é possível ler a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Capturar a mesma área</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que deixam os cliques passarem pela captura sob o ponteiro, ou param isso; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Pasta do salvamento &amp;rápido:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: ano, mês, dia; %H %M %S: hora, minuto, segundo</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Tecla de clique atra&amp;vés:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Nome do &amp;arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Salvar &amp;também ali cada nova captura</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Reabrir os recortes deixados abertos ao i&amp;niciar o Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Tecla da &amp;mesma área:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Pressione as teclas que capturam de novo, de qualquer lugar, a área da última captura; Esc mantém a tecla, Redefinir a deixa sem nenhuma.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Pasta do salvamento rápido</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Este padrão não gera nome de arquivo: não pode conter “/” nem “..”, nem ficar vazio.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Salvo como “%1”</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Revert to Original</source>
         <translation>Reverter ao original</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Clique através</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Salvamento rápido</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Aberto</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Clique através ativado</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Clique através desativado</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>O padrão de nome de arquivo das Preferências não gera nenhum nome</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Sem espaço no disco: não salvo</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Não é possível gravar na pasta do salvamento rápido</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Oc&amp;ultar todos os recortes</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Parar clique através</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1057,6 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>Iniciar uma captura.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Imagens PNG, JPEG, TIFF ou GIF para abrir.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ARQUIVO…]</translation>
     </message>
@@ -1008,6 +1131,14 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Imagens a abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
     </message>
 </context>
 <context>

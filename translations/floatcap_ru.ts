@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Сочетания %1 нет ни на одной клавише этой клавиатуры. Открывайте снимки из буфера обмена через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускает щелчки сквозь снимок под указателем.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Отключите пропуск щелчков через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже снимает ту же область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 занято другой программой. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 нет ни на одной клавише этой клавиатуры. Снимите ту же область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Одна клавиша %1 открывала бы снимок во время набора текста: держите вместе с ней Ctrl, Alt или Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Одна клавиша %1 меняла бы снимок во время набора текста: удерживайте вместе с ней Ctrl, Alt или Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрыть все снимки</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Отключить &amp;пропуск щелчков</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Снять ту же &amp;область</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не удаётся прочитать буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Снять ту же область</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ an X11 session.
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые пропускают щелчки сквозь снимок под указателем или отключают это; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Папка быстрого &amp;сохранения:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: год, месяц, день; %H %M %S: час, минута, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Клавиша пропуска &amp;щелчков:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Имя &amp;файла:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Также сохранять туда каждый новый снимок</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Открывать заново снимки, оставшиеся открытыми, при запуске Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавиша той же об&amp;ласти:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Нажмите клавиши, которые откуда угодно повторно снимают область последнего снимка; Escape оставляет клавишу как есть, «Сбросить» оставляет её пустой.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Папка быстрого сохранения</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>По этому шаблону не получается имя файла: в нём не может быть «/» или «..», и он не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Сохранено как «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Вернуть исходный</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускать щелчки</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Быстрое сохранение</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ an X11 session.
         <translation>Открыто</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Пропуск щелчков включён</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск щелчков выключен</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>По шаблону имени файла из настроек не получается имя</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диске не осталось места: не сохранено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>В папку быстрого сохранения нельзя записать</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;крыть все снимки</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Отключить пропуск щелчков</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1058,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Сделать снимок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Изображения PNG, JPEG, TIFF или GIF для открытия.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -1009,6 +1132,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Открываемые изображения: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine panodan iğneyi Floatcap menüsünden açın.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 zaten işaretçinin altındaki görüntüden tıklamaları geçiriyor.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 zaten aynı alanı yeniden yakalıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine aynı alanı Floatcap menüsünden yeniden yakalayın.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine aynı alanı Floatcap menüsünden yeniden yakalayın.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Tek başına %1, yazarken bir iğne açardı: yanında Ctrl, Alt veya Super basılı tutun.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>%1 tek başına yazarken bir görüntüyü değiştirirdi: yanında Ctrl, Alt veya Super tutun.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>Tüm iğneleri &amp;kapat</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Tıklama geçirmeyi &amp;durdur</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Aynı alanı ya&amp;kala</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Pano okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Aynı alanı yakala</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>İşaretçinin altındaki görüntüden tıklamaları geçiren ya da bunu durduran tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Hızlı kayıt &amp;klasörü:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: yıl, ay, gün; %H %M %S: saat, dakika, saniye</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Tıklama geçirme &amp;tuşu:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Gözat...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>&amp;Dosya adı:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>Her yeni yakalamayı oraya &amp;da kaydet</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap başlarken açık kalan iğneleri &amp;yeniden aç</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Aynı ala&amp;n tuşu:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Son yakalamanın alanını her yerden yeniden yakalayan tuşlara basın; Escape tuşu olduğu gibi bırakır, Sıfırla tuşsuz bırakır.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Hızlı kayıt klasörü</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>Bu kalıp bir dosya adı oluşturmuyor: “/” ya da “..” içeremez, boş olamaz.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>“%1” olarak kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Revert to Original</source>
         <translation>Özgün hâline döndür</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Tıklamaları geçir</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Hızlı kaydet</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Açıldı</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Tıklama geçirme açık</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Tıklama geçirme kapalı</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>Tercihlerdeki dosya adı kalıbı bir dosya adı oluşturmuyor</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>Diskte yer kalmadı: kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>Hızlı kayıt klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 klasörüne kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>Tüm iğneleri &amp;gizle</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Tıklama geçirmeyi durdur</translation>
     </message>
 </context>
 <context>
@@ -929,10 +1056,6 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
         <translation>Bir yakalama başlat.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Açılacak PNG, JPEG, TIFF veya GIF görüntüleri.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[DOSYA…]</translation>
     </message>
@@ -1007,6 +1130,14 @@ Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bi
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Açılacak resimler: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>Поєднання %1 немає на жодній клавіші цієї клавіатури. Відкривайте знімки з буфера обміну через меню Floatcap.</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 уже пропускає клацання крізь знімок під вказівником.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Вимкніть пропуск клацань через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 уже знімає ту саму область повторно.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 зайнято іншою програмою. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 немає на жодній клавіші цієї клавіатури. Зніміть ту саму область повторно через меню Floatcap.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -281,6 +305,10 @@ an X11 session.
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>Сама клавіша %1 відкривала б знімок під час набору тексту: тримайте разом з нею Ctrl, Alt або Super.</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>Сама клавіша %1 змінювала б знімок під час набору: утримуйте з нею Ctrl, Alt або Super.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -366,6 +394,14 @@ an X11 session.
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>&amp;Закрити всі знімки</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>Вимкнути &amp;пропуск клацань</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>Зняти ту саму &amp;область</translation>
     </message>
 </context>
 <context>
@@ -465,6 +501,10 @@ an X11 session.
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>Не вдається прочитати буфер обміну.</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>Зняти ту саму область</translation>
     </message>
 </context>
 <context>
@@ -586,8 +626,59 @@ an X11 session.
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що пропускають клацання крізь знімок під вказівником або вимикають це; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>Тека швидкого &amp;збереження:</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d: рік, місяць, день; %H %M %S: година, хвилина, секунда</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>Клавіша пропуску &amp;клацань:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Назва &amp;файлу:</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>&amp;Також зберігати туди кожен новий знімок</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>&amp;Відкривати знову знімки, що лишилися відкритими, під час запуску Floatcap</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>Клавіша тієї самої об&amp;ласті:</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>Натисніть клавіші, що звідусіль повторно знімають область останнього знімка; Escape залишає клавішу як є, «Скинути» залишає її порожньою.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>Тека швидкого збереження</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>За цим шаблоном не виходить назва файлу: у ньому не може бути «/» чи «..», і він не може бути порожнім.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>Збережено як «%1»</translation>
     </message>
 </context>
 <context>
@@ -707,6 +798,14 @@ an X11 session.
         <source>Revert to Original</source>
         <translation>Повернути оригінал</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>Пропускати клацання</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>Швидке збереження</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -812,8 +911,32 @@ an X11 session.
         <translation>Відкрито</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>Пропуск клацань увімкнено</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>Пропуск клацань вимкнено</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» вже існує. Замінити?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>За шаблоном назви файлу з налаштувань не виходить назва</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>На диску не лишилося місця: не збережено</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>До теки швидкого збереження не можна записати</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено в %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +964,10 @@ an X11 session.
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>С&amp;ховати всі знімки</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>Вимкнути пропуск клацань</translation>
     </message>
 </context>
 <context>
@@ -931,10 +1058,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Зробити знімок.</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>Зображення PNG, JPEG, TIFF або GIF для відкриття.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[ФАЙЛ…]</translation>
     </message>
@@ -1009,6 +1132,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>Зображення для відкриття: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,30 @@
         <source>%1 is on no key of this keyboard. Open a snap from the clipboard through the Floatcap menu instead.</source>
         <translation>%1 不在此键盘的任何按键上。请改用 Floatcap 菜单从剪贴板新建贴图。</translation>
     </message>
+    <message>
+        <source>%1 already lets clicks through the snap under the pointer.</source>
+        <translation>%1 已用于让点击穿过指针下的快照。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
+    </message>
+    <message>
+        <source>%1 already captures the same area again.</source>
+        <translation>%1 已用于再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
+        <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单再次截取同一区域。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalShortcutsPortal</name>
@@ -279,6 +303,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>%1 alone would open a snap while you type: hold Ctrl, Alt or Super with it.</source>
         <translation>单独的 %1 会在打字时新建贴图：请同时按住 Ctrl、Alt 或 Super。</translation>
     </message>
+    <message>
+        <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
+        <translation>单独的 %1 会在您打字时更改快照：请同时按住 Ctrl、Alt 或 Super。</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -364,6 +392,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>C&amp;lose All Snaps</source>
         <translation>关闭所有贴图(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Stop Click-&amp;Through</source>
+        <translation>停止点击穿透(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Capture Sa&amp;me Area</source>
+        <translation>截取同一区域(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +499,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>The clipboard cannot be read.</source>
         <translation>无法读取剪贴板。</translation>
+    </message>
+    <message>
+        <source>Capture Same Area</source>
+        <translation>截取同一区域</translation>
     </message>
 </context>
 <context>
@@ -584,8 +624,59 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
     </message>
     <message>
+        <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下让点击穿过指针下快照或停止穿透的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
+    <message>
+        <source>&amp;Quick save folder:</source>
+        <translation>快速保存文件夹(&amp;Q)：</translation>
+    </message>
+    <message>
+        <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
+        <translation>%Y %m %d：年、月、日；%H %M %S：时、分、秒</translation>
+    </message>
+    <message>
+        <source>Click-thro&amp;ugh key:</source>
+        <translation>点击穿透快捷键(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>文件名(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Also save every new capture there</source>
+        <translation>每次新截图也保存到那里(&amp;A)</translation>
+    </message>
+    <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
         <translation>Floatcap 启动时重新打开仍打开着的贴图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me area key:</source>
+        <translation>同一区域快捷键(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <translation>按下可在任何地方再次截取上次截图区域的按键；Esc 保持按键不变，重置则不设按键。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSavePreferences</name>
+    <message>
+        <source>Quick Save Folder</source>
+        <translation>快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
+        <translation>此模式无法生成文件名：不能包含“/”或“..”，也不能为空。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1”</source>
+        <translation>保存为“%1”</translation>
     </message>
 </context>
 <context>
@@ -705,6 +796,14 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Revert to Original</source>
         <translation>恢复原图</translation>
     </message>
+    <message>
+        <source>Click Through</source>
+        <translation>点击穿透</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation>快速保存</translation>
+    </message>
 </context>
 <context>
     <name>SnapView</name>
@@ -810,8 +909,32 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>已打开</translation>
     </message>
     <message>
+        <source>Click Through on</source>
+        <translation>点击穿透已开启</translation>
+    </message>
+    <message>
+        <source>Click Through off</source>
+        <translation>点击穿透已关闭</translation>
+    </message>
+    <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”已存在。要替换它吗?</translation>
+    </message>
+    <message>
+        <source>The file name pattern in Preferences makes no file name</source>
+        <translation>首选项中的文件名模式无法生成文件名</translation>
+    </message>
+    <message>
+        <source>No room left on the disk: not saved</source>
+        <translation>磁盘空间不足：未保存</translation>
+    </message>
+    <message>
+        <source>The quick save folder cannot be written</source>
+        <translation>无法写入快速保存文件夹</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +962,10 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     <message>
         <source>&amp;Hide All Snaps</source>
         <translation>隐藏所有贴图(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop Click-Through</source>
+        <translation>停止点击穿透</translation>
     </message>
 </context>
 <context>
@@ -927,10 +1054,6 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>开始截图。</translation>
     </message>
     <message>
-        <source>PNG, JPEG, TIFF or GIF images to open.</source>
-        <translation>要打开的 PNG、JPEG、TIFF 或 GIF 图像。</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
         <translation>[文件…]</translation>
     </message>
@@ -1005,6 +1128,14 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     <message>
         <source>nothing on the clipboard opened as a snap: the running floatcap says why</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
+    </message>
+    <message>
+        <source>Images to open: %1.</source>
+        <translation>要打开的图像：%1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>不经选择，再次截取上次截图的区域。</translation>
     </message>
 </context>
 <context>

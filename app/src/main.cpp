@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "log.h"
 
+#include <imaging/imagecodec.h>
 #include <platform/privatetempdir.h>
 #include <platform/session.h>
 #include <resources/namedimage.h>
@@ -158,11 +159,21 @@ QString openableName(const QByteArray &argument)
 
 namespace {
 
+// "PNG, JPEG, TIFF, GIF": the formats a snap opens from.
+QString openedFormatNames()
+{
+    QStringList names;
+    for (const ImageFormat format : openedImageFormats())
+        names << imageFormatName(format);
+    return names.join(QStringLiteral(", "));
+}
+
 struct Options
 {
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption capture;
+    QCommandLineOption captureAgain;
     QCommandLineOption clipboard;
     QCommandLineOption copyText;
 };
@@ -178,6 +189,11 @@ Options describeOptions(QCommandLineParser &parser)
     const QCommandLineOption capture(QStringLiteral("capture"),
                                      QCoreApplication::translate("main", "Start a capture."));
     parser.addOption(capture);
+    const QCommandLineOption captureAgain(
+        QStringLiteral("capture-again"),
+        QCoreApplication::translate(
+            "main", "Capture the area of the last capture again, without picking."));
+    parser.addOption(captureAgain);
     const QCommandLineOption clipboard(
         QStringLiteral("clipboard"),
         QCoreApplication::translate("main", "Open the clipboard's picture as a snap."));
@@ -190,9 +206,9 @@ Options describeOptions(QCommandLineParser &parser)
     parser.addOption(copyText);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("main", "PNG, JPEG, TIFF or GIF images to open."),
+        QCoreApplication::translate("main", "Images to open: %1.").arg(openedFormatNames()),
         QCoreApplication::translate("main", "[FILE...]"));
-    return {help, version, capture, clipboard, copyText};
+    return {help, version, capture, captureAgain, clipboard, copyText};
 }
 
 // --help, --version and bad options: answered without a display, in the user's language.
@@ -277,6 +293,7 @@ int main(int argc, char *argv[])
 
     InstanceRequest request;
     request.capture = parser.isSet(options.capture);
+    request.captureAgain = parser.isSet(options.captureAgain);
     request.clipboard = parser.isSet(options.clipboard);
     // Arguments whose bytes text cannot carry.
     QHash<QString, QByteArray> notText;

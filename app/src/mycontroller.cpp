@@ -15,6 +15,7 @@
 
 #include <capture/capturecommand.h>
 #include <history/historymenu.h>
+#include <imaging/imagecodec.h>
 #include <keep/keeper.h>
 #include <login/loginitem.h>
 #include <platform/clipboard.h>
@@ -24,6 +25,7 @@
 #include <resources/namedimage.h>
 #include <settings/settings.h>
 #include <settings/userdefaults.h>
+#include <snap/allsnaps.h>
 #include <snap/snaps.h>
 #include <snap/snapwindow.h>
 
@@ -160,6 +162,10 @@ void MyController::buildMenus()
     captureAction_ = captureAction;
     connect(captureAction, &QAction::triggered, this,
             [this, captureAction] { excuteSnap(captureAction); });
+    QAction *again = menu_->addAction(tr("Capture Same Area"));
+    again->setShortcutVisibleInContextMenu(true);
+    captureAgainAction_ = again;
+    connect(again, &QAction::triggered, this, &MyController::captureAgain);
     QAction *openAction = menu_->addAction(tr("Open..."));
     connect(openAction, &QAction::triggered, this,
             [this, openAction] { onSelectOpen(openAction); });
@@ -210,13 +216,15 @@ void MyController::buildMainWindow()
     ui.historyButton->setMenu(historiesMenu_.get());
     connect(ui.captureButton, &QPushButton::clicked, this,
             [this, b = ui.captureButton] { excuteSnap(b); });
+    connect(ui.captureAgainButton, &QPushButton::clicked, this, &MyController::captureAgain);
     connect(ui.openButton, &QPushButton::clicked, this,
             [this, b = ui.openButton] { onSelectOpen(b); });
     connect(ui.preferencesButton, &QPushButton::clicked, this,
             [this] { openPereferecesWindow(nullptr); });
     connect(ui.aboutButton, &QPushButton::clicked, this, [this] { openAboutPanel(this); });
     connect(ui.quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    snapsCommands_->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton);
+    snapsCommands_->bind(ui.clipboardButton, ui.hideSnapsButton, ui.closeSnapsButton,
+                         ui.stopClickThroughButton);
 }
 
 void MyController::buildPreferencesWindow()
@@ -277,6 +285,15 @@ void MyController::hotKeyPressed(HotKeyCommand command)
     case HotKeyCommand::SnapFromClipboard:
         snapFromClipboard();
         return;
+    case HotKeyCommand::CaptureAgain:
+        captureAgain();
+        return;
+    case HotKeyCommand::ClickThrough:
+        if (SnapWindow *snap = allsnaps::at(QCursor::pos()))
+            snap->doClickThrough();
+        else
+            qCInfo(lcApp) << "click-through key: no snap under the pointer";
+        return;
     }
 }
 
@@ -293,6 +310,11 @@ void MyController::showHotKey(HotKeyCommand command, std::optional<QKeyCombinati
     }
     case HotKeyCommand::SnapFromClipboard:
         snapsCommands_->showShortcut(chord);
+        return;
+    case HotKeyCommand::CaptureAgain:
+        captureAgainAction_->setShortcut(chord ? QKeySequence(*chord) : QKeySequence());
+        return;
+    case HotKeyCommand::ClickThrough:
         return;
     }
 }
@@ -328,12 +350,14 @@ void MyController::handleRequest(const InstanceRequest &request, QObject *connec
             opened = false;
             continue;
         }
-        const bool ok = openSnapOf(file, SnapOrigin::File, shown);
+        const bool ok = openSnapOf(file, SnapOrigin::File, shown) != nullptr;
         shown += ok ? 1 : 0;
         opened &= ok;
     }
     if (request.capture)
         excuteSnap(nullptr);
+    if (request.captureAgain)
+        captureAgain();
     if (request.clipboard) {
         snapFromClipboard(connection ? budget : nullptr, [opened, answered](bool fromClipboard) {
             if (answered)
@@ -398,7 +422,8 @@ void MyController::handleLaunch(const InstanceRequest &request, QObject *connect
 {
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
-    if (!request.capture && !request.clipboard && request.files.isEmpty()) {
+    if (!request.capture && !request.captureAgain && !request.clipboard &&
+        request.files.isEmpty()) {
         openWindow(nullptr);
         if (answered)
             answered(true);
@@ -409,7 +434,7 @@ void MyController::handleLaunch(const InstanceRequest &request, QObject *connect
 
 bool MyController::applicationOpenFile(QObject *, const QString &fileName)
 {
-    return openSnapOf(fileName, SnapOrigin::File);
+    return openSnapOf(fileName, SnapOrigin::File) != nullptr;
 }
 
 void MyController::excuteSnap(QObject *)
@@ -422,6 +447,26 @@ void MyController::excuteSnap(QObject *)
         return;
     }
     capture_->excuteSnap();
+}
+
+void MyController::captureAgain()
+{
+    qCInfo(lcApp) << "capture of the same area asked for";
+    if (capture_->isCountingDown()) {
+        capture_->cancel();
+        return;
+    }
+    const bool again = capture_->hasLastRegion();
+    againPending_ = capture_->captureAgain() && again;
+}
+
+void MyController::placeCaptured(SnapWindow *snap)
+{
+    // A capture of the same area opens where the last one's snap opened.
+    if (againPending_ && lastCapturedFrame_)
+        snap->setFrameOrigin(lastCapturedFrame_->topLeft());
+    againPending_ = false;
+    lastCapturedFrame_ = snap->frame();
 }
 
 void MyController::openPicture(const Capture &capture)
@@ -443,6 +488,8 @@ void MyController::openPicture(const Capture &capture)
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
     qCInfo(lcApp).noquote() << "snap of" << path << "shown from memory";
+    placeCaptured(snaps.window);
+    autoSave(snaps.window);
 }
 
 void MyController::captureWritten(const Capture &capture, bool shown)
@@ -461,8 +508,12 @@ void MyController::captureWritten(const Capture &capture, bool shown)
 bool MyController::openCaptured(const Capture &capture)
 {
     // The snap decodes the file; a file that does not decode makes no snap and no entry.
-    if (!openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow))
+    SnapWindow *snap =
+        openSnapOf(capture.path, SnapOrigin::Capture, 0, &capture.placement, capture.hasShadow);
+    if (!snap)
         return false;
+    placeCaptured(snap);
+    autoSave(snap);
     if (const HeldFile file = HeldFile::open(capture.path); !file.isNull())
         addHistory(file, capture.name);
     return true;
@@ -485,11 +536,12 @@ void MyController::clearHistory(QObject *)
 
 bool MyController::capture(const QString &path)
 {
-    return openSnapOf(path, SnapOrigin::Capture);
+    return openSnapOf(path, SnapOrigin::Capture) != nullptr;
 }
 
-bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
-                              const PicturePlacement *placement, std::optional<bool> hasShadow)
+SnapWindow *MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascade,
+                                     const PicturePlacement *placement,
+                                     std::optional<bool> hasShadow)
 {
     Settings::setCapturePath(path);
     const Snaps snaps = openSnap(path, hasShadow.value_or(capture_->snapHasShadow()), origin,
@@ -497,11 +549,17 @@ bool MyController::openSnapOf(const QString &path, SnapOrigin origin, int cascad
     if (!snaps.window) {
         if (!snaps.refusal.isEmpty())
             notify(snaps.refusal);
-        return false;
+        return nullptr;
     }
     keeper_->watch(snaps.window);
     connect(snaps.window, &QObject::destroyed, this, &MyController::trimSoon);
-    return true;
+    return snaps.window;
+}
+
+void MyController::autoSave(SnapWindow *snap)
+{
+    if (snap && Settings::intValue(Settings::Key::AutoSave) != 0)
+        snap->doQuickSave();
 }
 
 Snaps MyController::init(const QString &path, bool hasShadow)
@@ -511,9 +569,7 @@ Snaps MyController::init(const QString &path, bool hasShadow)
 
 void MyController::onSelectOpen(QObject *)
 {
-    const QString filter =
-        tr("Images (%1)")
-            .arg(QStringLiteral("*.png *.PNG *.jpg *.jpeg *.JPG *.JPEG *.tiff *.TIFF *.gif *.GIF"));
+    const QString filter = tr("Images (%1)").arg(imageFilePatterns(openedImageFormats()));
     QFileDialog dialog(nullptr, tr("Open Image"), QDir::homePath(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     AboveWhileActive::of(&dialog)->raise();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferenceswindow.h"
 
+#include "quicksavepreferences.h"
 #include "ui_preferences.h"
 
 #include <settings/settings.h>
@@ -73,6 +74,14 @@ PreferencesWindow::PreferencesWindow(HotKeys *hotKeys, QObject *parent)
     hotKeys->showIn(HotKeyCommand::SnapFromClipboard,
                     {window_.get(), ui.clipboardShortcut, ui.resetClipboardShortcut,
                      ui.clipboardShortcutMessage});
+    hotKeys->showIn(HotKeyCommand::CaptureAgain,
+                    {window_.get(), ui.captureAgainShortcut, ui.resetCaptureAgainShortcut,
+                     ui.captureAgainShortcutMessage});
+    hotKeys->showIn(HotKeyCommand::ClickThrough,
+                    {window_.get(), ui.clickThroughShortcut, ui.resetClickThroughShortcut,
+                     ui.clickThroughShortcutMessage});
+    quickSave_ = new QuickSavePreferences(ui.quickSaveFolder, ui.chooseQuickSaveFolder,
+                                          ui.quickSaveName, ui.quickSaveNamePreview, this);
 }
 
 PreferencesWindow::~PreferencesWindow() = default;
@@ -92,6 +101,7 @@ void PreferencesWindow::load(bool launchesAtLogin)
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : 0);
     }
+    quickSave_->load();
     const QSignalBlocker blocker(launchAtLogin_);
     launchAtLogin_->setChecked(launchesAtLogin);
     if (auto *delayValue = window_->findChild<QSpinBox *>(QStringLiteral("delayValue")))

@@ -7,6 +7,7 @@
 
 class HotKeys;
 class QCheckBox;
+class QuickSavePreferences;
 class QWidget;
 
 // The Preferences window. Every control that names a setting (its settingKey property) writes
@@ -34,4 +35,5 @@ Q_SIGNALS:
 private:
     std::unique_ptr<QWidget> window_;
     QCheckBox *launchAtLogin_ = nullptr;
+    QuickSavePreferences *quickSave_ = nullptr; // a child
 };

@@ -31,6 +31,8 @@ QByteArray encode(const InstanceRequest &request)
     object.insert(QStringLiteral("files"), QJsonArray::fromStringList(request.files));
     if (request.clipboard)
         object.insert(QStringLiteral("clipboard"), true);
+    if (request.captureAgain)
+        object.insert(QStringLiteral("capture_again"), true);
     const QByteArray body = QJsonDocument(object).toJson(QJsonDocument::Compact);
     QByteArray frame(4, '\0');
     qToBigEndian<quint32>(quint32(body.size()), frame.data());
@@ -40,7 +42,7 @@ QByteArray encode(const InstanceRequest &request)
 QList<QByteArray> encodeFrames(const InstanceRequest &request)
 {
     QList<QByteArray> frames;
-    InstanceRequest current{request.capture, {}, request.clipboard};
+    InstanceRequest current{request.capture, {}, request.clipboard, request.captureAgain};
     for (const QString &file : request.files) {
         InstanceRequest bigger = current;
         bigger.files << file;
@@ -74,18 +76,21 @@ std::optional<InstanceRequest> decode(QByteArray &buffer, bool *malformed)
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     const QJsonObject object = document.object();
     const QStringList known = {QStringLiteral("capture"), QStringLiteral("files"),
-                               QStringLiteral("clipboard")};
+                               QStringLiteral("clipboard"), QStringLiteral("capture_again")};
     bool valid = error.error == QJsonParseError::NoError && document.isObject() &&
                  object.value(QStringLiteral("capture")).isBool() &&
                  object.value(QStringLiteral("files")).isArray() &&
                  (!object.contains(QStringLiteral("clipboard")) ||
-                  object.value(QStringLiteral("clipboard")).isBool());
+                  object.value(QStringLiteral("clipboard")).isBool()) &&
+                 (!object.contains(QStringLiteral("capture_again")) ||
+                  object.value(QStringLiteral("capture_again")).isBool());
     for (const QString &key : object.keys())
         valid = valid && known.contains(key);
     InstanceRequest request;
     if (valid) {
         request.capture = object.value(QStringLiteral("capture")).toBool();
         request.clipboard = object.value(QStringLiteral("clipboard")).toBool();
+        request.captureAgain = object.value(QStringLiteral("capture_again")).toBool();
         for (const QJsonValue &file : object.value(QStringLiteral("files")).toArray()) {
             valid = valid && file.isString() && file.toString().startsWith(QLatin1Char('/'));
             request.files << file.toString();

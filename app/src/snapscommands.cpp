@@ -26,13 +26,23 @@ void SnapsCommands::addTo(QMenu *menu)
         allsnaps::close();
         refresh();
     });
+    // A snap that lets clicks through cannot be clicked back.
+    stopClickThroughItem_ = menu->addAction(tr("Stop Click-Through"));
+    connect(stopClickThroughItem_, &QAction::triggered, this, [this] {
+        allsnaps::stopClickThrough();
+        refresh();
+    });
     connect(menu, &QMenu::aboutToShow, this, &SnapsCommands::refresh);
     refresh();
 }
 
 void SnapsCommands::bind(QAbstractButton *fromClipboard, QAbstractButton *hideOrShow,
-                         QAbstractButton *closeAll)
+                         QAbstractButton *closeAll, QAbstractButton *stopClickThrough)
 {
+    connect(stopClickThrough, &QAbstractButton::clicked, this, [this] {
+        allsnaps::stopClickThrough();
+        refresh();
+    });
     connect(fromClipboard, &QAbstractButton::clicked, this, [this] { snapFromClipboard_(); });
     hideOrShowButton_ = hideOrShow;
     connect(hideOrShow, &QAbstractButton::clicked, this, &SnapsCommands::toggleHidden);
@@ -55,6 +65,8 @@ void SnapsCommands::refresh()
     }
     if (closeAllItem_)
         closeAllItem_->setEnabled(any);
+    if (stopClickThroughItem_)
+        stopClickThroughItem_->setEnabled(allsnaps::anyClickThrough());
     // The buttons stay enabled: a window that is open all along learns of no new snap.
     if (hideOrShowButton_)
         hideOrShowButton_->setText(hideOrShowButton);

@@ -22,7 +22,7 @@ public:
 
     void addTo(QMenu *menu);
     void bind(QAbstractButton *fromClipboard, QAbstractButton *hideOrShow,
-              QAbstractButton *closeAll);
+              QAbstractButton *closeAll, QAbstractButton *stopClickThrough);
     // Texts and enabled states follow the snaps that are open now.
     void refresh();
     // The menu item shows the key of a new snap from the clipboard, none for none.
@@ -32,6 +32,6 @@ private:
     void toggleHidden();
 
     std::function<void()> snapFromClipboard_;
-    QPointer<QAction> fromClipboardItem_, hideOrShowItem_, closeAllItem_;
+    QPointer<QAction> fromClipboardItem_, hideOrShowItem_, closeAllItem_, stopClickThroughItem_;
     QPointer<QAbstractButton> hideOrShowButton_;
 };

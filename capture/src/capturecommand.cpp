@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -35,10 +37,20 @@ QString captureExtension(int imageFormat)
     return imageFormatType(imageFormatAt(imageFormat));
 }
 
-QStringList captureArguments(const CaptureSettings &s, const QString &path)
+QStringList captureArguments(const CaptureSettings &s, const QString &path,
+                             std::optional<QRect> region)
 {
-    QStringList args = {QStringLiteral("-t"), captureExtension(s.image_format),
-                        QStringLiteral("-i"), path};
+    QStringList args = {QStringLiteral("-t"), captureExtension(s.image_format)};
+    if (region)
+        args << QStringLiteral("-R")
+             << QStringLiteral("%1,%2,%3,%4")
+                    .arg(region->x())
+                    .arg(region->y())
+                    .arg(region->width())
+                    .arg(region->height());
+    else
+        args << QStringLiteral("-i");
+    args << path;
     if (s.is_silent == 0)
         args.insert(0, QStringLiteral("-x"));
     if (s.is_dpi == 0)
@@ -215,6 +227,37 @@ QString CaptureCommand::freeName(const QString &directory, const QString &extens
 
 bool CaptureCommand::excuteSnap()
 {
+    return start(std::nullopt);
+}
+
+bool CaptureCommand::captureAgain()
+{
+    if (!lastRegion_) {
+        qCInfo(lcCapture) << "no capture to take again: an ordinary capture";
+        return start(std::nullopt);
+    }
+    // The tool takes screen pixels; the region came in the points of the screen it lay on.
+    const QScreen *screen = QGuiApplication::screenAt(lastRegion_->center());
+    const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
+    const QRect pixels(
+        QRectF(QPointF(lastRegion_->topLeft()) * scale, QSizeF(lastRegion_->size()) * scale)
+            .toAlignedRect());
+    qCInfo(lcCapture).noquote() << QStringLiteral("capturing again %1,%2 %3x%4")
+                                       .arg(pixels.x())
+                                       .arg(pixels.y())
+                                       .arg(pixels.width())
+                                       .arg(pixels.height());
+    return start(pixels);
+}
+
+void CaptureCommand::remember(const PicturePlacement &placement)
+{
+    if (placement.region && !placement.region->isEmpty())
+        lastRegion_ = placement.region;
+}
+
+bool CaptureCommand::start(std::optional<QRect> region)
+{
     if (active_) {
         // A dialog left open must not make the hot key look broken.
         qCInfo(lcCapture) << "a capture is already running";
@@ -248,7 +291,7 @@ bool CaptureCommand::excuteSnap()
     }
     const QString name = freeName(*directory, captureExtension(s.image_format));
     const QString path = *directory + name;
-    const QStringList arguments = captureArguments(s, path);
+    const QStringList arguments = captureArguments(s, path, region);
 
     if (warm_ && warm_->process->state() == QProcess::Running) {
         const QByteArray line =
@@ -283,6 +326,7 @@ void CaptureCommand::received(Run *run)
     if (active_.get() != run)
         return;
     run->shown = true;
+    remember(handed->placement);
     writing_.push_back(std::move(active_));
     Q_EMIT pictureArrived(
         Capture{handed->picture, run->path, run->name, handed->placement, run->hasShadow});
@@ -360,11 +404,12 @@ void CaptureCommand::finish(Run *run)
                               : tr("The capture could not be written to the capture folder."));
         }
     }
-    if (QFileInfo(run->path).isFile())
-        Q_EMIT captured(
-            Capture{QImage(), run->path, run->name, parseCapturePlacement(output), run->hasShadow},
-            run->shown);
-    else if (run->shown)
+    if (QFileInfo(run->path).isFile()) {
+        const PicturePlacement placement = parseCapturePlacement(output);
+        remember(placement);
+        Q_EMIT captured(Capture{QImage(), run->path, run->name, placement, run->hasShadow},
+                        run->shown);
+    } else if (run->shown)
         qCWarning(lcCapture).noquote() << "the capture shown was not written:" << run->path;
     warmUp();
 }

@@ -106,8 +106,8 @@ void stopSignalled(int)
     [[maybe_unused]] const ssize_t n = ::write(stopSignalPipe[1], &byte, 1);
 }
 
-// SIGTERM (floatcap quits, or dies: its death signal) and SIGINT end the capture through the
-// event loop, so that a dialog the desktop shows for it is taken back first.
+// SIGTERM (floatcap quits, or dies: its death signal), SIGINT and SIGHUP end the capture through
+// the event loop, so that a dialog the desktop shows for it is taken back first.
 void stopOnSignals(grab::CaptureSession &session)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, stopSignalPipe) != 0)
@@ -123,6 +123,8 @@ void stopOnSignals(grab::CaptureSession &session)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    // The end of the session: what was made for the request goes as on SIGTERM.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 // Runs one capture with these arguments under the application made for it.

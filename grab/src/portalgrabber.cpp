@@ -14,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstdlib>
 
 namespace grab {
 namespace {
@@ -34,6 +37,20 @@ const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 // Waiting for the user has no natural end; a portal that never answers still must not
 // keep the tool forever.
 constexpr int kPatienceMs = 10 * 60 * 1000;
+
+// The Pictures folder made for a request, removed when empty however the tool ends: a
+// display or compositor that goes away ends it through exit().
+QString &madeFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void removeMadeFolder()
+{
+    if (!madeFolder().isEmpty() && QDir().rmdir(madeFolder()))
+        madeFolder().clear();
+}
 
 // Floatcap's own overlay needs windows the user can see.
 bool canShowOverlay()
@@ -81,6 +98,11 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
     }
     QTimer::singleShot(kPatienceMs, this,
                        [this] { failLater(QStringLiteral("the desktop portal gave no answer")); });
+    // A portal that goes away with the session will not answer either.
+    auto *watcher =
+        new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { failLater(QStringLiteral("the desktop portal went away")); });
     if (!request.interactive || !canShowOverlay()) {
         callScreenshot(request.interactive);
         return;
@@ -88,8 +110,8 @@ void PortalGrabber::requestGrab(const GrabRequest &request)
     QDBusMessage get = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kScreenshot << QStringLiteral("version");
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *w;
         std::optional<uint> version;
@@ -110,8 +132,13 @@ void PortalGrabber::callScreenshot(bool interactive)
     // KDE's portal saves into the Pictures folder and answers "cancelled" where there is none;
     // one made for it goes again once empty.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && !QFileInfo::exists(pictures) && QDir().mkdir(pictures))
+    if (!pictures.isEmpty() && !QFileInfo::exists(pictures) && QDir().mkdir(pictures)) {
         createdPictures_ = pictures;
+        madeFolder() = pictures;
+        static const bool registered = std::atexit(removeMadeFolder) == 0;
+        Q_UNUSED(registered);
+    }
+    seenBefore_ = seenPortalNames(portalFolders());
     auto *request = new PortalRequest(this);
     request_ = request;
     connect(request, &PortalRequest::responded, this, &PortalGrabber::response);
@@ -147,6 +174,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    named_ = !uri.isEmpty();
     if (isPortalsOwnFile(uri.toLocalFile(), requestStart_, portalFolders()))
         portalFile_ = uri.toLocalFile();
     // As every picture file: a regular one, read without blocking and within the limits.
@@ -189,10 +217,15 @@ void PortalGrabber::finish(bool pictureUsed)
         else
             qCWarning(lcGrab, "cannot remove the portal's copy %s", qPrintable(portalFile_));
     }
+    // Cancelled after the portal saved its picture: the file it did not name goes too.
+    if (pictureUsed && !named_ && requestStart_.isValid())
+        for (const QString &path :
+             removeUnnamedPortalFiles(portalFolders(), requestStart_, seenBefore_))
+            qCInfo(lcGrab, "removed the portal's unnamed copy %s", qPrintable(path));
     portalFile_.clear();
     // Only an empty folder goes.
     if (!createdPictures_.isEmpty())
-        QDir().rmdir(createdPictures_);
+        removeMadeFolder();
     createdPictures_.clear();
 }
 
@@ -202,6 +235,8 @@ void PortalGrabber::abandon()
         answered_ = true;
         const QString path = request_->path();
         request_->close();
+        // First what was made for the request: a tool slow to stop is killed.
+        finish(false);
         // The portal asks some questions (GNOME's "Allow Applications to Take Screenshots?")
         // through its backend before the request has a backend request the Close above could
         // reach; the backend's dialog for it has the request's own path.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grab/grabber.h"
+#include "grab/portalfile.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -36,6 +37,8 @@ private:
     QPointer<PortalRequest> request_;
     QDateTime requestStart_;
     QString portalFile_;      // the portal's own copy of the picture, removed once used
+    bool named_ = false;      // the answer named a file
+    SeenFiles seenBefore_;    // what stood at GNOME's name for its picture before the request
     QString createdPictures_; // the Pictures folder, when made for the portal
 };
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -349,6 +350,11 @@ void HistoryMenu::reopen(QAction *fullSizeItem)
         return;
     }
     const QString path = *folder + picture.captureName;
+    // A link planted under the capture's name would have the picture written where it points.
+    if (QFileInfo(path).isSymLink()) {
+        qCWarning(lcHistory).noquote() << "the capture's name is a link, not written:" << path;
+        return;
+    }
     if (open_ && open_(path))
         return;
     History::saveFromHistory(path, picture.file.bytes());

@@ -45,6 +45,41 @@ const std::array kCommands{
                           "Super with it."),
         false,
     },
+    HotKeyCommandInfo{
+        HotKeyCommand::ClickThrough,
+        Settings::Key::ClickthroughShortcut,
+        std::nullopt,
+        "clickthrough",
+        "click-through key",
+        QT_TRANSLATE_NOOP("CaptureHotKey",
+                          "%1 already lets clicks through the snap under the pointer."),
+        QT_TRANSLATE_NOOP("CaptureHotKey",
+                          "%1 is taken by another program. Stop a snap's click-through from the "
+                          "Floatcap menu instead."),
+        QT_TRANSLATE_NOOP("CaptureHotKey",
+                          "%1 is on no key of this keyboard. Stop a snap's click-through from the "
+                          "Floatcap menu instead."),
+        QT_TRANSLATE_NOOP("HotKeyPreferences",
+                          "%1 alone would change a snap while you type: hold Ctrl, Alt or Super "
+                          "with it."),
+        false,
+    },
+    HotKeyCommandInfo{
+        HotKeyCommand::CaptureAgain,
+        Settings::Key::CaptureAgainShortcut,
+        std::nullopt,
+        "capture-again",
+        "capture-again key",
+        QT_TRANSLATE_NOOP("CaptureHotKey", "%1 already captures the same area again."),
+        QT_TRANSLATE_NOOP("CaptureHotKey", "%1 is taken by another program. Capture the same "
+                                           "area again from the Floatcap menu instead."),
+        QT_TRANSLATE_NOOP("CaptureHotKey", "%1 is on no key of this keyboard. Capture the same "
+                                           "area again from the Floatcap menu instead."),
+        QT_TRANSLATE_NOOP("HotKeyPreferences",
+                          "%1 alone would start a capture while you type: hold Ctrl, Alt or "
+                          "Super with it."),
+        false,
+    },
 };
 
 } // namespace

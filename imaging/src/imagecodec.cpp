@@ -60,16 +60,18 @@ struct FormatEntry
     const char *type;
     const char *name;
     std::array<const char *, 2> extensions; // the usual one first; nullptr for none
-    bool captured;                          // one of the image_format setting's
+    const char *mimeType;
+    bool captured; // one of the image_format setting's
+    bool opened;   // offered by the Open dialog, the desktop entry and --help
 };
 
 constexpr std::array<FormatEntry, 6> kFormats = {{
-    {ImageFormat::Png, "png", "PNG", {"png", nullptr}, true},
-    {ImageFormat::Jpeg, "jpeg", "JPEG", {"jpg", "jpeg"}, true},
-    {ImageFormat::Tiff, "tiff", "TIFF", {"tiff", "tif"}, true},
-    {ImageFormat::Gif, "gif", "GIF", {"gif", nullptr}, true},
-    {ImageFormat::Bmp, "bmp", "BMP", {"bmp", nullptr}, false},
-    {ImageFormat::Webp, "webp", "WebP", {"webp", nullptr}, false},
+    {ImageFormat::Png, "png", "PNG", {"png", nullptr}, "image/png", true, true},
+    {ImageFormat::Jpeg, "jpeg", "JPEG", {"jpg", "jpeg"}, "image/jpeg", true, true},
+    {ImageFormat::Tiff, "tiff", "TIFF", {"tiff", "tif"}, "image/tiff", true, true},
+    {ImageFormat::Gif, "gif", "GIF", {"gif", nullptr}, "image/gif", true, true},
+    {ImageFormat::Bmp, "bmp", "BMP", {"bmp", nullptr}, "image/bmp", false, false},
+    {ImageFormat::Webp, "webp", "WebP", {"webp", nullptr}, "image/webp", false, false},
 }};
 
 const FormatEntry &entryOf(ImageFormat format)
@@ -105,6 +107,30 @@ QList<ImageFormat> imageFormats()
     for (const FormatEntry &entry : kFormats)
         formats << entry.format;
     return formats;
+}
+
+QList<ImageFormat> openedImageFormats()
+{
+    QList<ImageFormat> formats;
+    for (const FormatEntry &entry : kFormats)
+        if (entry.opened)
+            formats << entry.format;
+    return formats;
+}
+
+QString imageFormatMimeType(ImageFormat format)
+{
+    return QString::fromLatin1(entryOf(format).mimeType);
+}
+
+QString imageFilePatterns(const QList<ImageFormat> &formats)
+{
+    QStringList patterns;
+    for (const ImageFormat format : formats)
+        for (const QString &extension : imageFormatExtensions(format))
+            patterns << QStringLiteral("*.") + extension
+                     << QStringLiteral("*.") + extension.toUpper();
+    return patterns.join(QLatin1Char(' '));
 }
 
 QString imageFormatName(ImageFormat format)

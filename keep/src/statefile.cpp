@@ -116,6 +116,12 @@ bool readSnap(const QJsonObject &object, KeptSnap *snap, QString *why)
         return false;
     }
     snap->look.shrunk = shrunk.toBool();
+    const QJsonValue clickThrough = object.value(QStringLiteral("click_through"));
+    if (!clickThrough.isUndefined() && !clickThrough.isBool()) {
+        *why = QStringLiteral("click_through is not true or false");
+        return false;
+    }
+    snap->look.clickThrough = clickThrough.toBool();
     // Only what Save offers: without one it offers the kept picture's name.
     const QString name = object.value(QStringLiteral("name")).toString();
     snap->name = isPlainName(name) ? name : QString();
@@ -265,6 +271,8 @@ QByteArray encode(const State &state)
             object.insert(QStringLiteral("mirrored"), true);
         if (snap.look.shrunk)
             object.insert(QStringLiteral("shrunk"), true);
+        if (snap.look.clickThrough)
+            object.insert(QStringLiteral("click_through"), true);
         if (!snap.shapes.isEmpty())
             object.insert(QStringLiteral("markup"), shapesArray(snap.shapes));
         bytes += line({{QStringLiteral("snap"), object}});

@@ -26,9 +26,10 @@ namespace {
 // A screen's pixels per inch, as the engine sizes its layout rules by it.
 constexpr int kScreenPpi = 96;
 
-// Engines read lines at once up to this many, one per core, each on its own thread: more were
-// no faster on a 1080p screen, and each holds its languages' memory while it reads.
-constexpr int kMaxEngines = 8;
+// Engines read lines at once up to this many, one per core, each on its own thread: eight and
+// twelve were barely faster on a 1080p screen, and each helper leaves heap behind in its
+// thread's arena (an idle engine kept 94-107 MB after eight, 52-82 MB after six).
+constexpr int kMaxEngines = 6;
 // A helper is worth its start (some 70 ms) only with lines enough to read.
 constexpr int kLinesPerEngine = 4;
 // Around each line's box, so that the engine sees the whole of its letters.

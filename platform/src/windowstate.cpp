@@ -93,6 +93,12 @@ X11Window x11Window(QWindow *window)
     X11Window w;
     w.connection = c;
     w.window = uint32_t(window->winId());
+    // With one X screen, as nearly always, every window's root is its root: no round trip.
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    if (xcb_setup_roots_length(setup) == 1) {
+        w.root = xcb_setup_roots_iterator(setup).data->root;
+        return w;
+    }
     const auto geometry = own(
         xcb_get_geometry_reply(w.connection, xcb_get_geometry(w.connection, w.window), nullptr));
     if (geometry)

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 
 #include <cstdlib>
 #include <xcb/shm.h>
@@ -13,9 +15,25 @@ namespace {
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name, bool onlyIfExists)
 {
+    // An atom keeps its number as long as the X server runs: asked once, not once for each
+    // window (a start that reopens hundreds of snaps asked thousands of times).
+    static QMutex guard;
+    static QHash<std::pair<xcb_connection_t *, QByteArray>, xcb_atom_t> known;
+    const std::pair<xcb_connection_t *, QByteArray> key{c, QByteArray(name)};
+    {
+        const QMutexLocker lock(&guard);
+        if (const auto found = known.constFind(key); found != known.constEnd())
+            return *found;
+    }
     const auto reply = own(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, onlyIfExists, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    // A name nobody has interned yet may be interned later.
+    if (atom != XCB_ATOM_NONE) {
+        const QMutexLocker lock(&guard);
+        known.insert(key, atom);
+    }
+    return atom;
 }
 
 } // namespace

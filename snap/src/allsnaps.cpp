@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Set on the snaps hide() took away, so that show() brings back those and no other.
@@ -98,6 +100,28 @@ void close(const SnapWindow *keep)
             ++count;
         }
     qCInfo(lcSnap) << "snaps closed:" << count;
+}
+
+bool anyClickThrough()
+{
+    const QList<SnapWindow *> snaps = open();
+    return std::any_of(snaps.begin(), snaps.end(),
+                       [](const SnapWindow *snap) { return snap->isClickThrough(); });
+}
+
+void stopClickThrough()
+{
+    for (SnapWindow *snap : open())
+        snap->setClickThrough(false, true);
+}
+
+SnapWindow *at(QPoint global)
+{
+    const QList<SnapWindow *> snaps = open();
+    for (auto it = snaps.rbegin(); it != snaps.rend(); ++it)
+        if ((*it)->isVisible() && (*it)->geometry().contains(global))
+            return *it;
+    return nullptr;
 }
 
 } // namespace allsnaps

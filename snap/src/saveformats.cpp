@@ -5,10 +5,7 @@ namespace saveformats {
 
 QString filterOf(ImageFormat format)
 {
-    QStringList patterns;
-    for (const QString &extension : imageFormatExtensions(format))
-        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
-    return QStringLiteral("%1 (%2)").arg(imageFormatName(format), patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(imageFormatName(format), imageFilePatterns({format}));
 }
 
 QStringList filters()

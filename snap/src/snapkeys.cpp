@@ -61,6 +61,8 @@ Command commandForKey(int key, Qt::KeyboardModifiers modifiers, const QString &t
         {u"H", Command::FlipHorizontal},
         {u"V", Command::FlipVertical},
         {u"t", Command::Shrink},
+        {u"l", Command::ClickThrough},
+        {u"S", Command::QuickSave},
         {u"e", Command::MarkUp},
     };
     for (const auto &entry : table)

@@ -37,13 +37,14 @@ const MenuItem kMenu[] = {
     {QT_TRANSLATE_NOOP("SnapMenu", "Copy Text"), "Ctrl+Shift+C", &SnapWindow::execCopyText},
     {QT_TRANSLATE_NOOP("SnapMenu", "Cut"), "Ctrl+X", &SnapWindow::execCut},
     {QT_TRANSLATE_NOOP("SnapMenu", "Save..."), "Ctrl+S", &SnapWindow::execSave},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Quick Save"), "Ctrl+Shift+S", &SnapWindow::execQuickSave},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Zoom In"), "Ctrl++", &SnapWindow::execLarge},
     {QT_TRANSLATE_NOOP("SnapMenu", "Zoom Out"), "Ctrl+-", &SnapWindow::execSmall},
     {QT_TRANSLATE_NOOP("SnapMenu", "Original Size"), "Ctrl+0", &SnapWindow::execOrigin},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Afloat"), "Ctrl+A", &SnapWindow::execAfloat, nullptr,
-     [](const SnapWindow &w) { return w.isFloatingPanel(); }},
+     [](const SnapWindow &w) { return w.isAfloat(); }},
     {QT_TRANSLATE_NOOP("SnapMenu", "Not Afloat"), nullptr, &SnapWindow::execNAfloat},
     {QT_TRANSLATE_NOOP("SnapMenu", "Shadow"), "Ctrl+*", &SnapWindow::execShadow, nullptr,
      [](const SnapWindow &w) { return w.isWindowShadow(); }},
@@ -67,6 +68,8 @@ const MenuItem kMenu[] = {
      &SnapWindow::execFlipVertical, QT_TRANSLATE_NOOP("SnapMenu", "Rotate")},
     {QT_TRANSLATE_NOOP("SnapMenu", "Shrink"), "Ctrl+T", &SnapWindow::execShrink, nullptr,
      [](const SnapWindow &w) { return w.isShrunk(); }},
+    {QT_TRANSLATE_NOOP("SnapMenu", "Click Through"), "Ctrl+L", &SnapWindow::execClickThrough,
+     nullptr, [](const SnapWindow &w) { return w.isClickThrough(); }},
     {nullptr, nullptr, nullptr},
     {QT_TRANSLATE_NOOP("SnapMenu", "Mark Up"), "Ctrl+E", &SnapWindow::execMarkUp, nullptr,
      [](const SnapWindow &w) { return w.isMarkingUp(); }},
@@ -198,6 +201,7 @@ Snaps reopenSnap(const QString &path, const SnapLook &look)
     snaps.window->setOrientation(look.orientation);
     snaps.window->zoomTo(look.frame);
     snaps.window->setShrunk(look.shrunk);
+    snaps.window->setClickThrough(look.clickThrough, false);
     snaps.window->setChosenOpacity(look.opacity);
     show(snaps);
     snaps.window->doAfloat(look.afloat, false);

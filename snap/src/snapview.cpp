@@ -114,21 +114,11 @@ QSizeF SnapView::backgroundSize() const
         .size();
 }
 
-QSizeF SnapView::areaSize() const
-{
-    return backgroundSize() + QSizeF(4, 4);
-}
-
 void SnapView::showMessage(const QString &text)
 {
     qCDebug(lcSnap).noquote() << QStringLiteral("message '%1'").arg(text);
     setMessage(text);
     apply(clock_.show(timer_.isActive()));
-}
-
-void SnapView::showMessageAt(const QString &text, QPointF)
-{
-    showMessage(text);
 }
 
 void SnapView::hideMessage()
@@ -190,6 +180,12 @@ void SnapView::applyOpacity()
         snapopacity::viewOpacity(pointer_, chosen_, hover_alpha_rate, press_alpha_rate));
 }
 
+void SnapView::setClickThrough(bool on)
+{
+    clickThrough_ = on;
+    update();
+}
+
 void SnapView::setPictureRect(const QRectF &rect)
 {
     pictureRect_ = rect;
@@ -222,6 +218,8 @@ void SnapView::paintEvent(QPaintEvent *)
             painter.drawImage(target, contentImage_);
         }
     }
+    if (clickThrough_)
+        paintClickThroughMark(painter);
     if (!painted_) {
         // For timing the way from a capture to the snap on screen.
         painted_ = true;
@@ -245,6 +243,32 @@ void SnapView::paintEvent(QPaintEvent *)
     painter.setFont(messageFont_);
     painter.setPen(Qt::white);
     painter.drawText(QPointF(corner.x(), corner.y() - metrics.descent()), message_);
+}
+
+void SnapView::paintClickThroughMark(QPainter &painter) const
+{
+    // A ring crossed out, dark under light so that it shows on any picture.
+    constexpr qreal kSide = 14, kInset = 5;
+    const QRectF ring(width() - kInset - kSide, kInset, kSide, kSide);
+    if (ring.left() < 0 || ring.bottom() > height())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(ring);
+    painter.drawLine(ring.topRight() + QPointF(-3, 3), ring.bottomLeft() + QPointF(3, -3));
+    painter.restore();
+}
+
+QRectF SnapView::messageRect() const
+{
+    if (!clock_.overlayDrawn())
+        return {};
+    const QFontMetricsF metrics(messageFont_);
+    const QSizeF textSize(metrics.horizontalAdvance(message_), metrics.height());
+    return geometry::viewRectToQt(snapgeometry::messageBackground(textSize), height())
+        .translated(messageShift());
 }
 
 QPointF SnapView::messageShift() const
@@ -337,9 +361,12 @@ void SnapView::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && !moveHandedOver_ &&
                        (event->globalPosition().toPoint() - pressGlobal_).manhattanLength() <
                            QApplication::startDragDistance();
+    const bool onMessage = click && messageRect().contains(event->position());
     released();
     if (click)
         Q_EMIT clicked();
+    if (onMessage)
+        Q_EMIT messageClicked();
 }
 
 void SnapView::released()

@@ -5,6 +5,7 @@
 #include "markup/snapmarkup.h"
 #include "preload.h"
 #include "snap/allsnaps.h"
+#include "snap/quicksave.h"
 #include "snap/snapgeometry.h"
 #include "snap/snapkeys.h"
 #include "snap/snaps.h"
@@ -15,9 +16,11 @@
 #include "softshadow.h"
 #include "textcopy.h"
 
+#include <imaging/imagecodec.h>
 #include <ocr/textreader.h>
 #include <platform/clipboard.h>
 #include <platform/geometry.h>
+#include <platform/newfile.h>
 #include <platform/picturefile.h>
 #include <platform/picturehandoff.h>
 #include <platform/sharedpicture.h>
@@ -26,15 +29,21 @@
 
 #include <QBackingStore>
 #include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QUrl>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +247,12 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
     drag->watch(view_->dragHandle(), SnapDrag::Start::Always);
     connect(drag, &SnapDrag::finished, view_, &SnapView::followHover);
     connect(view_, &SnapView::clicked, this, [this] { setShrunk(false); });
+    connect(view_, &SnapView::messageClicked, this, [this] {
+        if (savedFolder_.isEmpty())
+            return;
+        qCInfo(lcSnap).noquote() << QStringLiteral("opening the folder '%1'").arg(savedFolder_);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(savedFolder_));
+    });
     ratio_ = ratio;
     setPictureGeometry(placedFrame(originalSize_, pointer, screen, ratio));
 
@@ -295,7 +310,7 @@ void SnapWindow::showCovered(const QImage &covered)
     const QImage turned = orientation_.apply(covered);
     const QImage shown =
         windowState_->compositing() ? turned : shownWithoutCompositor(turned, &part);
-    originalSize_ = QSizeF(shown.size()) / originalImage_.devicePixelRatio();
+    originalSize_ = QSizeF(shown.size()) / ratio_;
     view_->setImage(paintableImage(shown));
     view_->update();
 }
@@ -316,7 +331,7 @@ void SnapWindow::setShrunk(bool shrunk)
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         unfolded_ = now;
-        tile_ = snapgeometry::shrunk(now, kTileSide / devicePixelRatioF(),
+        tile_ = snapgeometry::shrunk(now, kTileSide / ratio_,
                                      screen ? QRectF(screen->geometry()) : now);
         shrunk_ = true;
         zoomTo(geometry::rectFromQt(tile_, primary));
@@ -341,6 +356,78 @@ QRectF SnapWindow::unfoldedFrame() const
 void SnapWindow::doShrink()
 {
     setShrunk(!shrunk_);
+}
+
+void SnapWindow::setClickThrough(bool on, bool showMessage)
+{
+    if (!view_ || on == clickThrough_)
+        return;
+    clickThrough_ = on;
+    view_->setClickThrough(on);
+    updateInputShape();
+    if (showMessage)
+        this->showMessage(on ? tr("Click Through on") : tr("Click Through off"));
+    Q_EMIT lookChanged();
+}
+
+void SnapWindow::doClickThrough()
+{
+    setClickThrough(!clickThrough_, true);
+}
+
+void SnapWindow::doQuickSave()
+{
+    const std::optional<QString> base =
+        quicksave::expand(quicksave::pattern(), QDateTime::currentDateTime());
+    if (!base) {
+        qCWarning(lcSnap).noquote()
+            << QStringLiteral("cannot quick save: the pattern '%1' makes no file name")
+                   .arg(quicksave::pattern());
+        showMessage(tr("The file name pattern in Preferences makes no file name"));
+        return;
+    }
+    const QString folder = quicksave::folder();
+    const ImageFormat format = imageFormatAt(Settings::intValue(Settings::Key::ImageFormat));
+    const QString extension = imageFormatExtensions(format).value(0, imageFormatType(format));
+    // Encoding and the disk are the worker's; the snap goes on meanwhile.
+    auto *watcher = new QFutureWatcher<NewFile>(this);
+    connect(watcher, &QFutureWatcher<NewFile>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const NewFile saved = watcher->result();
+        if (saved.error != NewFile::Error::None) {
+            qCWarning(lcSnap).noquote()
+                << QStringLiteral("cannot quick save into '%1': %2").arg(saved.path, saved.detail);
+            savedFolder_.clear();
+            switch (saved.error) {
+            case NewFile::Error::DiskFull:
+                showMessage(tr("No room left on the disk: not saved"));
+                break;
+            case NewFile::Error::NoFolder:
+            case NewFile::Error::NotWritable:
+                showMessage(tr("The quick save folder cannot be written"));
+                break;
+            case NewFile::Error::Failed:
+            case NewFile::Error::None:
+                showMessage(tr("Save failed"));
+                break;
+            }
+            return;
+        }
+        qCInfo(lcSnap).noquote()
+            << QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(saved.path).toString());
+        const QFileInfo file(saved.path);
+        savedFolder_ = file.absolutePath();
+        showMessage(tr("Saved to %1").arg(QDir(savedFolder_).dirName()));
+    });
+    watcher->setFuture(
+        QtConcurrent::run([picture = picture(), format, folder, base = *base, extension] {
+            const QByteArray bytes = encodeImage(picture, format);
+            if (bytes.isEmpty())
+                return NewFile{NewFile::Error::Failed, folder, QStringLiteral("cannot encode")};
+            return writeNewFile(
+                folder, [&](int attempt) { return quicksave::numbered(base, extension, attempt); },
+                bytes);
+        }));
 }
 
 QString SnapWindow::shownName() const
@@ -583,7 +670,8 @@ void SnapWindow::updateInputShape()
     const QRect pixels(
         QPoint(int(std::round(picture.x() * ratio)), int(std::round(picture.y() * ratio))),
         QSize(int(std::round(picture.width() * ratio)), int(std::round(picture.height() * ratio))));
-    windowState_->setInputShape(pixels);
+    // Letting clicks through, it takes none at all.
+    windowState_->setInputShape(clickThrough_ ? QRect() : pixels);
     // Without a compositor the window shows the picture alone, not the part of a point
     // the window has beyond it.
     if (!testAttribute(Qt::WA_TranslucentBackground))
@@ -795,9 +883,8 @@ void SnapWindow::doClose()
 
 void SnapWindow::doAfloat(bool target, bool showMessage)
 {
-    if (target == isFloatingPanel_)
+    if (target == isAfloat())
         return;
-    isFloatingPanel_ = target;
     setLevel(windowLevelForKey(target ? WindowLevelKey::Floating : WindowLevelKey::Normal));
     if (showMessage)
         this->showMessage(target ? tr("Afloat on") : tr("Afloat off"));
@@ -936,7 +1023,7 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
     case Command::Cut:
         return doCut();
     case Command::Afloat:
-        return doAfloat(!isFloatingPanel_, true);
+        return doAfloat(!isAfloat(), true);
     case Command::ZoomIn:
         return doLarge();
     case Command::ZoomOut:
@@ -955,6 +1042,10 @@ void SnapWindow::keyPressEvent(QKeyEvent *event)
         return doTurn(Orientation::Step::FlipVertical);
     case Command::Shrink:
         return doShrink();
+    case Command::ClickThrough:
+        return doClickThrough();
+    case Command::QuickSave:
+        return doQuickSave();
     case Command::MarkUp:
         return doMarkUp();
     case Command::None:
@@ -999,7 +1090,7 @@ void SnapWindow::execCut()
 
 void SnapWindow::execAfloat()
 {
-    doAfloat(!isFloatingPanel_, true);
+    doAfloat(!isAfloat(), true);
 }
 
 void SnapWindow::execNAfloat()
@@ -1085,4 +1176,14 @@ void SnapWindow::execFlipVertical()
 void SnapWindow::execShrink()
 {
     doShrink();
+}
+
+void SnapWindow::execClickThrough()
+{
+    doClickThrough();
+}
+
+void SnapWindow::execQuickSave()
+{
+    doQuickSave();
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A snap from the clipboard, and the commands on every snap at once, through the real
 // floatcap on a private X desktop; the clipboard is held by xclip, as another program would.
+#include "app/singleinstance.h"
+
 #include <testsupport/desktop.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocalSocket>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -19,26 +23,44 @@ using namespace testsupport;
 
 namespace {
 
+// The xclip clients that hold the clipboard, each until another client takes it.
+QList<QPointer<QProcess>> &holders()
+{
+    static QList<QPointer<QProcess>> running;
+    return running;
+}
+
 // The clipboard held by xclip with `data` as `target`, until another client takes it.
 void holdClipboard(const QString &target, const QByteArray &data)
 {
     QTemporaryFile file;
-    file.setAutoRemove(false);
     QVERIFY(file.open());
     file.write(data);
-    file.close();
-    QProcess::startDetached(QStringLiteral("sh"),
-                            {QStringLiteral("-c"),
-                             QStringLiteral("xclip -selection clipboard -t \"$1\" -i \"$0\" "
-                                            ">/dev/null 2>&1; rm -f \"$0\""),
-                             file.fileName(), target});
+    file.flush();
+    // In the foreground, so that it stays the process started here; parented to the
+    // application, so that it goes with the test at the latest.
+    auto *holder = new QProcess(QCoreApplication::instance());
+    holder->setStandardOutputFile(QProcess::nullDevice());
+    holder->start(QStringLiteral("xclip"),
+                  {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                   QStringLiteral("clipboard"), QStringLiteral("-t"), target,
+                   QStringLiteral("-i"), file.fileName()});
+    QVERIFY(holder->waitForStarted(kPatience));
+    holders().append(holder);
+    // Offered once xclip has read all of the file.
     QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }));
 }
 
 void emptyClipboard()
 {
-    // A selection with no owner: the client that held it goes away.
-    run(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
+    // A selection with no owner: the clients that held it go away.
+    for (const QPointer<QProcess> &holder : std::exchange(holders(), {})) {
+        if (!holder)
+            continue;
+        holder->terminate();
+        holder->waitForFinished(kPatience);
+        delete holder.data();
+    }
     waitUntil([] { return clipboardTargets().isEmpty(); });
 }
 
@@ -252,6 +274,30 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return snapWindows().size() == 50; }));
         QVERIFY(floatcapAnswers());
         QCOMPARE(snapWindows().size(), 50);
+        closeAll();
+    }
+
+    // Three hundred clipboard requests on one connection, at once: they share one reading and
+    // one bound.
+    void manyClipboardRequestsOnOneConnection()
+    {
+        holdClipboard(QStringLiteral("image/png"), encoded(picture(64, 64, 0xff40a040), "PNG"));
+        QLocalSocket socket;
+        socket.connectToServer(*SingleInstance::socketPath());
+        QVERIFY(socket.waitForConnected(kPatience));
+        QByteArray frames;
+        for (int i = 0; i < 300; ++i)
+            frames += InstanceProtocol::encode(InstanceRequest{false, {}, true});
+        socket.write(frames);
+        QByteArray answers;
+        QVERIFY(waitUntil([&] {
+            answers += socket.readAll();
+            return answers.size() == 300;
+        }));
+        QCOMPARE(answers, QByteArray(300, 'k'));
+        QVERIFY(floatcapAnswers());
+        const int snaps = int(snapWindows().size());
+        QVERIFY2(snaps >= 1 && snaps <= 50, qPrintable(QString::number(snaps)));
         closeAll();
     }
 

@@ -103,7 +103,7 @@ private Q_SLOTS:
         qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         QVERIFY(privateDconf());
         if (!schemaInstalled())
-            QFAIL("GNOME's media-keys schema is missing: run scripts/deps");
+            QFAIL("GNOME's media-keys schema is missing: run scripts/deps --test");
         // A shortcut of the user's own, which Floatcap must leave as it is.
         gsettings({QStringLiteral("set"),
                    kSchema + QStringLiteral(".custom-keybinding:") + kUserPath,

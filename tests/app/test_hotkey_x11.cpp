@@ -2,6 +2,7 @@
 // The hot keys of capture_shortcut and clipboard_shortcut on a real X desktop, pressed with
 // xdotool while another window has focus, through the real floatcap binary.
 #include <testsupport/desktop.h>
+#include <testsupport/otherprogram.h>
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The keys go to another program's window, as they do when a user captures.
-        other_ = std::make_unique<QWidget>();
-        other_->setWindowTitle(QStringLiteral("another program"));
-        other_->resize(300, 200);
-        other_->show();
+        other_ = anotherProgramsWindow();
         QVERIFY(QTest::qWaitForWindowActive(other_.get(), kPatience));
     }
 

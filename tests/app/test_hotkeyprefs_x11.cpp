@@ -5,6 +5,8 @@
 // working, and no key given to both commands.
 #include "preferencesdriver.h"
 
+#include <testsupport/otherprogram.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -74,10 +76,7 @@ class TestHotKeyPreferencesX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        other_ = std::make_unique<QWidget>();
-        other_->setWindowTitle(QStringLiteral("another program"));
-        other_->resize(300, 200);
-        other_->show();
+        other_ = anotherProgramsWindow();
         QVERIFY(QTest::qWaitForWindowActive(other_.get(), kPatience));
 
         controller_ = startController();

@@ -3,6 +3,7 @@
 // and the single-instance hand-over, driven through the real floatcap binary.
 #include <app/singleinstance.h>
 #include <testsupport/desktop.h>
+#include <testsupport/otherprogram.h>
 
 #include <QDir>
 #include <QFile>
@@ -109,16 +110,6 @@ private:
     pid_t pid_ = -1;
     bool listening_ = false;
 };
-
-// A window of another program, shown, to hold the keyboard.
-std::unique_ptr<QWidget> anotherProgramsWindow()
-{
-    auto window = std::make_unique<QWidget>();
-    window->setWindowTitle("another program");
-    window->resize(300, 200);
-    window->show();
-    return window;
-}
 
 // Returns once trayer has handled every request made of it before: an icon of this test's
 // own is seen embedded, and taken away again.

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::newRow("main window from the tray") << QStringList{"tray -5"} << "^Floatcap$";
         QTest::newRow("Preferences from the tray") << QStringList{"tray -4"} << "^Preferences$";
         QTest::newRow("About from the tray") << QStringList{"tray -2"} << "^About Floatcap$";
-        QTest::newRow("Open from the tray") << QStringList{"tray 2"} << "^Open Image$";
+        QTest::newRow("Open from the tray") << QStringList{"tray 3"} << "^Open Image$";
         QTest::newRow("Preferences from the main window")
             << QStringList{"tray -5", "key alt+p"} << "^Preferences$";
         QTest::newRow("About from the main window")

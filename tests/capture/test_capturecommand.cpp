@@ -75,6 +75,17 @@ private Q_SLOTS:
                  expected);
     }
 
+    // The same area again: the rectangle instead of the overlay, with the same options.
+    void argumentsForARegion()
+    {
+        CaptureSettings delayed;
+        delayed.is_delay = 1;
+        delayed.delay_value = 2;
+        const QString p = QStringLiteral("/tmp/floatcap-0/20240315142207.png");
+        QCOMPARE(captureArguments(delayed, p, QRect(10, 20, 300, 200)),
+                 (QStringList{"-T", "2", "-t", "png", "-R", "10,20,300,200", p}));
+    }
+
     // What floatcap-grab says of where the picture lay; anything else is no placement.
     void placement_data()
     {

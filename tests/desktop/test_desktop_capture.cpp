@@ -475,6 +475,7 @@ private Q_SLOTS:
             return found;
         };
         const QList<QRect> before = frames();
+        const QStringList homeBefore = homeContents();
 
         QVERIFY(askCapture());
         QVERIFY2(waitUntil(portalDialogShown), qPrintable(describe(shownWindows())));
@@ -484,12 +485,42 @@ private Q_SLOTS:
         const std::optional<ShownWindow> top = topmost();
         QVERIFY2(top && isPortalDialog(*top), qPrintable(describe(shownWindows())));
 
-        // Closed as its close button does, the dialog answers "cancelled".
-        closeWindows(top->title);
+        // GNOME's saves the picture in HOME at "Take Screenshot" and then asks to share it.
+        QString dialog = top->title;
+        if (isGnome()) {
+            const QStringList homeAtDialog = homeContents();
+            // "Take Screenshot", at the end of its header bar.
+            // A dialog just shown may not take the first click yet: the user clicks again
+            // while it still asks.
+            const QPoint take(top->frame.right() - 70, top->frame.top() + 22);
+            int step = 0;
+            QVERIFY2(waitUntil([&] {
+                         const std::optional<ShownWindow> now = topmost();
+                         if (now && now->frame == top->frame && homeContents() == homeAtDialog) {
+                             movePointer(take + QPoint(++step % 2, 0));
+                             gnomeInput().button(true);
+                             gnomeInput().button(false);
+                             return false;
+                         }
+                         if (homeContents() == homeAtDialog || !now || !isPortalDialog(*now))
+                             return false;
+                         dialog = now->title;
+                         return true;
+                     }),
+                     qPrintable(describe(shownWindows()) + homeContents().join(QLatin1Char(' '))));
+        }
+        // Escape at the Share step, or the dialog closed as its close button does: "cancelled".
+        if (isGnome())
+            QVERIFY(pressKeys(QStringLiteral("Escape"), {0xff1b}));
+        else
+            closeWindows(dialog);
         QVERIFY2(app_->waitForLog(QStringLiteral("the capture was cancelled")),
                  qPrintable(app_->log()));
         QVERIFY2(waitUntil([&] { return frames() == before; }),
                  qPrintable(describe(shownWindows())));
+        // The picture GNOME's portal saved before the user said no is gone with the request.
+        QVERIFY2(waitUntil([&] { return homeContents() == homeBefore; }),
+                 qPrintable(homeContents().join(QLatin1Char('\n'))));
         app_->terminate();
         startFloatcap();
     }
@@ -498,6 +529,7 @@ private Q_SLOTS:
     // caller is gone takes its dialog with it.
     void secondRequestWhileTheDialogWaits()
     {
+        const QStringList homeBefore = homeContents();
         if (isGnome()) {
             // Floatcap's overlay asks GNOME's question again once the permission is gone.
             QVERIFY(setGnomeScreenshotPermission(false));
@@ -515,6 +547,9 @@ private Q_SLOTS:
         app_->terminate();
         QVERIFY2(waitUntil([] { return !portalDialogShown(); }),
                  qPrintable(describe(shownWindows())));
+        // Nothing made for the request stays in HOME (KDE's Pictures folder).
+        QVERIFY2(waitUntil([&] { return homeContents() == homeBefore; }),
+                 qPrintable(homeContents().join(QLatin1Char('\n'))));
         if (isGnome())
             QVERIFY(setGnomeScreenshotPermission(true));
         startFloatcap();

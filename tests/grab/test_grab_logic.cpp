@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace grab;
 
 namespace {
@@ -363,6 +367,59 @@ private Q_SLOTS:
             QCOMPARE(laid[i].scale, scale);
             QVERIFY(QRect(QPoint(0, 0), picture).contains(laid[i].rect));
         }
+    }
+
+    // The picture GNOME's portal saved and did not name goes only when it is certainly that.
+    void unnamedPortalFile_data()
+    {
+        QTest::addColumn<QString>("made"); // how Screenshot.png came to be
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("saved during the request") << "during" << true;
+        QTest::newRow("there before the request") << "before" << false;
+        QTest::newRow("dated before the request") << "old" << false;
+        QTest::newRow("a link to another file") << "link" << false;
+        QTest::newRow("a second name of another file") << "hard link" << false;
+        QTest::newRow("a folder of that name") << "folder" << false;
+        QTest::newRow("another name") << "other name" << false;
+    }
+    void unnamedPortalFile()
+    {
+        QFETCH(QString, made);
+        QFETCH(bool, removed);
+        QTemporaryDir root;
+        const QString portal = root.filePath(QStringLiteral("portal"));
+        QVERIFY(QDir().mkpath(portal));
+        const QString path = portal + QStringLiteral("/Screenshot.png");
+        const QString elsewhere = root.filePath(QStringLiteral("kept.png"));
+        const auto write = [](const QString &file) {
+            QFile f(file);
+            return f.open(QIODevice::WriteOnly) && f.write("png") == 3;
+        };
+        QVERIFY(write(elsewhere));
+        if (made == QLatin1String("before"))
+            QVERIFY(write(path));
+        const SeenFiles seen = seenPortalNames({portal});
+        const QDateTime requestStart = QDateTime::currentDateTime();
+        if (made == QLatin1String("during") || made == QLatin1String("old"))
+            QVERIFY(write(path));
+        if (made == QLatin1String("old")) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        }
+        if (made == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, path));
+        if (made == QLatin1String("hard link"))
+            QVERIFY(::link(QFile::encodeName(elsewhere).constData(),
+                           QFile::encodeName(path).constData()) == 0);
+        if (made == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        if (made == QLatin1String("other name"))
+            QVERIFY(write(portal + QStringLiteral("/Screenshot-1.png")));
+        const QStringList gone = removeUnnamedPortalFiles({portal}, requestStart, seen);
+        QCOMPARE(gone, removed ? QStringList{path} : QStringList{});
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(),
+                 !removed && made != QLatin1String("other name"));
+        QVERIFY(QFileInfo::exists(elsewhere));
     }
 
     // Only the file the portal made for this request, in a folder it writes to by itself.

@@ -59,8 +59,8 @@ class TestHistoryX11 : public QObject
             return false;
         // Out of the menu's way, so that only the keyboard chooses.
         xdotool({"mousemove", "1900", "1000"});
-        // Capture, Open..., Recent Captures.
-        xdotool({"key", "Down", "Down", "Down", "Right"});
+        // Capture, Capture Same Area, Open..., Recent Captures.
+        xdotool({"key", "Down", "Down", "Down", "Down", "Right"});
         if (!waitUntil([] { return openMenuCount() == 2; }))
             return false;
         if (fullSizeItem) {

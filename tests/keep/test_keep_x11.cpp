@@ -139,9 +139,9 @@ bool chooseEntry(int row)
     if (!waitUntil([] { return openMenuCount() == 1; }))
         return false;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1000")});
-    // Capture, Open..., Recent Captures.
+    // Capture, Capture Same Area, Open..., Recent Captures.
     xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
-             QStringLiteral("Down"), QStringLiteral("Right")});
+             QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right")});
     if (!waitUntil([] { return openMenuCount() == 2; }))
         return false;
     for (int i = 0; i < row; ++i)
@@ -312,10 +312,10 @@ private Q_SLOTS:
         pointerTo(centre.x(), centre.y());
         xdotool({QStringLiteral("click"), QStringLiteral("3")});
         QVERIFY(waitUntil([] { return openMenuCount() == 1; }));
-        // Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat, Not Afloat,
-        // Shadow, Opacity; in there 100%, 90%, 80%, 50%.
+        // Copy, Copy Text, Cut, Save..., Quick Save, Zoom In, Zoom Out, Original Size, Afloat,
+        // Not Afloat, Shadow, Opacity; in there 100%, 90%, 80%, 50%.
         QStringList keys = {QStringLiteral("key")};
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 12; ++i)
             keys << QStringLiteral("Down");
         xdotool(keys << QStringLiteral("Right"));
         QVERIFY(waitUntil([] { return openMenuCount() == 2; }));
@@ -565,6 +565,64 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(own));
         QCOMPARE(filesIn(picturesFolder()).size(), reopened.isEmpty() && !entries ? 1 : 2);
         QVERIFY(app->isRunning());
+    }
+
+    void quitKeepsTheSnapsForTheNextStart()
+    {
+        const QString picture = QDir::tempPath() + QStringLiteral("/quit.png");
+        QVERIFY(writePng(testPicture(90, 70), picture));
+        writeFloatcapSettings({{QStringLiteral("is_autohide"), 0}}, SettingsWrite::Replace);
+        auto app = startFloatcap();
+        pointerTo(400, 400);
+        Program opener(builtProgram(QStringLiteral("floatcap")), {picture});
+        QCOMPARE(opener.waitForExit(), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        const QList<QRect> frames = snapFrames();
+        QVERIFY(waitUntil([&] { return shownAndKept(frames); }));
+
+        // Quit in the main window (Alt+Q): Qt closes every window on the way out.
+        quint64 main = 0;
+        for (quint64 id : searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^Floatcap$")}))
+            if (windowGeometry(id).width() > 100)
+                main = id;
+        QVERIFY(main);
+        QVERIFY(activate(main));
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+q")});
+        QCOMPARE(app->waitForExit(), 0);
+        QVERIFY2(near(keptFrames(), frames), qPrintable(app->log()));
+        QCOMPARE(filesIn(picturesFolder()).size(), 1);
+
+        pointerTo(1900, 1000);
+        app = startFloatcap();
+        QVERIFY2(waitUntil([&] { return near(snapFrames(), frames); }), qPrintable(app->log()));
+    }
+
+    void aLinkUnderACaptureNameIsNotWrittenThrough()
+    {
+        // A remembered capture whose file is gone, and a link planted under its name.
+        QVERIFY(keepPicture(soundPicture()));
+        QFile state(stateFile());
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write(kHeader + line("{'history':{'picture':'%1','name':'taken.png'}}",
+                                   keptName(soundPicture())));
+        state.close();
+        const QString folder = QDir::tempPath() + QStringLiteral("/floatcap-%1/").arg(getuid());
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = QDir::homePath() + QStringLiteral("/not-a-capture.png");
+        QFile::remove(folder + QStringLiteral("taken.png"));
+        QVERIFY(QFile::link(target, folder + QStringLiteral("taken.png")));
+
+        auto app = startFloatcap();
+        QVERIFY(app->waitForLog(QStringLiteral("restored 0 snaps and 1 history entries")));
+        QVERIFY(waitUntil([] { return !trayIconFrame().isEmpty(); }));
+        QVERIFY(chooseEntry(0));
+        QVERIFY2(app->waitForLog(QStringLiteral("the capture's name is a link, not written")),
+                 qPrintable(app->log()));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(folder + QStringLiteral("taken.png")).isSymLink());
+        QVERIFY(snapWindows().isEmpty());
+        QFile::remove(folder + QStringLiteral("taken.png"));
     }
 
     void preferencesTurnKeepingOffAndOn()

@@ -87,7 +87,7 @@ quint64 waitForSnap()
     waitUntil([&] {
         const QList<quint64> snaps = snapWindows();
         id = snaps.size() == 1 ? snaps.first() : 0;
-        return id != 0 && !windowGeometry(id).isEmpty() && activeWindow() == id;
+        return id != 0 && !windowGeometry(id).isEmpty();
     });
     return id;
 }

@@ -36,7 +36,7 @@ private Q_SLOTS:
         State state;
         state.snaps = {
             {QStringLiteral("0123456789abcdef0123456789abcdef01234567.png"),
-             SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true, {3, true}, true},
+             SnapLook{QRectF(-120.5, 33.25, 640, 480.5), 0.3, false, true, {3, true}, true, true},
              QStringLiteral("2026-12-24 21.14.03.png")},
             {QStringLiteral("fedcba9876543210fedcba9876543210fedcba98.jpeg"),
              SnapLook{QRectF(0, 0, 1, 1), 1.0, true, false}, QString()}};
@@ -54,6 +54,7 @@ private Q_SLOTS:
             QCOMPARE(read.snaps[i].look.shadow, state.snaps[i].look.shadow);
             QVERIFY(read.snaps[i].look.orientation == state.snaps[i].look.orientation);
             QCOMPARE(read.snaps[i].look.shrunk, state.snaps[i].look.shrunk);
+            QCOMPARE(read.snaps[i].look.clickThrough, state.snaps[i].look.clickThrough);
             QCOMPARE(read.snaps[i].name, state.snaps[i].name);
         }
         QCOMPARE(read.history.size(), 1);
@@ -166,6 +167,7 @@ private Q_SLOTS:
         QTest::newRow("half a turn's fraction") << R"(,"turns":1.5)" << false << 0 << false;
         QTest::newRow("mirrored as text") << R"(,"mirrored":"yes")" << false << 0 << false;
         QTest::newRow("shrunk as a number") << R"(,"shrunk":1)" << false << 0 << false;
+        QTest::newRow("click_through as text") << R"(,"click_through":"on")" << false << 0 << false;
     }
     void olderAndDamagedTurns()
     {

@@ -412,16 +412,24 @@ private Q_SLOTS:
         QVERIFY(count(copied, QRect(195, 48, 10, 4), bluish) > 0);
     }
 
-    // On a desktop at twice the scale the stroke lands in the picture's own pixels under the
-    // pointer, and the picture leaves the snap at its own size.
-    void twiceTheScale()
+    // On a desktop at twice the scale, or a fraction between, the stroke lands in the
+    // picture's own pixels under the pointer, and the picture leaves the snap at its own size.
+    void scaledDesktop_data()
     {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("2x") << QStringLiteral("2");
+        QTest::newRow("1.5x") << QStringLiteral("1.5");
+    }
+    void scaledDesktop()
+    {
+        QFETCH(QString, scale);
         QStringList environment = kMessageLog;
-        environment << QStringLiteral("QT_SCALE_FACTOR=2");
+        environment << QStringLiteral("QT_SCALE_FACTOR=") + scale;
         OpenedSnap o = markingUp(whitePath_, environment);
         QVERIFY2(o.ready(), o.snaps ? qPrintable(o.snaps->program().log()) : "");
         const QPoint origin = o.geometry.topLeft();
-        // The pointer on the screen's pixels, which are the picture's.
+        // A captured pixel is a pixel of the screen: the snap is as large as its picture.
+        QCOMPARE(o.geometry.size(), kPicture);
         QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
         QVERIFY(waitUntil([&] {
             const QImage screen = grabRoot().copy(QRect(origin, o.geometry.size()));
@@ -494,6 +502,37 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return activeWindow() == bar; }));
         QVERIFY(key(QStringLiteral("Escape")));
         QVERIFY(waitUntil([&] { return activeWindow() == o.id; }));
+    }
+
+    // Revert to Original in the menu takes every shape away, as one step that can be undone.
+    void revertToOriginal()
+    {
+        OpenedSnap o = markingUp(whitePath_);
+        QVERIFY(o.ready());
+        const QPoint origin = o.geometry.topLeft();
+        QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
+        QVERIFY(key(QStringLiteral("r")));
+        QVERIFY(drag(origin + QPoint(200, 100), origin + QPoint(300, 200)));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
+        QVERIFY(pointerTo(origin.x() + 150, origin.y() + 250));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QVERIFY(waitForMenu(*o.snaps, o.id));
+        // From the bottom: Close Other Snaps, Close, then Revert to Original.
+        for (const char *k : {"Up", "Up", "Up", "Return"})
+            QVERIFY(key(QLatin1String(k)));
+        QVERIFY(waitUntil([&] { return count(onScreen(o), QRect(0, 0, 400, 300), reddish) == 0; }));
+        const QImage copied = clipboardPicture(o);
+        QCOMPARE(count(copied, QRect(0, 0, 400, 300), reddish), 0);
+        QVERIFY(key(QStringLiteral("ctrl+z")));
+        QVERIFY(waitUntil([&] {
+            const QImage screen = onScreen(o);
+            return count(screen, QRect(95, 48, 10, 4), reddish) > 0 &&
+                   count(screen, QRect(245, 98, 10, 4), reddish) > 0;
+        }));
     }
 
     // A picked box grows by the handle at its corner.

@@ -276,18 +276,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("closes");
-        // Items: Copy, Copy Text, Cut, Save..., Zoom In, Zoom Out, Original Size, Afloat,
-        // Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Mark Up, Revert to Original, Close.
+        // Items: Copy, Copy Text, Cut, Save..., Quick Save, Zoom In, Zoom Out, Original Size,
+        // Afloat, Not Afloat, Shadow, Opacity >, Rotate >, Shrink, Click Through, Mark Up, Revert
+        // to Original, Close.
         auto downs = [](int n) { return QStringList(n, QStringLiteral("Down")); };
-        QTest::newRow("zoom in") << downs(5) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
+        QTest::newRow("zoom in") << downs(6) + QStringList{"Return"} << "Zoom in" << QSize(220, 110)
                                  << false;
-        QTest::newRow("zoom out") << downs(6) + QStringList{"Return"} << "Zoom out"
+        QTest::newRow("zoom out") << downs(7) + QStringList{"Return"} << "Zoom out"
                                   << QSize(180, 90) << false;
         QTest::newRow("not afloat lowers a floating snap")
-            << downs(9) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
+            << downs(10) + QStringList{"Return"} << "Afloat off" << QSize(200, 100) << false;
         QTest::newRow("shadow toggles")
-            << downs(10) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
-        QTest::newRow("close") << downs(16) + QStringList{"Return"} << "" << QSize() << true;
+            << downs(11) + QStringList{"Return"} << "Shadow off" << QSize(200, 100) << false;
+        QTest::newRow("close") << downs(18) + QStringList{"Return"} << "" << QSize() << true;
     }
     void contextMenu()
     {
@@ -318,7 +319,7 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
             QVERIFY(waitForMenu(*o.snaps, o.id));
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < 10; ++i)
                 QVERIFY(key(QStringLiteral("Down")));
             QVERIFY(key(QStringLiteral("Return")));
             QVERIFY(waitUntil([&] { return menuGone(o); }));
@@ -384,8 +385,9 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QVERIFY(waitForMenu(*o.snaps, o.id));
         // Opacity >, then its fourth item, 50%.
-        for (const char *k : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                              "Down", "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
+        for (const char *k :
+             {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+              "Down", "Down", "Right", "Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
         // Of the full 32-bit scale: 0.45 while the pointer is over the snap, half once it left.
         const auto opacityIs = [&](double opacity) {

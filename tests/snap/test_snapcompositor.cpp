@@ -116,9 +116,9 @@ private Q_SLOTS:
         QVERIFY(opacityIs(chosen * 0.9));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QVERIFY(waitUntil(keyboardGrabbed));
-        // From the bottom: Close Other Snaps, Close, Revert to Original, Mark Up, Shrink,
-        // Rotate >, then Opacity >; in there its fourth item, 50%.
-        for (const char *k : {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Right"})
+        // From the bottom: Close Other Snaps, Close, Revert to Original, Mark Up, Click Through,
+        // Shrink, Rotate >, then Opacity >; in there its fourth item, 50%.
+        for (const char *k : {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Right"})
             QVERIFY(key(QLatin1String(k)));
         for (const char *k : {"Down", "Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <unistd.h>
+
 using namespace testsupport;
 using namespace snaptest;
 
@@ -311,6 +313,47 @@ private Q_SLOTS:
         QCOMPARE(magickDecodeData(contents(received.filePath(QStringLiteral("image.png"))))
                      .convertToFormat(QImage::Format_ARGB32),
                  expected);
+    }
+
+    void aLinkForTheDraggedCopiesIsNotFollowed()
+    {
+        // A link planted where the copies of dragged pictures go, to a folder of the user's.
+        const QString mine = QDir::homePath() + QStringLiteral("/Pictures");
+        QVERIFY(QDir().mkpath(mine));
+        const QByteArray holiday = "the user's own picture\n";
+        {
+            QFile file(mine + QStringLiteral("/holiday.png"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(holiday) == holiday.size());
+        }
+        const QString dragged =
+            QDir::tempPath() + QStringLiteral("/floatcap-%1/dragged").arg(getuid());
+        QVERIFY(QDir().mkpath(QFileInfo(dragged).path()));
+        if (!QFileInfo(dragged).isSymLink())
+            QDir(dragged).removeRecursively();
+        QVERIFY(QFile::link(mine, dragged));
+
+        QImage shown;
+        Opened o = open(file(QStringLiteral("jpeg"), &shown));
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 3, false),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kPatience),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        // The picture still goes, without a file; the link is refused and left as it was.
+        QCOMPARE(magickDecodeData(contents(received.filePath(QStringLiteral("image.png"))))
+                     .convertToFormat(QImage::Format_ARGB32),
+                 shown);
+        QVERIFY(contents(received.filePath(QStringLiteral("uri-list"))).trimmed().isEmpty());
+        QVERIFY(o.snaps->program().log().contains(QStringLiteral("dragged: is a symbolic link")));
+        QVERIFY(QFileInfo(dragged).isSymLink());
+        QCOMPARE(QDir(mine).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("holiday.png")});
+        QCOMPARE(contents(mine + QStringLiteral("/holiday.png")), holiday);
+        QFile::remove(dragged);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <snap/messageclock.h>
 #include <snap/orientation.h>
+#include <snap/quicksave.h>
 #include <snap/snapgeometry.h>
 #include <snap/snapkeys.h>
 #include <snap/snapopacity.h>
@@ -388,6 +389,37 @@ private Q_SLOTS:
         QFETCH(double, side);
         QFETCH(QRectF, tile);
         QCOMPARE(snapgeometry::shrunk(frame, side, QRectF(0, 0, 1920, 1080)), tile);
+    }
+
+    void quickSaveNames_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name"); // empty: refused
+        QTest::newRow("the default")
+            << QString::fromLatin1(quicksave::kDefaultPattern) << "Floatcap 2027-01-03 07-05-09";
+        QTest::newRow("a percent sign and an unknown field") << "100%% %q %Y"
+                                                             << "100% %q 2027";
+        QTest::newRow("a trailing percent") << "shot %"
+                                            << "shot %";
+        QTest::newRow("a slash") << "a/%Y"
+                                 << "";
+        QTest::newRow("dots") << ".."
+                              << "";
+        QTest::newRow("dots inside") << "a..b"
+                                     << "";
+        QTest::newRow("hidden") << ".shot"
+                                << "";
+        QTest::newRow("blank") << "  "
+                               << "";
+        QTest::newRow("a control character") << "a\tb"
+                                             << "";
+    }
+    void quickSaveNames()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        const QDateTime when(QDate(2027, 1, 3), QTime(7, 5, 9));
+        QCOMPARE(quicksave::expand(pattern, when).value_or(QString()), name);
     }
 
     void opacityDigits_data()

@@ -93,8 +93,8 @@ private Q_SLOTS:
         QVERIFY(pointerTo(o.geometry.x() + 150, o.geometry.y() + 20));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
         QVERIFY(waitForMenu(*o.snaps, o.id));
-        // Shrink is the 13th item.
-        for (int i = 0; i < 13; ++i)
+        // Shrink is the 14th item.
+        for (int i = 0; i < 14; ++i)
             QVERIFY(key(QStringLiteral("Down")));
         QVERIFY(key(QStringLiteral("Return")));
         const QRect tile(o.geometry.topLeft(), QSize(96, 48));

@@ -84,16 +84,13 @@ private Q_SLOTS:
         QTest::newRow("flipped, then turned back and forth and flipped again")
             << QStringList{"ctrl+shift+v", "ctrl+shift+r", "ctrl+r", "ctrl+shift+v"}
             << QStringList{"vertical", "counter-clockwise", "clockwise", "vertical"};
-        // Rotate > is the menu's 12th item, Rotate Clockwise its first.
+        // Rotate > is the menu's 13th item, Rotate Clockwise its first.
+        const QStringList toRotate =
+            QStringList{"menu"} + QStringList(13, "Down") + QStringList{"Right"};
         QTest::newRow("the menu's Rotate Clockwise")
-            << QStringList{"menu", "Down", "Down", "Down", "Down", "Down",  "Down",  "Down",
-                           "Down", "Down", "Down", "Down", "Down", "Right", "Return"}
-            << QStringList{"clockwise"};
+            << toRotate + QStringList{"Return"} << QStringList{"clockwise"};
         QTest::newRow("the menu's Flip Vertically")
-            << QStringList{"menu", "Down",  "Down", "Down", "Down", "Down",
-                           "Down", "Down",  "Down", "Down", "Down", "Down",
-                           "Down", "Right", "Down", "Down", "Down", "Return"}
-            << QStringList{"vertical"};
+            << toRotate + QStringList{"Down", "Down", "Down", "Return"} << QStringList{"vertical"};
     }
     void turns()
     {
@@ -124,6 +121,9 @@ private Q_SLOTS:
         QCOMPARE(turned.center(), centre);
 
         // The screen shows the turned picture once the pointer, and the opening message, left.
+        // The pointer crosses the snap on its way: one that grew under the open menu is not
+        // told that the pointer came in.
+        QVERIFY(pointerTo(turned.center().x(), turned.center().y()));
         QVERIFY(pointerTo(50, 50));
         QVERIFY2(waitUntil([&] { return opaque(grabRoot().copy(turned)) == expected; }),
                  "the screen does not show the turned picture");

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,7 @@ class QCheckBox;
 class QImage;
 class QLabel;
 class QMenu;
+class SnapWindow;
 class QSystemTrayIcon;
 class QWidget;
 class HotKeys;
@@ -115,11 +117,16 @@ private:
     void showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord);
     void activateApplication();
     void notify(const QString &message);
+    // With auto_save on, a new capture's snap is quick saved as it opens.
+    static void autoSave(SnapWindow *snap);
+    // The last capture's area again; an ordinary capture when there was none.
+    void captureAgain();
+    void placeCaptured(SnapWindow *snap);
     // capture() of a picture from `origin`; `cascade` and `placement` as for openSnap(); the
-    // shadow as the last capture read it unless `hasShadow` says.
-    bool openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
-                    const PicturePlacement *placement = nullptr,
-                    std::optional<bool> hasShadow = std::nullopt);
+    // shadow as the last capture read it unless `hasShadow` says. The snap, or null.
+    SnapWindow *openSnapOf(const QString &path, SnapOrigin origin, int cascade = 0,
+                           const PicturePlacement *placement = nullptr,
+                           std::optional<bool> hasShadow = std::nullopt);
     // After a snap closed or a capture was filed: freed memory goes back to the system soon.
     void trimSoon();
     void clipboardRead(const ClipboardSnaps &snaps);
@@ -144,6 +151,10 @@ private:
     HistoryMenu *history_ = nullptr;
     CaptureCommand *capture_ = nullptr;
     Keeper *keeper_ = nullptr;
+    QPointer<QAction> captureAgainAction_;
+    // A capture of the same area is on its way; where the last capture's snap opened.
+    bool againPending_ = false;
+    std::optional<QRectF> lastCapturedFrame_;
     SnapsCommands *snapsCommands_ = nullptr;
     std::unique_ptr<LoginItems> loginItems_;
     std::unique_ptr<OutOfTheWay> outOfTheWay_;

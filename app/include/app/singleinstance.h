@@ -14,12 +14,14 @@ class QLocalSocket;
 struct InstanceRequest
 {
     bool capture = false;
-    QStringList files;      // absolute paths
-    bool clipboard = false; // open the clipboard's picture
+    QStringList files;         // absolute paths
+    bool clipboard = false;    // open the clipboard's picture
+    bool captureAgain = false; // the last capture's area again
 };
 
 // Framing of requests on the socket: a 4-byte big-endian length, then a JSON object
-// {"capture": bool, "files": [string...]}, with "clipboard": true when asked. Anything else
+// {"capture": bool, "files": [string...]}, with "clipboard": true and "capture_again": true
+// when asked. Anything else
 // is refused. A long request goes
 // as several frames, each answered by one byte.
 namespace InstanceProtocol {

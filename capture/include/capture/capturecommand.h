@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,10 @@ struct CaptureSettings
 
 // The capture file's extension for image_format; PNG outside 0 to 3.
 QString captureExtension(int imageFormat);
-// The capture tool's arguments: "-t" ext "-i" path, the options in front.
-QStringList captureArguments(const CaptureSettings &settings, const QString &path);
+// The capture tool's arguments: "-t" ext "-i" path, the options in front; with `region` (screen
+// pixels) "-R x,y,w,h" instead of "-i", which takes that rectangle without the overlay.
+QStringList captureArguments(const CaptureSettings &settings, const QString &path,
+                             std::optional<QRect> region = std::nullopt);
 // yyyyMMddHHmmss.ext in `directory` (which ends with "/"); when that name is taken, on disk or
 // by a capture still writing it (`writing`), the next free one with "-2", "-3", ... before the
 // extension.
@@ -53,6 +56,11 @@ public:
     // or none could be started (failed() tells why). A capture whose picture has come and
     // whose file is still being written does not stand in the way.
     bool excuteSnap();
+    // The region (or window, or screen) of the last capture again, without the overlay; an
+    // ordinary capture when there was none.
+    bool captureAgain();
+    // Whether there is a last capture's region to take again.
+    bool hasLastRegion() const { return lastRegion_.has_value(); }
     // Whether a new snap of anything but a capture casts a shadow: has_window_shadow as the
     // last capture read it, even one the user cancelled; true before the first. A capture
     // carries its own.
@@ -91,9 +99,13 @@ private:
     void readOutput(Run *run);
     void finish(Run *run);
     void warmUp();
+    bool start(std::optional<QRect> region);
+    void remember(const PicturePlacement &placement);
 
     std::unique_ptr<Run> warm_;   // started ahead, waiting for its arguments
     std::unique_ptr<Run> active_; // choosing: its overlay is up or its grab on the way
     std::vector<std::unique_ptr<Run>> writing_; // picture handed over, file on the way
     bool snapHasShadow_ = true;
+    // Where the last capture's picture lay, in logical points.
+    std::optional<QRect> lastRegion_;
 };

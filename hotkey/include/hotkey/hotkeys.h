@@ -19,7 +19,7 @@ class HotKeyPreferences;
 
 // The commands a hot key may start. A new one is a row of the table in hotkeycommands.cpp,
 // its rows in Preferences and its case where the controller takes `pressed`.
-enum class HotKeyCommand { Capture, SnapFromClipboard };
+enum class HotKeyCommand { Capture, SnapFromClipboard, ClickThrough, CaptureAgain };
 
 // A hot key's rows of the Preferences window: the key field with its Reset button and the
 // message next to it; for the capture also what the desktop's portal reports, and GNOME's

@@ -24,6 +24,14 @@ QString imageFormatType(ImageFormat format);
 std::optional<ImageFormat> imageFormatFromType(const QString &type);
 // Every format, in the order the Save dialog lists them.
 QList<ImageFormat> imageFormats();
+// The formats a snap is opened from in the Open dialog, the desktop entry's MimeType= and
+// --help, in the same order.
+QList<ImageFormat> openedImageFormats();
+// "image/png", ...
+QString imageFormatMimeType(ImageFormat format);
+// "*.png *.PNG *.jpg *.JPG ...": a file dialog's patterns for every extension of `formats`, in
+// either case.
+QString imageFilePatterns(const QList<ImageFormat> &formats);
 // "PNG", "JPEG", ..., "WebP": the format's name as people know it.
 QString imageFormatName(ImageFormat format);
 // Its file name extensions, lower-case, the usual one first: "jpg", "jpeg".

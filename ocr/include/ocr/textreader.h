@@ -6,7 +6,8 @@
 #include <QString>
 
 // Reading the words of a picture, offline. One engine serves the whole process: it is made
-// at the first reading and kept; readings run one after another on its own thread.
+// at the first reading and kept; readings run one after another on its own thread, each
+// page's lines on helper engines beside it, made for that reading.
 namespace ocr {
 
 // False when the English language data is missing: nothing can be read then.

@@ -49,6 +49,16 @@ enum class Key {
     MarkupTool,
     MarkupColour,
     MarkupWidth,
+    // The hot key that makes the snap under the pointer let clicks through, or take them again;
+    // empty: none.
+    ClickthroughShortcut,
+    // Quick save's folder (empty: Floatcap/ in the Pictures folder), its file name pattern
+    // (empty: "Floatcap %Y-%m-%d %H-%M-%S") and whether every new capture is saved there too.
+    QuickSaveFolder,
+    QuickSaveName,
+    AutoSave,
+    // The hot key that captures the last capture's area again; empty: none.
+    CaptureAgainShortcut,
 };
 
 enum class Type { Integer, Text };
@@ -102,6 +112,14 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
     {Key::MarkupTool, "markup_tool", Type::Text, 0, false},
     {Key::MarkupColour, "markup_colour", Type::Text, 0, false},
     {Key::MarkupWidth, "markup_width", Type::Integer, 4, false},
+    // Empty, or no usable key: none.
+    {Key::ClickthroughShortcut, "clickthrough_shortcut", Type::Text, 0, false},
+    {Key::QuickSaveFolder, "quick_save_folder", Type::Text, 0, false},
+    {Key::QuickSaveName, "quick_save_name", Type::Text, 0, false},
+    // 1: every new capture is quick saved as well.
+    {Key::AutoSave, "auto_save", Type::Integer, 0, false},
+    // Empty, or no usable key: none.
+    {Key::CaptureAgainShortcut, "capture_again_shortcut", Type::Text, 0, false},
 });
 
 // Each row sits at its key's place, so a key finds its row by index.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 
 class SnapWindow;
 
@@ -21,5 +22,10 @@ void stepAside();
 void stepBack();
 // Closes every snap but `keep` (none when null).
 void close(const SnapWindow *keep = nullptr);
+// Whether some snap lets clicks through; every such snap takes them again.
+bool anyClickThrough();
+void stopClickThrough();
+// The snap under `global` (Qt's screen coordinates, the newest where several are), or null.
+SnapWindow *at(QPoint global);
 
 } // namespace allsnaps

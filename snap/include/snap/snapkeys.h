@@ -28,6 +28,8 @@ enum class Command {
     FlipHorizontal,
     FlipVertical,
     Shrink,
+    ClickThrough,
+    QuickSave,
     MarkUp,
 };
 

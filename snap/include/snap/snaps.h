@@ -40,7 +40,7 @@ Snaps openSnap(const Capture &capture);
 
 // What a reopened snap looks like: its frame in desktop coordinates (points, y up; a tile's as
 // it unfolds), its window opacity, whether it floats above the others and casts a shadow, how
-// its picture is turned and whether it is folded into a tile.
+// its picture is turned, whether it is folded into a tile and lets clicks through.
 struct SnapLook
 {
     QRectF frame;
@@ -49,6 +49,7 @@ struct SnapLook
     bool shadow = false;
     Orientation orientation = {};
     bool shrunk = false;
+    bool clickThrough = false;
 };
 
 // Opens a snap of the picture at `path` as openSnap() does, but as `look` says, without

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class HoverButton;
+class QPainter;
 class QMenu;
 
 // Draws a snap's picture over the view and its message overlay on top; carries the
@@ -33,7 +34,6 @@ public:
     QRectF pictureRect() const;
 
     void showMessage(const QString &text);
-    void showMessageAt(const QString &text, QPointF point);
     void hideMessage();
     void setMessage(const QString &text) { message_ = text; }
     void setShowTime(int seconds) { clock_.setShowTime(seconds); }
@@ -41,7 +41,6 @@ public:
     bool isMessageTimerRunning() const { return timer_.isActive(); }
     // The text's size plus the overlay's padding.
     QSizeF backgroundSize() const;
-    QSizeF areaSize() const;
 
     void displayValid();
     void setIsShadow(bool shadow);
@@ -52,6 +51,8 @@ public:
     // pointer's feedback. The view itself always draws at full strength.
     void applyOpacity();
     double chosenOpacity() const { return chosen_; }
+    // A snap that lets clicks through shows a small mark at its top-right corner.
+    void setClickThrough(bool on);
     // Whether dragging the picture moves the window.
     void setMovesWindow(bool moves) { movesWindow_ = moves; }
 
@@ -64,8 +65,10 @@ public:
     void followHover();
 
 Q_SIGNALS:
-    // A press and release of the primary button that moved the pointer less than a drag.
+    // A press and release of the primary button that moved the pointer less than a drag; on
+    // the message while it shows, messageClicked() as well.
     void clicked();
+    void messageClicked();
     void shadowAsked(bool shadow);
     void windowOpacityAsked(double opacity);
 
@@ -88,6 +91,9 @@ private:
     void placeCloseButton();
     bool showsDragHandle() const;
     QPointF messageShift() const;
+    void paintClickThroughMark(QPainter &painter) const;
+    // The message's background where it is drawn now; empty while none shows.
+    QRectF messageRect() const;
     void followPointer(QPoint global);
     void released();
     void pointerChanged(snapopacity::Pointer event);
@@ -117,4 +123,5 @@ private:
     bool pressed_ = false;
     bool moveHandedOver_ = false;
     bool painted_ = false;
+    bool clickThrough_ = false;
 };

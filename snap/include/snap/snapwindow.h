@@ -94,7 +94,6 @@ public:
     void setSaveName(const QString &name) { capName_ = name; }
     // The picture zoomed to fill `frame`, as the zoom commands leave it.
     void zoomTo(const QRectF &frame);
-    bool isFloatingPanel() const { return isFloatingPanel_; }
     // The picture as loaded; zooming and turning never change it.
     QImage originalImage() const { return originalImage_; }
     // The picture as everything that leaves the snap carries it: marked up and turned.
@@ -107,6 +106,9 @@ public:
     void setShrunk(bool shrunk);
     // The frame as it is, or, for a tile, as it unfolds.
     QRectF unfoldedFrame() const;
+    // Every click, drag and wheel turn goes to the window below; it keeps its look and place.
+    bool isClickThrough() const { return clickThrough_; }
+    void setClickThrough(bool on, bool showMessage);
     // The picture's TIFF encoding, made once: the data of every copy and cut.
     QByteArray thumbImage() const;
     SnapView *view() const { return view_; }
@@ -127,6 +129,10 @@ public:
     void doOpacity(int percent);
     void doTurn(Orientation::Step step);
     void doShrink();
+    void doClickThrough();
+    // Saves the picture into the quick save folder at once, in the default format, and says
+    // where; a click on that message opens the folder.
+    void doQuickSave();
     void showMessage(const QString &text);
     void hideMessage();
     // Markup mode on or off; the picture as taken again, as a step that can be undone.
@@ -177,6 +183,8 @@ public Q_SLOTS:
     void execFlipHorizontal();
     void execFlipVertical();
     void execShrink();
+    void execClickThrough();
+    void execQuickSave();
 
     // Places the picture by what the capture tool saw instead of the X11 pointer; see
     // PicturePlacement.
@@ -218,11 +226,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool firstFrameTold_ = false;
     void tellFirstFrame();
-    bool isFloatingPanel_ = true;
     bool isEscape_ = false;
     bool hasShadow_ = false;
     bool opaque_ = true;
-    int level_ = 0;
+    int level_ = FloatingWindowLevel; // a new snap is afloat
     QColor backgroundColor_;
     QImage originalImage_;
     QSizeF originalSize_; // of what the view shows, in points
@@ -230,6 +237,9 @@ private:
     std::shared_ptr<ClipboardPicture> thumbImage_;
     Orientation orientation_;
     bool shrunk_ = false;
+    bool clickThrough_ = false;
+    // The folder the last quick save went to, while its message shows.
+    QString savedFolder_;
     // In Qt's coordinates: the frame before it folded, and the tile it folded into.
     QRectF unfolded_;
     QRectF tile_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markuptoolbar.h"
 
+#include <platform/swayipc.h>
+
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -262,6 +264,9 @@ void Toolbar::placeBeside(const QRect &snap)
     at.setX(std::clamp(at.x(), available.left(),
                        std::max(available.left(), available.right() + 1 - width())));
     move(at);
+    // sway centres a floating X11 window and ignores where it asks to be; elsewhere a no-op.
+    if (windowHandle() && isVisible())
+        swayipc::requestWindowPosition(windowHandle(), at);
 }
 
 void Toolbar::takeFocus()

@@ -113,6 +113,8 @@ void SnapMarkup::setOn(bool on)
             toolbar_->showColour(colour_);
             placeToolbar();
             toolbar_->show();
+            // Once more now that it is shown, for sway, which places it only then.
+            placeToolbar();
             // The snap keeps the keyboard for the markup keys.
             giveKeyboardBack();
         } else {
