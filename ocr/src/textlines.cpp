@@ -30,7 +30,7 @@ int gapBetween(const TextLine &above, const TextLine &below)
 }
 
 // At least a line's height of space between two lines shows an empty line, where it is also
-// well over the text's usual space between lines: widely spaced text is one line per line.
+// well over the text's own space between lines: widely spaced text is one line per line.
 bool emptyLineBetween(int gap, int typicalHeight, int typicalGap)
 {
     return gap > typicalHeight * 0.8 && gap > typicalGap + typicalHeight * 0.5;
@@ -53,14 +53,9 @@ QString joinLines(const QList<TextLine> &lines, int pictureHeight)
     std::vector<int> gaps;
     for (qsizetype i = 1; i < kept.size(); ++i)
         gaps.push_back(gapBetween(kept[i - 1], kept[i]));
-    int typicalGap = 0;
-    if (!gaps.empty()) {
-        std::vector<int> sorted = gaps;
-        // The lower middle: of two gaps, the smaller is the text's own.
-        auto middle = sorted.begin() + (sorted.size() - 1) / 2;
-        std::nth_element(sorted.begin(), middle, sorted.end());
-        typicalGap = *middle;
-    }
+    // The narrowest space between two lines is the text's own spacing.
+    const int typicalGap =
+        gaps.empty() ? 0 : std::max(0, *std::min_element(gaps.begin(), gaps.end()));
     QStringList text;
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (i > 0 && emptyLineBetween(gaps[size_t(i - 1)], typical, typicalGap))
