@@ -210,6 +210,7 @@ void SnapWindow::adopt(QImage picture, const QByteArray &png, Opening opening, q
                        QPointF pointer, const QRectF &screen)
 {
     loaded_ = true;
+    reopened_ = opening == Opening::Reopened;
 
     // A picture's size in points follows the screen it opens on.
     originalImage_ = std::move(picture);
@@ -764,9 +765,10 @@ void SnapWindow::hideMessage()
 
 void SnapWindow::copyToClipboard()
 {
-    // The file too, while the snap shows its picture as the file has it.
+    // The file too, while the snap shows its picture as the file has it; not a reopened snap's,
+    // which is kept only while the snap is open.
     const std::shared_ptr<ClipboardPicture> picture = outputPicture();
-    putImageOnClipboard(picture, picture == thumbImage_ ? capStr_ : QString());
+    putImageOnClipboard(picture, picture == thumbImage_ && !reopened_ ? capStr_ : QString());
 }
 
 std::shared_ptr<ClipboardPicture> SnapWindow::outputPicture()

@@ -170,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
         // One sentence, and nothing else.
-        QCOMPARE(QString::fromUtf8(r.err), said.arg(path) + QLatin1Char('\n'));
+        const QString sentence = said.contains(QLatin1String("%1")) ? said.arg(path) : said;
+        QCOMPARE(QString::fromUtf8(r.err), sentence + QLatin1Char('\n'));
     }
 
     // A wall of text, more than any machine reads in a second: the command says it gave up,

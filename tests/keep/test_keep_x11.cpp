@@ -368,6 +368,8 @@ private Q_SLOTS:
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
         QVERIFY(
             waitUntil([] { return clipboardTargets().contains(QStringLiteral("image/tiff")); }));
+        // Not its kept file, which goes when the snap closes.
+        QVERIFY(!clipboardTargets().contains(QStringLiteral("text/uri-list")));
         const QImage captured = desktop_.copy(100, 100, 200, 150);
         QCOMPARE(
             meanDifference(magickDecodeData(clipboardData(QStringLiteral("image/tiff"))), captured),

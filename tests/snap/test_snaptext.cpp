@@ -92,6 +92,19 @@ private Q_SLOTS:
             << terminal.join(QLatin1Char('\n'));
         const QString sharp = QStringLiteral("Press the keys again to read the words once more.");
         QTest::newRow("twice the pixels") << textPicture({sharp}, sans, 11, ink, paper, 2) << sharp;
+        // Set with a line's space between lines: still one line per line.
+        const QStringList wide = {QStringLiteral("Widely spaced lines read as they are set."),
+                                  QString(), QStringLiteral("Each one is still a single line."),
+                                  QString(), QStringLiteral("No empty line comes between them.")};
+        QTest::newRow("widely spaced lines")
+            << textPicture(wide, sans, 12, ink, paper)
+            << QStringList{wide[0], wide[2], wide[4]}.join(QLatin1Char('\n'));
+        // A paragraph's end still leaves its empty line.
+        const QStringList paragraphs = {QStringLiteral("The first paragraph ends here."),
+                                        QStringLiteral("Its second line is short."), QString(),
+                                        QStringLiteral("A new paragraph starts here.")};
+        QTest::newRow("two paragraphs")
+            << textPicture(paragraphs, sans, 12, ink, paper) << paragraphs.join(QLatin1Char('\n'));
         QImage blank(320, 160, QImage::Format_RGB32);
         blank.fill(QColor(0x3a, 0x6e, 0xa5));
         QTest::newRow("no text") << blank << QString();

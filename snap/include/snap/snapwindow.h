@@ -219,6 +219,7 @@ private:
 
     std::unique_ptr<SnapWindowState> windowState_;
     bool loaded_ = false;
+    bool reopened_ = false;
     bool shapedWhenMapped_ = false;
     // Until the window is first exposed: the captured picture, for the X server to show.
     std::unique_ptr<SharedPicture> pictureForExpose_;
