@@ -27,6 +27,11 @@ constexpr QRgb kClear = 0; // every fully transparent pixel, whatever its colour
 // white, as in a JPEG, so that a soft shadow turns into grey rather than into black.
 QImage withBinaryAlpha(const QImage &image)
 {
+    // An opaque capture's pixels are already 0xffRRGGBB: they are read where they lie, without
+    // a copy of 33 MB at 4K. The view lives no longer than the writer's call.
+    if (image.format() == QImage::Format_RGB32)
+        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                      QImage::Format_ARGB32);
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     if (!image.hasAlphaChannel())
         return out;
@@ -155,22 +160,22 @@ constexpr qsizetype kSamplePixels = 1 << 19;
 // show, and the bands are fixed so that the file does not depend on the number of cores.
 constexpr int kBandRows = 128;
 
-QImage paletteSample(const QImage &rgba)
+QImage paletteSample(const QImage &picture)
 {
-    const qsizetype pixels = qsizetype(rgba.width()) * rgba.height();
+    const qsizetype pixels = qsizetype(picture.width()) * picture.height();
     const int factor = int((pixels + kSamplePixels - 1) / kSamplePixels);
     if (factor <= 1)
-        return rgba;
-    if (rgba.width() < factor) {
-        QImage sample(rgba.width(), rgba.height() / factor, QImage::Format_RGBA8888);
+        return picture;
+    if (picture.width() < factor) {
+        QImage sample(picture.width(), picture.height() / factor, picture.format());
         for (int y = 0; y < sample.height(); ++y)
-            std::memcpy(sample.scanLine(y), rgba.constScanLine(y * factor),
-                        size_t(rgba.width()) * 4);
+            std::memcpy(sample.scanLine(y), picture.constScanLine(y * factor),
+                        size_t(picture.width()) * 4);
         return sample;
     }
-    QImage sample(rgba.width() / factor, rgba.height(), QImage::Format_RGBA8888);
+    QImage sample(picture.width() / factor, picture.height(), picture.format());
     for (int y = 0; y < sample.height(); ++y) {
-        const auto *in = reinterpret_cast<const quint32 *>(rgba.constScanLine(y));
+        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
         auto *out = reinterpret_cast<quint32 *>(sample.scanLine(y));
         for (int x = 0; x < sample.width(); ++x)
             out[x] = in[x * factor + y % factor];
@@ -178,10 +183,10 @@ QImage paletteSample(const QImage &rgba)
     return sample;
 }
 
-std::optional<std::vector<liq_color>> choosePalette(const QImage &rgba)
+std::optional<std::vector<liq_color>> choosePalette(const QImage &flat)
 {
     const OneOpenMpThread oneThread;
-    const QImage sample = paletteSample(rgba);
+    const QImage sample = paletteSample(flat).convertToFormat(QImage::Format_RGBA8888);
     const Attr attr(liq_attr_create());
     if (!attr)
         return std::nullopt;
@@ -204,7 +209,7 @@ int distance(const liq_color &a, const liq_color &b)
 // Remaps rows [first, first + count) with dithering to exactly the given palette. Each band
 // needs a result of its own (a result is not shared between threads), made from a
 // histogram that holds nothing but the palette's colours, fixed.
-bool remapBand(const QImage &rgba, const std::vector<liq_color> &palette, int first, int count,
+bool remapBand(const QImage &flat, const std::vector<liq_color> &palette, int first, int count,
                GifByteType *out)
 {
     const OneOpenMpThread oneThread;
@@ -230,9 +235,15 @@ bool remapBand(const QImage &rgba, const std::vector<liq_color> &palette, int fi
     const Result result(raw);
     liq_set_dithering_level(result.get(), 1.0f);
 
+    // The band's rows in the order libimagequant reads, made here rather than for the whole
+    // picture at once.
+    const QImage rgba =
+        flat.copy(0, first, flat.width(), count).convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.isNull())
+        return false;
     std::vector<void *> rows(static_cast<size_t>(count));
     for (int y = 0; y < count; ++y)
-        rows[size_t(y)] = const_cast<uchar *>(rgba.constScanLine(first + y));
+        rows[size_t(y)] = const_cast<uchar *>(rgba.constScanLine(y));
     const std::unique_ptr<liq_image, ImageFree> image(
         liq_image_create_rgba_rows(attr.get(), rows.data(), rgba.width(), count, 0));
     const size_t length = size_t(rgba.width()) * size_t(count);
@@ -257,23 +268,23 @@ bool remapBand(const QImage &rgba, const std::vector<liq_color> &palette, int fi
 // More colours than a GIF holds: the best 256, with dithering.
 std::optional<Indexed> quantizedColours(const QImage &image, int threads)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    const std::optional<std::vector<liq_color>> palette = choosePalette(rgba);
+    const QImage &flat = image;
+    const std::optional<std::vector<liq_color>> palette = choosePalette(flat);
     if (!palette || palette->empty())
         return std::nullopt;
 
     Indexed out;
-    out.pixels.resize(size_t(rgba.width()) * size_t(rgba.height()));
-    const int bands = (rgba.height() + kBandRows - 1) / kBandRows;
+    out.pixels.resize(size_t(flat.width()) * size_t(flat.height()));
+    const int bands = (flat.height() + kBandRows - 1) / kBandRows;
     std::atomic<int> next{0};
     std::atomic<bool> ok{true};
     runOnThreads(threads, bands, [&] {
         try {
             for (int band = next++; band < bands && ok; band = next++) {
                 const int first = band * kBandRows;
-                const int count = std::min(kBandRows, rgba.height() - first);
-                if (!remapBand(rgba, *palette, first, count,
-                               out.pixels.data() + size_t(first) * size_t(rgba.width())))
+                const int count = std::min(kBandRows, flat.height() - first);
+                if (!remapBand(flat, *palette, first, count,
+                               out.pixels.data() + size_t(first) * size_t(flat.width())))
                     ok = false;
             }
         } catch (const std::bad_alloc &) {
