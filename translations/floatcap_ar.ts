@@ -28,7 +28,7 @@
         <translation>تعذّرت كتابة الالتقاط في مجلد الالتقاطات.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>هناك التقاط ينتظر بالفعل نافذة لقطة الشاشة الخاصة بسطح المكتب.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 يمرّر النقرات بالفعل عبر اللقطة التي تحت المؤشر.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 يستخدمه برنامج آخر. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 ليس على أي مفتاح في لوحة المفاتيح هذه. أوقف تمرير النقرات عبر اللقطة من قائمة Floatcap بدلاً من ذلك.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>التقاط جزء من الشاشة</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>فتح لقطة من صورة الحافظة</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -243,7 +243,7 @@ an X11 session.
         <translation>%1: لا يمكن الكتابة في المجلد %2</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>تعذّر فتح شاشة X ‏«%1»</translation>
     </message>
 </context>
@@ -282,8 +282,8 @@ an X11 session.
         <translation>اختصار لوحة المفاتيح في GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
-        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر "%2". يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation>سيضيف Floatcap اختصارًا مخصصًا في إعدادات لوحة المفاتيح في GNOME: يشغّل %1 الأمر &quot;%2&quot;. يمكنك تغييره أو إزالته لاحقًا هناك أو هنا.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
@@ -294,11 +294,11 @@ an X11 session.
         <translation>يبدأ GNOME الآن الالتقاط بالاختصار %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>تعذّر تغيير إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>أُزيل اختصار Floatcap من إعدادات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
@@ -397,11 +397,11 @@ an X11 session.
     </message>
     <message>
         <source>Stop Click-&amp;Through</source>
-        <translation>إيقاف &amp;تمرير النقرات</translation>
+        <translation>إيقاف تمرير النقرات (&amp;T)</translation>
     </message>
     <message>
         <source>Capture Sa&amp;me Area</source>
-        <translation>التقاط المن&amp;طقة نفسها</translation>
+        <translation>التقاط المنطقة نفسها (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -455,15 +455,15 @@ an X11 session.
         <translation>فتح صورة</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;لقطات شاشة تطفو فوق نوافذك.&lt;/p&gt;&lt;p&gt;حقوق النشر © 2026 مطورو Floatcap.&lt;br&gt;مرخّص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;المساعدة والدعم&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>لا يستطيع Floatcap حفظ إعداداته. لن تُحفظ التغييرات التي تُجرى في التفضيلات.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>لا يمكن استخدام مجلد الالتقاطات، لذا لم تُفتح صورة الحافظة.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ an X11 session.
         <translation>لا تحتوي الحافظة على صورة</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>تعذّرت كتابة صورة الحافظة في مجلد الالتقاطات.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ an X11 session.
         <translation>البرنامج الذي يحتفظ بالحافظة لا يستجيب، لذا لم يُفتح منها شيء.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>صورة الحافظة أكبر من أن يفتحها Floatcap.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ an X11 session.
         <translation>إعادة تعيين</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>تغيير في إعدادات سطح المكتب...</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ an X11 session.
         <translation>اختصار لقطة الحافظة (&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>اضغط المفاتيح التي تفتح لقطة من صورة الحافظة من أي مكان؛ يُبقي Escape الاختصار كما هو، وتتركه إعادة الضبط بلا اختصار.</translation>
     </message>
     <message>
@@ -631,7 +631,7 @@ an X11 session.
     </message>
     <message>
         <source>&amp;Quick save folder:</source>
-        <translation>مجلد الحفظ ال&amp;سريع:</translation>
+        <translation>مجلد الحفظ السريع (&amp;Q):</translation>
     </message>
     <message>
         <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
@@ -639,19 +639,19 @@ an X11 session.
     </message>
     <message>
         <source>Click-thro&amp;ugh key:</source>
-        <translation>مفتاح تمرير ال&amp;نقرات:</translation>
+        <translation>مفتاح تمرير النقرات (&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;استعراض...</translation>
+        <translation>استعراض (&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;File name:</source>
-        <translation>اسم ال&amp;ملف:</translation>
+        <translation>اسم الملف (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Also save every new capture there</source>
-        <translation>احفظ هناك أ&amp;يضًا كل لقطة جديدة</translation>
+        <translation>احفظ هناك أيضًا كل لقطة جديدة (&amp;A)</translation>
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
@@ -659,7 +659,7 @@ an X11 session.
     </message>
     <message>
         <source>Sa&amp;me area key:</source>
-        <translation>مفتاح المنطقة ن&amp;فسها:</translation>
+        <translation>مفتاح المنطقة نفسها (&amp;M):</translation>
     </message>
     <message>
         <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
@@ -866,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>حفظ</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>فُتحت</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>في جلسة Wayland لا يعمل %1 إلا عندما تكون نافذة Floatcap في التركيز. للالتقاط من أي مكان، اربط الأمر «floatcap --capture» بمفتاح في إعدادات لوحة المفاتيح في سطح مكتبك.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>تعرض أداة الاختيار الخاصة بـ GNOME نافذة لقطة الشاشة ثم تطلب مشاركة الصورة، في كل التقاط. مع floatcap_picker=1 في floatcap.conf يختار Floatcap بدلًا منها: يسأل GNOME مرة واحدة إن كان يُسمح للتطبيقات بالتقاط لقطات الشاشة، والرفض محدد مسبقًا؛ اختر السماح وسيصبح كل التقاط خطوة واحدة.</translation>
     </message>
 </context>
@@ -1105,7 +1105,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: الاسم طويل جدًا</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>فتح صورة الحافظة كلقطة.</translation>
     </message>
     <message>
@@ -1137,12 +1137,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>لم يُفتح شيء من الحافظة كلقطة: يوضح floatcap العامل السبب</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>صور للفتح: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>التقاط منطقة آخر لقطة مجددًا، دون اختيار.</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1221,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

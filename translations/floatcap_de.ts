@@ -28,7 +28,7 @@
         <translation>Die Aufnahme konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Eine Aufnahme wartet bereits auf den Bildschirmfoto-Dialog der Arbeitsumgebung.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 lässt bereits Klicks durch den Schnappschuss unter dem Zeiger.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 ist von einem anderen Programm belegt. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 liegt auf keiner Taste dieser Tastatur. Beenden Sie das Durchklicken eines Schnappschusses stattdessen über das Floatcap-Menü.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Einen Teil des Bildschirms aufnehmen</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Einen Schnappschuss des Bildes in der Zwischenablage öffnen</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -245,7 +245,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>%1: Der Ordner %2 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>Die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>
@@ -284,7 +284,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME-Tastenkürzel</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap legt in den GNOME-Tastatureinstellungen ein eigenes Tastenkürzel an: %1 führt „%2“ aus. Sie können es dort oder hier später ändern oder entfernen.</translation>
     </message>
     <message>
@@ -296,11 +296,11 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>GNOME startet eine Aufnahme jetzt mit %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Die GNOME-Tastatureinstellungen konnten nicht geändert werden.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Das Tastenkürzel von Floatcap ist aus den GNOME-Tastatureinstellungen entfernt.</translation>
     </message>
     <message>
@@ -457,15 +457,15 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Bildschirmfotos, die über Ihren Fenstern schweben.&lt;/p&gt;&lt;p&gt;Copyright © 2026 die Floatcap-Entwickler.&lt;br&gt;Lizenziert unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hilfe und Unterstützung&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kann seine Einstellungen nicht speichern. Änderungen in den Einstellungen bleiben nicht erhalten.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Der Aufnahmeordner kann nicht verwendet werden, daher wurde das Bild aus der Zwischenablage nicht geöffnet.</translation>
     </message>
     <message>
@@ -473,7 +473,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Die Zwischenablage enthält kein Bild</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Das Bild aus der Zwischenablage konnte nicht in den Aufnahmeordner geschrieben werden.</translation>
     </message>
     <message>
@@ -493,7 +493,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Das Programm, das die Zwischenablage hält, antwortet nicht; daher wurde nichts daraus geöffnet.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>Das Bild in der Zwischenablage ist zu groß, um es mit Floatcap zu öffnen.</translation>
     </message>
     <message>
@@ -608,7 +608,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>In den Einstellungen der Arbeitsumgebung ändern...</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <translation>Kürzel für &amp;Zwischenablage:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Drücken Sie die Tasten, die überall einen Schnappschuss des Bildes in der Zwischenablage öffnen; Escape lässt das Tastenkürzel, wie es ist, Zurücksetzen lässt es ohne Kürzel.</translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Speichern</translation>
     </message>
     <message>
@@ -909,7 +909,7 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geöffnet</translation>
     </message>
     <message>
@@ -998,11 +998,11 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In einer Wayland-Sitzung funktioniert %1 nur, während ein Floatcap-Fenster den Fokus hat. Um überall aufzunehmen, legen Sie den Befehl „floatcap --capture“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOMEs eigene Auswahl zeigt bei jeder Aufnahme ihren Bildschirmfoto-Dialog und fragt dann, ob das Bild geteilt werden soll. Mit floatcap_picker=1 in floatcap.conf wählt stattdessen Floatcap: GNOME fragt einmal, ob Anwendungen Bildschirmfotos aufnehmen dürfen, mit vorausgewähltem „Ablehnen“; wählen Sie „Erlauben“, dann ist jede Aufnahme ein Schritt.</translation>
     </message>
 </context>
@@ -1103,7 +1103,7 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>%1...: der Name ist zu lang</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Das Bild der Zwischenablage als Schnappschuss öffnen.</translation>
     </message>
     <message>
@@ -1135,12 +1135,12 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
         <translation>nichts aus der Zwischenablage wurde als Schnappschuss geöffnet: das laufende floatcap sagt, warum</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Den Bereich der letzten Aufnahme erneut aufnehmen, ohne auszuwählen.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Zu öffnende Bilder: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Den Bereich der letzten Aufnahme erneut aufnehmen, ohne auszuwählen.</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@ Drücken Sie Strg+Umschalt+5 zum Aufnehmen; DATEI öffnet ein Bild als schwebend
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

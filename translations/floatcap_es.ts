@@ -28,7 +28,7 @@
         <translation>No se pudo escribir la captura en la carpeta de capturas.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Ya hay una captura esperando al diálogo de captura de pantalla del escritorio.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 ya deja pasar los clics a través de la captura bajo el puntero.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 lo usa otro programa. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 no está en ninguna tecla de este teclado. Detén el clic a través de una captura desde el menú de Floatcap.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Capturar una parte de la pantalla</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Abrir un recorte de la imagen del portapapeles</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -244,7 +244,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>%1: no se puede escribir en la carpeta %2</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>no se puede abrir la pantalla X «%1»</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Atajo de teclado de GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap creará un atajo personalizado en la configuración del teclado de GNOME: %1 ejecuta «%2». Puede cambiarlo o quitarlo más tarde allí o aquí.</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>GNOME inicia ahora una captura con %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>No se pudo cambiar la configuración del teclado de GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>El atajo de Floatcap ya no está en la configuración del teclado de GNOME.</translation>
     </message>
     <message>
@@ -456,15 +456,15 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Abrir imagen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de pantalla que flotan sobre sus ventanas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 los desarrolladores de Floatcap.&lt;br&gt;Publicado bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Ayuda y soporte&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de pantalla que flotan sobre sus ventanas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 los desarrolladores de Floatcap.&lt;br&gt;Publicado bajo la Licencia Pública General de GNU, versión 3 o posterior.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Ayuda y soporte&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap no puede guardar su configuración. Los cambios hechos en Preferencias no se conservarán.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>No se puede usar la carpeta de capturas, así que no se abrió la imagen del portapapeles.</translation>
     </message>
     <message>
@@ -472,7 +472,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>El portapapeles no contiene ninguna imagen</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>No se pudo escribir la imagen del portapapeles en la carpeta de capturas.</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>El programa que tiene el portapapeles no responde, así que no se abrió nada de él.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>La imagen del portapapeles es demasiado grande para que Floatcap la abra.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Cambiar en la configuración del escritorio...</translation>
     </message>
     <message>
@@ -623,7 +623,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <translation>Atajo del &amp;portapapeles:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pulse las teclas que abren un recorte de la imagen del portapapeles desde cualquier lugar; Escape deja el atajo como está, Restablecer lo deja sin atajo.</translation>
     </message>
     <message>
@@ -867,7 +867,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Guardar</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Abierto</translation>
     </message>
     <message>
@@ -997,11 +997,11 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>En una sesión Wayland, %1 solo funciona mientras una ventana de Floatcap tiene el foco. Para capturar desde cualquier lugar, asigne la orden «floatcap --capture» a una tecla en la configuración del teclado de su escritorio.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>El selector propio de GNOME muestra su diálogo de captura de pantalla y luego pide compartir la imagen, en cada captura. Con floatcap_picker=1 en floatcap.conf elige Floatcap: GNOME pregunta una vez si las aplicaciones pueden tomar capturas de pantalla, con «Denegar» preseleccionado; elija «Permitir» y cada captura será un solo paso.</translation>
     </message>
 </context>
@@ -1102,7 +1102,7 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>%1...: el nombre es demasiado largo</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Abrir la imagen del portapapeles como recorte.</translation>
     </message>
     <message>
@@ -1134,12 +1134,12 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
         <translation>nada del portapapeles se abrió como recorte: el floatcap en ejecución dice por qué</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Imágenes que abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de nuevo la zona de la última captura, sin elegirla.</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@ Pulse Ctrl+Mayús+5 para capturar; ARCHIVO abre una imagen como recorte flotante
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>La capture n’a pas pu être écrite dans le dossier de capture.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Une capture attend déjà la boîte de dialogue de capture d’écran du bureau.</translation>
     </message>
     <message>
@@ -75,12 +75,12 @@
         <translation>%1 laisse déjà passer les clics à travers la capture sous le pointeur.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
-        <translation>%1 est pris par un autre programme. Arrêtez plutôt le clic traversant d'une capture depuis le menu de Floatcap.</translation>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 est pris par un autre programme. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
-        <translation>%1 n'est sur aucune touche de ce clavier. Arrêtez plutôt le clic traversant d'une capture depuis le menu de Floatcap.</translation>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Arrêtez plutôt le clic traversant d&apos;une capture depuis le menu de Floatcap.</translation>
     </message>
     <message>
         <source>%1 already captures the same area again.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>%1 is on no key of this keyboard. Capture the same area again from the Floatcap menu instead.</source>
-        <translation>%1 n'est sur aucune touche de ce clavier. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
+        <translation>%1 n&apos;est sur aucune touche de ce clavier. Capturez plutôt la même zone depuis le menu de Floatcap.</translation>
     </message>
 </context>
 <context>
@@ -102,7 +102,7 @@
         <translation>Capturer une partie de l’écran</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Ouvrir une vignette de l’image du presse-papiers</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -243,7 +243,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>%1 : le dossier %2 n’est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
     </message>
 </context>
@@ -282,7 +282,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Raccourci clavier GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap va créer un raccourci personnalisé dans les réglages du clavier de GNOME : %1 lance « %2 ». Vous pourrez le modifier ou le supprimer plus tard, là-bas ou ici.</translation>
     </message>
     <message>
@@ -294,11 +294,11 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>GNOME lance désormais une capture avec %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Les réglages du clavier de GNOME n’ont pas pu être modifiés.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Le raccourci de Floatcap a été retiré des réglages du clavier de GNOME.</translation>
     </message>
     <message>
@@ -455,15 +455,15 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Des captures d’écran qui flottent au-dessus de vos fenêtres.&lt;/p&gt;&lt;p&gt;Copyright © 2026 les développeurs de Floatcap.&lt;br&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Aide et assistance&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Des captures d’écran qui flottent au-dessus de vos fenêtres.&lt;/p&gt;&lt;p&gt;Copyright © 2026 les développeurs de Floatcap.&lt;br&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aide et assistance&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ne peut pas enregistrer ses réglages. Les changements faits dans les Préférences ne seront pas conservés.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Le dossier de capture est inutilisable, l’image du presse-papiers n’a donc pas été ouverte.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Le presse-papiers ne contient aucune image</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>L’image du presse-papiers n’a pas pu être écrite dans le dossier de capture.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Le programme qui détient le presse-papiers ne répond pas : rien n’en a été ouvert.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>L’image du presse-papiers est trop grande pour que Floatcap l’ouvre.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Modifier dans les réglages du bureau...</translation>
     </message>
     <message>
@@ -622,16 +622,16 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <translation>Raccourci du &amp;presse-papiers :</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Appuyez sur les touches qui ouvrent une vignette de l’image du presse-papiers de partout ; Échap garde le raccourci tel quel, Réinitialiser le laisse sans raccourci.</translation>
     </message>
     <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l'arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
+        <translation>Appuyez sur les touches qui laissent passer les clics à travers la capture sous le pointeur, ou qui l&apos;arrêtent ; Échap garde la touche telle quelle, Réinitialiser la laisse vide.</translation>
     </message>
     <message>
         <source>&amp;Quick save folder:</source>
-        <translation>Dossier d'enregistrement &amp;rapide :</translation>
+        <translation>Dossier d&apos;enregistrement &amp;rapide :</translation>
     </message>
     <message>
         <source>%Y %m %d: year, month, day; %H %M %S: hour, minute, second</source>
@@ -670,7 +670,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     <name>QuickSavePreferences</name>
     <message>
         <source>Quick Save Folder</source>
-        <translation>Dossier d'enregistrement rapide</translation>
+        <translation>Dossier d&apos;enregistrement rapide</translation>
     </message>
     <message>
         <source>This pattern makes no file name: it may not hold “/” or “..”, nor be empty.</source>
@@ -866,7 +866,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Enregistrer</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Ouvert</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
     </message>
     <message>
         <source>The quick save folder cannot be written</source>
-        <translation>Impossible d'écrire dans le dossier d'enregistrement rapide</translation>
+        <translation>Impossible d&apos;écrire dans le dossier d&apos;enregistrement rapide</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -996,11 +996,11 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Dans une session Wayland, %1 ne fonctionne que lorsqu’une fenêtre de Floatcap a le focus. Pour capturer de partout, associez la commande « floatcap --capture » à une touche dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Le sélecteur de GNOME affiche sa boîte de dialogue de capture d’écran puis demande de partager l’image, à chaque capture. Avec floatcap_picker=1 dans floatcap.conf, c’est Floatcap qui sélectionne : GNOME demande une seule fois si les applications peuvent faire des captures d’écran, « Refuser » présélectionné ; choisissez « Autoriser » et chaque capture se fait en une étape.</translation>
     </message>
 </context>
@@ -1101,7 +1101,7 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>%1... : le nom est trop long</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Ouvrir l’image du presse-papiers comme vignette.</translation>
     </message>
     <message>
@@ -1133,12 +1133,12 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
         <translation>rien du presse-papiers ne s’est ouvert en vignette : le floatcap en cours dit pourquoi</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Images à ouvrir : %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturer à nouveau la zone de la dernière capture, sans la choisir.</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1217,7 @@ Appuyez sur Ctrl+Maj+5 pour capturer ; FICHIER ouvre une image comme vignette fl
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

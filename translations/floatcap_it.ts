@@ -28,7 +28,7 @@
         <translation>Impossibile scrivere la cattura nella cartella delle catture.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Una cattura è già in attesa della finestra di dialogo per le schermate del desktop.</translation>
     </message>
     <message>
@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>%1 already lets clicks through the snap under the pointer.</source>
-        <translation>%1 lascia già passare i clic attraverso l'istantanea sotto il puntatore.</translation>
+        <translation>%1 lascia già passare i clic attraverso l&apos;istantanea sotto il puntatore.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
-        <translation>%1 è occupato da un altro programma. Interrompi il clic passante di un'istantanea dal menu di Floatcap.</translation>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 è occupato da un altro programma. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
-        <translation>%1 non è su nessun tasto di questa tastiera. Interrompi il clic passante di un'istantanea dal menu di Floatcap.</translation>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
+        <translation>%1 non è su nessun tasto di questa tastiera. Interrompi il clic passante di un&apos;istantanea dal menu di Floatcap.</translation>
     </message>
     <message>
         <source>%1 already captures the same area again.</source>
@@ -102,7 +102,7 @@
         <translation>Cattura una parte dello schermo</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Apri un ritaglio dell’immagine negli appunti</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -205,17 +205,17 @@ an X11 session.
 
 Cattura lo schermo in FILE. Le opzioni possono comparire in qualsiasi ordine.
 
-  -i FILE        interattivo: trascinare per scegliere un'area, premere Spazio per la
+  -i FILE        interattivo: trascinare per scegliere un&apos;area, premere Spazio per la
                  modalità finestra e fare clic su una finestra, oppure fare clic per
                  catturare lo schermo sotto il puntatore; Esc o un clic destro annulla
   FILE           senza -i: cattura tutto il desktop in una volta
   -R x,y,l,a     senza -i: cattura questo rettangolo (pixel dello schermo)
   -t TIPO        png (predefinito), jpeg, tiff o gif
   -T secondi     attendi prima questo tempo, con un conto alla rovescia sullo schermo
-  -x             nessun suono dell'otturatore
+  -x             nessun suono dell&apos;otturatore
   -r             non registrare la risoluzione (DPI) nel file
   -o             modalità finestra: nessuna ombra; altrimenti la finestra riceve
-                 un'ombra morbida in un margine trasparente (su bianco per jpeg e gif)
+                 un&apos;ombra morbida in un margine trasparente (su bianco per jpeg e gif)
   -S             modalità finestra: cattura ciò che lo schermo mostra nel rettangolo
                  della finestra; altrimenti il contenuto proprio della finestra, che per
                  una finestra coperta viene dal compositore quando è in esecuzione e
@@ -244,7 +244,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>%1: la cartella %2 non è scrivibile</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossibile aprire il display X «%1»</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Scorciatoia da tastiera di GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap creerà una scorciatoia personalizzata nelle impostazioni della tastiera di GNOME: %1 esegue «%2». Potrai cambiarla o rimuoverla più tardi, lì o qui.</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Ora GNOME avvia una cattura con %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Non è stato possibile cambiare le impostazioni della tastiera di GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>La scorciatoia di Floatcap è stata tolta dalle impostazioni della tastiera di GNOME.</translation>
     </message>
     <message>
@@ -308,7 +308,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>%1 alone would change a snap while you type: hold Ctrl, Alt or Super with it.</source>
-        <translation>%1 da solo cambierebbe un'istantanea mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
+        <translation>%1 da solo cambierebbe un&apos;istantanea mentre scrivi: tieni premuto Ctrl, Alt o Super insieme.</translation>
     </message>
 </context>
 <context>
@@ -456,24 +456,24 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Apri immagine</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermate che fluttuano sopra le tue finestre.&lt;/p&gt;&lt;p&gt;Copyright © 2026 gli sviluppatori di Floatcap.&lt;br&gt;Distribuito secondo la GNU General Public License, versione 3 o successiva.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Aiuto e supporto&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermate che fluttuano sopra le tue finestre.&lt;/p&gt;&lt;p&gt;Copyright © 2026 gli sviluppatori di Floatcap.&lt;br&gt;Distribuito secondo la GNU General Public License, versione 3 o successiva.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Aiuto e supporto&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap non può salvare le sue impostazioni. Le modifiche fatte nelle Preferenze non saranno mantenute.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
-        <translation>Non è possibile usare la cartella delle catture, quindi l'immagine degli appunti non è stata aperta.</translation>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
+        <translation>Non è possibile usare la cartella delle catture, quindi l&apos;immagine degli appunti non è stata aperta.</translation>
     </message>
     <message>
         <source>The clipboard holds no picture</source>
-        <translation>Gli appunti non contengono un'immagine</translation>
+        <translation>Gli appunti non contengono un&apos;immagine</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
-        <translation>Impossibile scrivere l'immagine degli appunti nella cartella delle catture.</translation>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
+        <translation>Impossibile scrivere l&apos;immagine degli appunti nella cartella delle catture.</translation>
     </message>
     <message>
         <source>The help page could not be opened: no web browser was found to show it.</source>
@@ -492,7 +492,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Il programma che detiene gli appunti non risponde, quindi non è stato aperto nulla.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>L’immagine negli appunti è troppo grande perché Floatcap possa aprirla.</translation>
     </message>
     <message>
@@ -524,7 +524,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Play a shutter &amp;sound</source>
-        <translation>Riproduci il &amp;suono dell'otturatore</translation>
+        <translation>Riproduci il &amp;suono dell&apos;otturatore</translation>
     </message>
     <message>
         <source>Record the screen &amp;resolution (DPI) in the file</source>
@@ -568,7 +568,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Snaps cast a s&amp;hadow</source>
-        <translation>I ritagli proiettano un'om&amp;bra</translation>
+        <translation>I ritagli proiettano un&apos;om&amp;bra</translation>
     </message>
     <message>
         <source>Application</source>
@@ -576,7 +576,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Show the &amp;tray icon</source>
-        <translation>Mostra l'icona nell'area di &amp;notifica</translation>
+        <translation>Mostra l&apos;icona nell&apos;area di &amp;notifica</translation>
     </message>
     <message>
         <source>H&amp;ide the main window when Floatcap is not active</source>
@@ -584,7 +584,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>&amp;Launch at login</source>
-        <translation>&amp;Avvia all'accesso</translation>
+        <translation>&amp;Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Help</source>
@@ -607,7 +607,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Ripristina</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Cambia nelle impostazioni del desktop...</translation>
     </message>
     <message>
@@ -623,12 +623,12 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <translation>Scorciatoia degli a&amp;ppunti:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Premi i tasti che aprono un ritaglio dell’immagine negli appunti da ovunque; Esc lascia la scorciatoia com’è, Ripristina la lascia senza scorciatoia.</translation>
     </message>
     <message>
         <source>Press the keys that let clicks through the snap under the pointer, or stop it; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Premi i tasti che lasciano passare i clic attraverso l'istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+        <translation>Premi i tasti che lasciano passare i clic attraverso l&apos;istantanea sotto il puntatore, o lo interrompono; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
     </message>
     <message>
         <source>&amp;Quick save folder:</source>
@@ -656,7 +656,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Reopen the s&amp;naps left open when Floatcap starts</source>
-        <translation>Riapri i ritagli rimasti aperti all'a&amp;vvio di Floatcap</translation>
+        <translation>Riapri i ritagli rimasti aperti all&apos;a&amp;vvio di Floatcap</translation>
     </message>
     <message>
         <source>Sa&amp;me area key:</source>
@@ -664,7 +664,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Press the keys that capture the area of the last capture again from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
-        <translation>Premi i tasti che catturano di nuovo, da ovunque, l'area dell'ultima cattura; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
+        <translation>Premi i tasti che catturano di nuovo, da ovunque, l&apos;area dell&apos;ultima cattura; Esc mantiene il tasto, Ripristina lo lascia vuoto.</translation>
     </message>
 </context>
 <context>
@@ -867,7 +867,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Salva</translation>
     </message>
     <message>
@@ -892,7 +892,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>«%1» non è un'immagine che Floatcap può aprire.</translation>
+        <translation>«%1» non è un&apos;immagine che Floatcap può aprire.</translation>
     </message>
     <message>
         <source>Opacity %1 %</source>
@@ -908,7 +908,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aperto</translation>
     </message>
     <message>
@@ -997,11 +997,11 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In una sessione Wayland %1 funziona solo mentre una finestra di Floatcap ha il focus. Per catturare da qualsiasi punto, assegna il comando «floatcap --capture» a un tasto nelle impostazioni della tastiera del desktop.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Il selettore di GNOME mostra la sua finestra per le schermate e poi chiede di condividere l’immagine, a ogni cattura. Con floatcap_picker=1 in floatcap.conf sceglie invece Floatcap: GNOME chiede una volta se le applicazioni possono catturare schermate, con «Nega» preselezionato; scegli «Consenti» e ogni cattura richiede un solo passo.</translation>
     </message>
 </context>
@@ -1051,7 +1051,7 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Floatcap tiene le schermate sospese sopra le tue finestre.
-Premi Ctrl+Maiusc+5 per catturare; FILE apre un'immagine come ritaglio sospeso.</translation>
+Premi Ctrl+Maiusc+5 per catturare; FILE apre un&apos;immagine come ritaglio sospeso.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
@@ -1102,8 +1102,8 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un'immagine come ritaglio sospeso.<
         <translation>%1...: il nome è troppo lungo</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
-        <translation>Apri l'immagine degli appunti come ritaglio.</translation>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
+        <translation>Apri l&apos;immagine degli appunti come ritaglio.</translation>
     </message>
     <message>
         <source>cannot read text: the package %1 is not installed</source>
@@ -1134,12 +1134,12 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un'immagine come ritaglio sospeso.<
         <translation>nulla negli appunti si è aperto come ritaglio: il floatcap in esecuzione dice perché</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Cattura di nuovo l'area dell'ultima cattura, senza sceglierla.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Immagini da aprire: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Cattura di nuovo l&apos;area dell&apos;ultima cattura, senza sceglierla.</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@ Premi Ctrl+Maiusc+5 per catturare; FILE apre un'immagine come ritaglio sospeso.<
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

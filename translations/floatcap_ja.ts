@@ -28,7 +28,7 @@
         <translation>キャプチャをキャプチャ用フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>すでにデスクトップのスクリーンショットダイアログを待っているキャプチャがあります。</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 はすでにポインターの下のスナップにクリックを通します。</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 は別のプログラムが使っています。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 はこのキーボードのどのキーにもありません。代わりに Floatcap のメニューからクリック透過を止めてください。</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>画面の一部をキャプチャ</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>クリップボードの画像のスナップを開く</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -244,7 +244,7 @@ an X11 session.
         <translation>%1: フォルダー %2 に書き込めません</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ディスプレイ「%1」を開けません</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@ an X11 session.
         <translation>GNOME のキーボードショートカット</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap は GNOME のキーボード設定にカスタムショートカットを追加します: %1 で「%2」を実行します。後でそこかここで変更・削除できます。</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ an X11 session.
         <translation>GNOME は %1 でキャプチャを始めるようになりました。</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME のキーボード設定を変更できませんでした。</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap のショートカットを GNOME のキーボード設定から削除しました。</translation>
     </message>
     <message>
@@ -456,15 +456,15 @@ an X11 session.
         <translation>画像を開く</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;ウィンドウの上に浮かぶスクリーンショット。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 開発者&lt;br&gt;GNU 一般公衆利用許諾書バージョン 3 以降の下で配布されます。&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;ヘルプとサポート&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;ウィンドウの上に浮かぶスクリーンショット。&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 開発者&lt;br&gt;GNU 一般公衆利用許諾書バージョン 3 以降の下で配布されます。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;ヘルプとサポート&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap は設定を保存できません。設定で行った変更は保持されません。</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>キャプチャ用フォルダーを使用できないため、クリップボードの画像を開けませんでした。</translation>
     </message>
     <message>
@@ -472,7 +472,7 @@ an X11 session.
         <translation>クリップボードに画像がありません</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>クリップボードの画像をキャプチャ用フォルダーに書き込めませんでした。</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ an X11 session.
         <translation>クリップボードを保持しているプログラムが応答しないため、何も開きませんでした。</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>クリップボードの画像は大きすぎて Floatcap では開けません。</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ an X11 session.
         <translation>リセット</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>デスクトップの設定で変更...</translation>
     </message>
     <message>
@@ -623,7 +623,7 @@ an X11 session.
         <translation>クリップボードのキー(&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>どこからでもクリップボードの画像のスナップを開くキーを押してください。Escape でキーはそのまま、リセットでキーなしになります。</translation>
     </message>
     <message>
@@ -867,7 +867,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>保存</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>開きました</translation>
     </message>
     <message>
@@ -997,11 +997,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland セッションでは、%1 は Floatcap のウィンドウにフォーカスがあるときだけ働きます。どこからでもキャプチャするには、デスクトップのキーボード設定でコマンド「floatcap --capture」をキーに割り当ててください。</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOME 自身の選択ツールは、キャプチャのたびにスクリーンショットダイアログを表示し、その後画像の共有を確認します。floatcap.conf に floatcap_picker=1 を指定すると Floatcap が選択します。GNOME はアプリケーションにスクリーンショットの撮影を許可するかを一度だけ尋ね、「拒否」が選択済みです。「許可」を選ぶと、以後のキャプチャは 1 ステップになります。</translation>
     </message>
 </context>
@@ -1101,7 +1101,7 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>%1...: 名前が長すぎます</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>クリップボードの画像をスナップとして開きます。</translation>
     </message>
     <message>
@@ -1133,12 +1133,12 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
         <translation>クリップボードの内容はスナップとして開けませんでした: 実行中の floatcap が理由を示します</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>開く画像: %1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>前回のキャプチャーの範囲を、選ばずにもう一度キャプチャーします。</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1217,7 @@ Ctrl+Shift+5 でキャプチャします。ファイルを指定すると画像�
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>캡처를 캡처 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>데스크톱의 스크린샷 대화 상자를 기다리는 캡처가 이미 있습니다.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1은(는) 이미 포인터 아래 스냅으로 클릭을 통과시킵니다.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1은(는) 다른 프로그램이 사용 중입니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1은(는) 이 키보드의 어떤 키에도 없습니다. 대신 Floatcap 메뉴에서 클릭 통과를 멈추세요.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>화면의 일부 캡처</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>클립보드 그림의 스냅 열기</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -243,8 +243,8 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>%1: %2 폴더에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
-        <translation>X 디스플레이 "%1"을(를) 열 수 없습니다</translation>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>X 디스플레이 &quot;%1&quot;을(를) 열 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -282,8 +282,8 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>GNOME 키보드 단축키</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
-        <translation>Floatcap이 GNOME 키보드 설정에 사용자 지정 단축키를 추가합니다: %1(으)로 "%2"을(를) 실행합니다. 나중에 그곳이나 여기에서 바꾸거나 제거할 수 있습니다.</translation>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
+        <translation>Floatcap이 GNOME 키보드 설정에 사용자 지정 단축키를 추가합니다: %1(으)로 &quot;%2&quot;을(를) 실행합니다. 나중에 그곳이나 여기에서 바꾸거나 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Floatcap capture</source>
@@ -294,11 +294,11 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>이제 GNOME이 %1(으)로 캡처를 시작합니다.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME 키보드 설정을 바꿀 수 없습니다.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 단축키를 GNOME 키보드 설정에서 제거했습니다.</translation>
     </message>
     <message>
@@ -455,15 +455,15 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>이미지 열기</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;창 위에 떠 있는 스크린샷.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 개발자&lt;br&gt;GNU 일반 공중 사용 허가서 버전 3 이상에 따라 배포됩니다.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;도움말 및 지원&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;창 위에 떠 있는 스크린샷.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Floatcap 개발자&lt;br&gt;GNU 일반 공중 사용 허가서 버전 3 이상에 따라 배포됩니다.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;도움말 및 지원&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap이 설정을 저장할 수 없습니다. 환경설정에서 바꾼 내용은 유지되지 않습니다.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>캡처 폴더를 사용할 수 없어 클립보드의 이미지를 열지 않았습니다.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>클립보드에 이미지가 없습니다</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>클립보드의 이미지를 캡처 폴더에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>클립보드를 가진 프로그램이 응답하지 않아 아무것도 열지 않았습니다.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>클립보드의 그림이 너무 커서 Floatcap에서 열 수 없습니다.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>재설정</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>데스크톱 설정에서 변경...</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <translation>클립보드 단축키(&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>어디서든 클립보드 그림의 스냅을 열 키를 누르십시오. Escape를 누르면 키가 그대로 유지되고, 재설정하면 키가 없어집니다.</translation>
     </message>
     <message>
@@ -866,32 +866,32 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>저장</translation>
     </message>
     <message>
         <source>“%1” cannot be found.</source>
-        <translation>"%1"을(를) 찾을 수 없습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is not a picture file.</source>
-        <translation>"%1"은(는) 이미지 파일이 아닙니다.</translation>
+        <translation>&quot;%1&quot;은(는) 이미지 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation>"%1"은(는) 너무 커서 Floatcap에서 열 수 없습니다.</translation>
+        <translation>&quot;%1&quot;은(는) 너무 커서 Floatcap에서 열 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
-        <translation>"%1"이(가) 비어 있습니다.</translation>
+        <translation>&quot;%1&quot;이(가) 비어 있습니다.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation>"%1"을(를) 읽을 수 없습니다.</translation>
+        <translation>&quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>"%1"은(는) Floatcap에서 열 수 있는 이미지가 아닙니다.</translation>
+        <translation>&quot;%1&quot;은(는) Floatcap에서 열 수 있는 이미지가 아닙니다.</translation>
     </message>
     <message>
         <source>Opacity %1 %</source>
@@ -907,7 +907,7 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>열림</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
-        <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 %1가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 "floatcap --capture" 명령을 키에 지정하십시오.</translation>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Wayland 세션에서는 Floatcap 창에 포커스가 있을 때만 %1가 작동합니다. 어디서든 캡처하려면 데스크톱 키보드 설정에서 &quot;floatcap --capture&quot; 명령을 키에 지정하십시오.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOME 자체 선택 도구는 캡처할 때마다 스크린샷 대화 상자를 보여 준 다음 그림을 공유할지 묻습니다. floatcap.conf에 floatcap_picker=1을 넣으면 Floatcap이 대신 선택합니다. GNOME은 응용 프로그램이 스크린샷을 찍도록 허용할지 한 번 묻고, 거부가 미리 선택되어 있습니다. 허용을 고르면 캡처가 한 단계로 끝납니다.</translation>
     </message>
 </context>
@@ -1100,7 +1100,7 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>%1...: 이름이 너무 깁니다</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>클립보드의 이미지를 스냅으로 엽니다.</translation>
     </message>
     <message>
@@ -1132,12 +1132,12 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
         <translation>클립보드의 어떤 것도 스냅으로 열리지 않았습니다: 실행 중인 floatcap이 이유를 알려 줍니다</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>열 이미지: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>마지막 캡처의 영역을 고르지 않고 다시 캡처합니다.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@ Ctrl+Shift+5를 눌러 캡처하십시오. 파일을 지정하면 이미지를 �
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

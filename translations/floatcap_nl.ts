@@ -28,7 +28,7 @@
         <translation>De opname kon niet naar de opnamemap worden geschreven.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Er wacht al een opname op het schermafdrukvenster van het bureaublad.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 laat al klikken door de snap onder de aanwijzer.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 is in gebruik door een ander programma. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 zit op geen enkele toets van dit toetsenbord. Stop het doorklikken van een snap in plaats daarvan via het Floatcap-menu.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Een deel van het scherm opnemen</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Een knipsel van de afbeelding op het klembord openen</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -244,7 +244,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>%1: de map %2 is niet beschrijfbaar</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>kan het X-beeldscherm ‘%1’ niet openen</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME-sneltoets</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap maakt een eigen sneltoets in de toetsenbordinstellingen van GNOME: %1 voert ‘%2’ uit. U kunt die later daar of hier wijzigen of verwijderen.</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>GNOME start nu een opname met %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>De toetsenbordinstellingen van GNOME konden niet worden gewijzigd.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>De sneltoets van Floatcap is uit de toetsenbordinstellingen van GNOME verwijderd.</translation>
     </message>
     <message>
@@ -456,15 +456,15 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Afbeelding openen</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Schermafdrukken die boven uw vensters zweven.&lt;/p&gt;&lt;p&gt;Copyright © 2026 de ontwikkelaars van Floatcap.&lt;br&gt;Uitgegeven onder de GNU General Public License, versie 3 of later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Hulp en ondersteuning&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap kan zijn instellingen niet opslaan. Wijzigingen in Voorkeuren blijven niet bewaard.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>De opnamemap kan niet worden gebruikt, dus de afbeelding van het klembord is niet geopend.</translation>
     </message>
     <message>
@@ -472,7 +472,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Het klembord bevat geen afbeelding</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>De afbeelding van het klembord kon niet naar de opnamemap worden geschreven.</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Het programma dat het klembord vasthoudt, antwoordt niet; er is daarom niets uit geopend.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>De afbeelding op het klembord is te groot voor Floatcap om te openen.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Herstellen</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Wijzigen in de instellingen van de werkomgeving...</translation>
     </message>
     <message>
@@ -623,7 +623,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <translation>Sneltoets voor &amp;klembord:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Druk op de toetsen die overal een knipsel van de afbeelding op het klembord openen; Escape laat de sneltoets zoals hij is, Herstellen laat hem zonder sneltoets.</translation>
     </message>
     <message>
@@ -867,7 +867,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Opslaan</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Geopend</translation>
     </message>
     <message>
@@ -997,11 +997,11 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>In een Wayland-sessie werkt %1 alleen terwijl een Floatcap-venster de focus heeft. Om overal op te nemen, koppelt u de opdracht ‘floatcap --capture’ aan een toets in de toetsenbordinstellingen van uw bureaublad.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>De eigen kiezer van GNOME toont bij elke opname zijn schermafdrukvenster en vraagt daarna om de afbeelding te delen. Met floatcap_picker=1 in floatcap.conf kiest Floatcap: GNOME vraagt één keer of toepassingen schermafdrukken mogen maken, met Weigeren voorgeselecteerd; kies Toestaan en elke opname is één stap.</translation>
     </message>
 </context>
@@ -1102,7 +1102,7 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>%1...: de naam is te lang</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>De afbeelding van het klembord als knipsel openen.</translation>
     </message>
     <message>
@@ -1134,12 +1134,12 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
         <translation>niets van het klembord is als knipsel geopend: de draaiende floatcap zegt waarom</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Te openen afbeeldingen: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Het gebied van de laatste opname opnieuw opnemen, zonder te kiezen.</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@ Druk op Ctrl+Shift+5 om op te nemen; BESTAND opent een afbeelding als zwevend kn
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

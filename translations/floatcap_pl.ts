@@ -28,7 +28,7 @@
         <translation>Nie można zapisać zrzutu w katalogu zrzutów.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Jedno przechwytywanie już czeka na okno zrzutu ekranu środowiska.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 już przepuszcza kliknięcia przez zrzut pod wskaźnikiem.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 jest zajęty przez inny program. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 nie jest na żadnym klawiszu tej klawiatury. Zamiast tego wyłącz przepuszczanie kliknięć z menu Floatcap.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Przechwyć część ekranu</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Otwórz zrzut obrazu ze schowka</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -244,7 +244,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>%1: katalog %2 nie jest zapisywalny</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>nie można otworzyć ekranu X „%1”</translation>
     </message>
 </context>
@@ -283,7 +283,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Skrót klawiszowy GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap doda własny skrót w ustawieniach klawiatury GNOME: %1 uruchamia „%2”. Możesz go później zmienić lub usunąć tam albo tutaj.</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>GNOME rozpoczyna teraz przechwytywanie skrótem %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Nie udało się zmienić ustawień klawiatury GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Skrót Floatcap został usunięty z ustawień klawiatury GNOME.</translation>
     </message>
     <message>
@@ -456,15 +456,15 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Otwórz obraz</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Zrzuty ekranu unoszące się nad oknami.&lt;/p&gt;&lt;p&gt;Copyright © 2026 twórcy Floatcap.&lt;br&gt;Na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Pomoc i wsparcie&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Zrzuty ekranu unoszące się nad oknami.&lt;/p&gt;&lt;p&gt;Copyright © 2026 twórcy Floatcap.&lt;br&gt;Na licencji GNU General Public License w wersji 3 lub późniejszej.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Pomoc i wsparcie&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap nie może zapisać ustawień. Zmiany wprowadzone w Preferencjach nie zostaną zachowane.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Nie można użyć katalogu zrzutów, więc obraz ze schowka nie został otwarty.</translation>
     </message>
     <message>
@@ -472,7 +472,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Schowek nie zawiera obrazu</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Nie można zapisać obrazu ze schowka w katalogu zrzutów.</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Program, który trzyma schowek, nie odpowiada, więc nic z niego nie otwarto.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>Obraz ze schowka jest zbyt duży, by Floatcap mógł go otworzyć.</translation>
     </message>
     <message>
@@ -607,7 +607,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Przywróć</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Zmień w ustawieniach środowiska...</translation>
     </message>
     <message>
@@ -623,7 +623,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <translation>Skrót &amp;zrzutu ze schowka:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Naciśnij klawisze, które otwierają zrzut obrazu ze schowka z dowolnego miejsca; Escape zostawia skrót bez zmian, Resetuj zostawia go bez skrótu.</translation>
     </message>
     <message>
@@ -867,7 +867,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Zapisz</translation>
     </message>
     <message>
@@ -908,7 +908,7 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Otwarto</translation>
     </message>
     <message>
@@ -997,11 +997,11 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>W sesji Wayland %1 działa tylko wtedy, gdy okno Floatcap jest aktywne. Aby przechwytywać z dowolnego miejsca, przypisz polecenie „floatcap --capture” do klawisza w ustawieniach klawiatury pulpitu.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Własny wybierak GNOME przy każdym przechwytywaniu pokazuje okno zrzutu ekranu, a potem pyta o udostępnienie obrazu. Z floatcap_picker=1 w floatcap.conf wybiera Floatcap: GNOME pyta raz, czy programy mogą wykonywać zrzuty ekranu, z domyślnie zaznaczonym „Odmów”; wybierz „Zezwól”, a każde przechwytywanie zajmie jeden krok.</translation>
     </message>
 </context>
@@ -1103,7 +1103,7 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>%1...: nazwa jest za długa</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Otwórz obraz ze schowka jako zrzut.</translation>
     </message>
     <message>
@@ -1135,12 +1135,12 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
         <translation>nic ze schowka nie otworzyło się jako przypięty zrzut: działający floatcap podaje powód</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Obrazy do otwarcia: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Przechwyć ponownie obszar ostatniego zrzutu, bez wybierania.</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@ Naciśnij Ctrl+Shift+5, aby przechwycić; PLIK otwiera obraz jako unoszący się
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>Não foi possível gravar a captura na pasta de capturas.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Uma captura já está aguardando a janela de captura de tela da área de trabalho.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 já deixa os cliques passarem pela captura sob o ponteiro.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 está em uso por outro programa. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 não está em nenhuma tecla deste teclado. Pare o clique através de uma captura pelo menu do Floatcap.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Capturar uma parte da tela</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Abrir um recorte da imagem da área de transferência</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -243,7 +243,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>%1: a pasta %2 não permite gravação</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>não é possível abrir a tela X “%1”</translation>
     </message>
 </context>
@@ -282,7 +282,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Atalho de teclado do GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>O Floatcap vai criar um atalho personalizado nas configurações de teclado do GNOME: %1 executa “%2”. Você pode alterá-lo ou removê-lo depois, lá ou aqui.</translation>
     </message>
     <message>
@@ -294,11 +294,11 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>O GNOME agora inicia uma captura com %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Não foi possível alterar as configurações de teclado do GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>O atalho do Floatcap saiu das configurações de teclado do GNOME.</translation>
     </message>
     <message>
@@ -455,15 +455,15 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Abrir imagem</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de tela que flutuam sobre suas janelas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 os desenvolvedores do Floatcap.&lt;br&gt;Licenciado sob a Licença Pública Geral GNU, versão 3 ou posterior.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Ajuda e suporte&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Capturas de tela que flutuam sobre suas janelas.&lt;/p&gt;&lt;p&gt;Copyright © 2026 os desenvolvedores do Floatcap.&lt;br&gt;Licenciado sob a Licença Pública Geral GNU, versão 3 ou posterior.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Ajuda e suporte&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>O Floatcap não consegue salvar suas configurações. As alterações feitas em Preferências não serão mantidas.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Não é possível usar a pasta de capturas, então a imagem da área de transferência não foi aberta.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>A área de transferência não contém imagem</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Não foi possível gravar a imagem da área de transferência na pasta de capturas.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>O programa que detém a área de transferência não responde, então nada foi aberto dela.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>A imagem da área de transferência é grande demais para o Floatcap abrir.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Redefinir</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Alterar nas configurações da área de trabalho...</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <translation>Atalho da á&amp;rea de transferência:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Pressione as teclas que abrem um recorte da imagem da área de transferência de qualquer lugar; Esc mantém o atalho como está, Redefinir o deixa sem atalho.</translation>
     </message>
     <message>
@@ -866,7 +866,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Salvar</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Aberto</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Numa sessão Wayland, %1 só funciona enquanto uma janela do Floatcap tem o foco. Para capturar de qualquer lugar, associe o comando “floatcap --capture” a uma tecla nas configurações de teclado da sua área de trabalho.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>O seletor do próprio GNOME mostra sua janela de captura de tela e depois pede para compartilhar a imagem, a cada captura. Com floatcap_picker=1 no floatcap.conf, o Floatcap escolhe: o GNOME pergunta uma vez se os aplicativos podem fazer capturas de tela, com “Negar” pré-selecionado; escolha “Permitir” e cada captura terá um só passo.</translation>
     </message>
 </context>
@@ -1101,7 +1101,7 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>%1...: o nome é longo demais</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Abrir a imagem da área de transferência como recorte.</translation>
     </message>
     <message>
@@ -1133,12 +1133,12 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
         <translation>nada da área de transferência abriu como recorte: o floatcap em execução diz por quê</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Imagens a abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Capturar de novo a área da última captura, sem escolher.</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1217,7 @@ Pressione Ctrl+Shift+5 para capturar; ARQUIVO abre uma imagem como recorte flutu
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>Не удалось записать снимок в папку для снимков.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Снимок уже ожидает окна снимка экрана рабочего стола.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 уже пропускает щелчки сквозь снимок под указателем.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 занято другой программой. Отключите пропуск щелчков через меню Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 нет ни на одной клавише этой клавиатуры. Отключите пропуск щелчков через меню Floatcap.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Снять часть экрана</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Открыть снимок изображения из буфера обмена</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -243,7 +243,7 @@ an X11 session.
         <translation>%1: папка %2 недоступна для записи</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не удаётся открыть дисплей X «%1»</translation>
     </message>
 </context>
@@ -282,7 +282,7 @@ an X11 session.
         <translation>Сочетание клавиш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap добавит своё сочетание в настройки клавиатуры GNOME: %1 запускает «%2». Позже его можно изменить или удалить там или здесь.</translation>
     </message>
     <message>
@@ -294,11 +294,11 @@ an X11 session.
         <translation>Теперь GNOME делает снимок по сочетанию %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Не удалось изменить настройки клавиатуры GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Сочетание Floatcap удалено из настроек клавиатуры GNOME.</translation>
     </message>
     <message>
@@ -455,15 +455,15 @@ an X11 session.
         <translation>Открыть изображение</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Снимки экрана, парящие над вашими окнами.&lt;/p&gt;&lt;p&gt;© 2026 разработчики Floatcap.&lt;br&gt;Распространяется на условиях GNU General Public License версии 3 или более поздней.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Справка и поддержка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не может сохранить свои настройки. Изменения в параметрах не сохранятся.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Папку для снимков нельзя использовать, поэтому изображение из буфера обмена не открыто.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ an X11 session.
         <translation>В буфере обмена нет изображения</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Не удалось записать изображение из буфера обмена в папку для снимков.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ an X11 session.
         <translation>Программа, владеющая буфером обмена, не отвечает, поэтому из него ничего не открыто.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>Изображение в буфере обмена слишком велико, чтобы Floatcap мог его открыть.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ an X11 session.
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Изменить в настройках окружения...</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ an X11 session.
         <translation>Сочетание для &amp;буфера обмена:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Нажмите клавиши, которые откуда угодно открывают снимок изображения из буфера обмена; Escape оставляет сочетание как есть, Сброс оставляет его без сочетания.</translation>
     </message>
     <message>
@@ -866,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Сохранить</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Открыто</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>В сеансе Wayland сочетание %1 работает, только пока окно Floatcap в фокусе. Чтобы делать снимки откуда угодно, назначьте команду «floatcap --capture» клавише в настройках клавиатуры рабочего стола.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Собственный выбор GNOME при каждом снимке показывает окно снимка экрана, а затем просит поделиться изображением. С floatcap_picker=1 в floatcap.conf выбирает Floatcap: GNOME один раз спрашивает, можно ли приложениям делать снимки экрана, с предвыбранным «Запретить»; выберите «Разрешить», и каждый снимок займёт один шаг.</translation>
     </message>
 </context>
@@ -1102,7 +1102,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: слишком длинное имя</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Открыть изображение из буфера обмена как снимок.</translation>
     </message>
     <message>
@@ -1134,12 +1134,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>ничего из буфера обмена не открылось как снимок: запущенный floatcap сообщает почему</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Открываемые изображения: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Снять область последнего снимка ещё раз, без выбора.</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>Yakalama, yakalama klasörüne yazılamadı.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Bir yakalama zaten masaüstünün ekran görüntüsü penceresini bekliyor.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 zaten işaretçinin altındaki görüntüden tıklamaları geçiriyor.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 başka bir program tarafından kullanılıyor. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 bu klavyenin hiçbir tuşunda yok. Bunun yerine tıklama geçirmeyi Floatcap menüsünden durdurun.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Ekranın bir bölümünü yakala</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Panodaki resmin iğnesini aç</translation>
     </message>
 </context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>-R %1: expected x,y,w,h with a width and height above 0</source>
-        <translation>-R %1: genişliği ve yüksekliği 0'dan büyük x,y,g,y bekleniyordu</translation>
+        <translation>-R %1: genişliği ve yüksekliği 0&apos;dan büyük x,y,g,y bekleniyordu</translation>
     </message>
     <message>
         <source>%1: unknown option (see --help)</source>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -203,10 +203,10 @@ an X11 session.
         <translation>Kullanım: floatcap-grab [-S] [-o] [-T saniye] [-r] [-x] -t TÜR -i DOSYA
           floatcap-grab [-T saniye] [-r] [-x] [-t TÜR] [-R x,y,g,y] DOSYA
 
-Ekranı DOSYA'ya yakalar. Seçenekler herhangi bir sırada verilebilir.
+Ekranı DOSYA&apos;ya yakalar. Seçenekler herhangi bir sırada verilebilir.
 
   -i DOSYA       etkileşimli: bir bölge seçmek için sürükleyin, pencere kipi için
-                 Boşluk'a basıp bir pencereye tıklayın ya da işaretçinin altındaki
+                 Boşluk&apos;a basıp bir pencereye tıklayın ya da işaretçinin altındaki
                  ekranı yakalamak için tıklayın; Escape veya sağ tık iptal eder
   DOSYA          -i olmadan: tüm masaüstünü bir kerede yakala
   -R x,y,g,y     -i olmadan: bu dikdörtgeni yakala (ekran pikseli)
@@ -243,7 +243,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>%1: %2 klasörüne yazılamıyor</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ekranı “%1” açılamıyor</translation>
     </message>
 </context>
@@ -282,7 +282,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME klavye kısayolu</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap, GNOME klavye ayarlarına özel bir kısayol ekleyecek: %1 “%2” komutunu çalıştırır. Bunu daha sonra orada ya da burada değiştirebilir veya kaldırabilirsiniz.</translation>
     </message>
     <message>
@@ -294,11 +294,11 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>GNOME artık %1 ile bir yakalama başlatıyor.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>GNOME klavye ayarları değiştirilemedi.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap kısayolu GNOME klavye ayarlarından kaldırıldı.</translation>
     </message>
     <message>
@@ -314,7 +314,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <name>Keeper</name>
     <message>
         <source>Snaps are not being kept for the next start: %1 is a link to another place, which Floatcap does not follow.</source>
-        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1, Floatcap'in izlemediği başka bir yere giden bir bağlantı.</translation>
+        <translation>İğneler bir sonraki başlangıç için saklanmıyor: %1, Floatcap&apos;in izlemediği başka bir yere giden bir bağlantı.</translation>
     </message>
     <message>
         <source>Snaps are not being kept for the next start: %1 is not a folder.</source>
@@ -369,7 +369,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Press Ctrl+Shift+5 anywhere to capture.</source>
-        <translation>Yakalamak için herhangi bir yerde Ctrl+Shift+5'e basın.</translation>
+        <translation>Yakalamak için herhangi bir yerde Ctrl+Shift+5&apos;e basın.</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
@@ -408,7 +408,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     <name>MyController</name>
     <message>
         <source>Press %1 anywhere to capture.</source>
-        <translation>Yakalamak için herhangi bir yerde %1'e basın.</translation>
+        <translation>Yakalamak için herhangi bir yerde %1&apos;e basın.</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -428,7 +428,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Show Floatcap</source>
-        <translation>Floatcap'i göster</translation>
+        <translation>Floatcap&apos;i göster</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -444,7 +444,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Quit Floatcap</source>
-        <translation>Floatcap'ten çık</translation>
+        <translation>Floatcap&apos;ten çık</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -455,15 +455,15 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Görüntü aç</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Pencerelerinizin üzerinde süzülen ekran görüntüleri.&lt;/p&gt;&lt;p&gt;Telif hakkı © 2026 Floatcap geliştiricileri.&lt;br&gt;GNU Genel Kamu Lisansı, sürüm 3 veya sonrası altında lisanslanmıştır.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Yardım ve destek&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Pencerelerinizin üzerinde süzülen ekran görüntüleri.&lt;/p&gt;&lt;p&gt;Telif hakkı © 2026 Floatcap geliştiricileri.&lt;br&gt;GNU Genel Kamu Lisansı, sürüm 3 veya sonrası altında lisanslanmıştır.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Yardım ve destek&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap ayarlarını kaydedemiyor. Tercihlerde yapılan değişiklikler korunmayacak.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Yakalama klasörü kullanılamıyor, bu yüzden panodaki görüntü açılmadı.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Panoda görüntü yok</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Panodaki görüntü yakalama klasörüne yazılamadı.</translation>
     </message>
     <message>
@@ -491,8 +491,8 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Panoyu tutan program yanıt vermiyor, bu yüzden ondan hiçbir şey açılmadı.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
-        <translation>Panodaki resim, Floatcap'in açamayacağı kadar büyük.</translation>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
+        <translation>Panodaki resim, Floatcap&apos;in açamayacağı kadar büyük.</translation>
     </message>
     <message>
         <source>%1 is not a private folder of yours, so Floatcap leaves it alone and uses one in the temporary folder instead.</source>
@@ -606,7 +606,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <translation>Sıfırla</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Masaüstü ayarlarında değiştir...</translation>
     </message>
     <message>
@@ -615,14 +615,14 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Remove from GNOME</source>
-        <translation>GNOME'dan kaldır</translation>
+        <translation>GNOME&apos;dan kaldır</translation>
     </message>
     <message>
         <source>Cli&amp;pboard snap key:</source>
         <translation>&amp;Pano kısayolu:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Her yerden panodaki resmin iğnesini açan tuşlara basın; Escape kısayolu olduğu gibi bırakır, Sıfırla kısayolsuz bırakır.</translation>
     </message>
     <message>
@@ -866,7 +866,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Kaydet</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>“%1” is too large for Floatcap to open.</source>
-        <translation>“%1”, Floatcap'in açması için çok büyük.</translation>
+        <translation>“%1”, Floatcap&apos;in açması için çok büyük.</translation>
     </message>
     <message>
         <source>“%1” is empty.</source>
@@ -891,7 +891,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>“%1” is not a picture Floatcap can open.</source>
-        <translation>“%1”, Floatcap'in açabileceği bir görüntü değil.</translation>
+        <translation>“%1”, Floatcap&apos;in açabileceği bir görüntü değil.</translation>
     </message>
     <message>
         <source>Opacity %1 %</source>
@@ -907,7 +907,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Açıldı</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Wayland oturumunda %1 yalnızca bir Floatcap penceresi odaktayken çalışır. Her yerden yakalamak için “floatcap --capture” komutunu masaüstünüzün klavye ayarlarında bir tuşa atayın.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOME’un kendi seçicisi her yakalamada ekran görüntüsü penceresini gösterir ve ardından resmi paylaşmayı sorar. floatcap.conf içinde floatcap_picker=1 ile seçimi Floatcap yapar: GNOME uygulamaların ekran görüntüsü almasına izin verilip verilmeyeceğini bir kez sorar, Reddet önceden seçilidir; İzin Ver’i seçin, her yakalama tek adım olur.</translation>
     </message>
 </context>
@@ -1049,7 +1049,7 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Floatcap keeps screenshots floating above your windows.
 Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>Floatcap ekran görüntülerini pencerelerinizin üzerinde süzülür halde tutar.
-Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğne olarak açar.</translation>
+Yakalamak için Ctrl+Shift+5&apos;e basın; DOSYA bir görüntüyü süzülen bir iğne olarak açar.</translation>
     </message>
     <message>
         <source>Start a capture.</source>
@@ -1085,7 +1085,7 @@ Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğ
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation>çalışan floatcap'e ulaşılamıyor</translation>
+        <translation>çalışan floatcap&apos;e ulaşılamıyor</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
@@ -1100,7 +1100,7 @@ Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğ
         <translation>%1...: ad çok uzun</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Panodaki görüntüyü iğne olarak aç.</translation>
     </message>
     <message>
@@ -1132,12 +1132,12 @@ Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğ
         <translation>panodaki hiçbir şey iğne olarak açılmadı: çalışan floatcap nedenini söylüyor</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Açılacak resimler: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Son yakalamanın alanını seçmeden yeniden yakala.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@ Yakalamak için Ctrl+Shift+5'e basın; DOSYA bir görüntüyü süzülen bir iğ
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

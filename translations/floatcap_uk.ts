@@ -28,7 +28,7 @@
         <translation>Не вдалося записати знімок до теки для знімків.</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>Знімок уже очікує на вікно знімка екрана стільниці.</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 уже пропускає клацання крізь знімок під вказівником.</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 зайнято іншою програмою. Вимкніть пропуск клацань через меню Floatcap.</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 немає на жодній клавіші цієї клавіатури. Вимкніть пропуск клацань через меню Floatcap.</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>Зняти частину екрана</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>Відкрити знімок зображення з буфера обміну</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -214,14 +214,14 @@ an X11 session.
   -T секунди     спершу зачекати стільки, зі зворотним відліком на екрані
   -x             без звуку затвора
   -r             не записувати роздільність (DPI) у файл
-  -o             режим вікна: без тіні; інакше вікно отримує м'яку тінь у прозорому
+  -o             режим вікна: без тіні; інакше вікно отримує м&apos;яку тінь у прозорому
                  полі (на білому для jpeg і gif)
   -S             режим вікна: зняти те, що екран показує в прямокутнику вікна;
                  інакше власний вміст вікна, який для перекритого вікна береться
                  в композитора, якщо той працює, а інакше із застиглого екрана
   -h, --help     показати цей текст
 
-Файл з'являється цілим або не з'являється зовсім; скасоване знімання не лишає файлу.
+Файл з&apos;являється цілим або не з&apos;являється зовсім; скасоване знімання не лишає файлу.
 
 Код виходу: 0 знято, 1 скасовано, 2 неправильні аргументи, 3 екран не можна зняти (немає
 дисплея, захоплення заборонено), 4 файл не можна записати.
@@ -243,7 +243,7 @@ an X11 session.
         <translation>%1: до теки %2 не можна писати</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не вдається відкрити дисплей X «%1»</translation>
     </message>
 </context>
@@ -282,7 +282,7 @@ an X11 session.
         <translation>Поєднання клавіш GNOME</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap додасть власне поєднання до налаштувань клавіатури GNOME: %1 запускає «%2». Пізніше його можна змінити або вилучити там або тут.</translation>
     </message>
     <message>
@@ -294,11 +294,11 @@ an X11 session.
         <translation>Тепер GNOME робить знімок поєднанням %1.</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>Не вдалося змінити налаштування клавіатури GNOME.</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Поєднання Floatcap вилучено з налаштувань клавіатури GNOME.</translation>
     </message>
     <message>
@@ -455,15 +455,15 @@ an X11 session.
         <translation>Відкрити зображення</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Знімки екрана, що ширяють над вашими вікнами.&lt;/p&gt;&lt;p&gt;© 2026 розробники Floatcap.&lt;br&gt;Поширюється на умовах GNU General Public License версії 3 або новішої.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Довідка і підтримка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap не може зберегти свої налаштування. Зміни в налаштуваннях не збережуться.</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>Теку для знімків не можна використати, тому зображення з буфера обміну не відкрито.</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ an X11 session.
         <translation>У буфері обміну немає зображення</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>Не вдалося записати зображення з буфера обміну до теки для знімків.</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ an X11 session.
         <translation>Програма, що тримає буфер обміну, не відповідає, тож із нього нічого не відкрито.</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>Зображення в буфері обміну завелике, щоб Floatcap міг його відкрити.</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ an X11 session.
         <translation>Скинути</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>Змінити в налаштуваннях середовища...</translation>
     </message>
     <message>
@@ -622,7 +622,7 @@ an X11 session.
         <translation>Поєднання для &amp;буфера обміну:</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>Натисніть клавіші, які звідусіль відкривають знімок зображення з буфера обміну; Escape залишає поєднання як є, Скинути залишає його без поєднання.</translation>
     </message>
     <message>
@@ -866,7 +866,7 @@ an X11 session.
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>Зберегти</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ an X11 session.
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>Відкрито</translation>
     </message>
     <message>
@@ -996,11 +996,11 @@ an X11 session.
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>У сеансі Wayland поєднання %1 працює, лише поки вікно Floatcap у фокусі. Щоб робити знімки будь-звідки, призначте команду «floatcap --capture» клавіші в налаштуваннях клавіатури стільниці.</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>Власний вибір GNOME під час кожного знімка показує вікно знімка екрана, а потім просить поділитися зображенням. З floatcap_picker=1 у floatcap.conf вибирає Floatcap: GNOME один раз питає, чи можна програмам робити знімки екрана, із попередньо вибраним «Заборонити»; виберіть «Дозволити», і кожен знімок займатиме один крок.</translation>
     </message>
 </context>
@@ -1087,7 +1087,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>cannot reach the running floatcap</source>
-        <translation>не вдається зв'язатися із запущеним floatcap</translation>
+        <translation>не вдається зв&apos;язатися із запущеним floatcap</translation>
     </message>
     <message>
         <source>no display to show pictures on</source>
@@ -1102,7 +1102,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...: задовга назва</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>Відкрити зображення з буфера обміну як знімок.</translation>
     </message>
     <message>
@@ -1134,12 +1134,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>нічого з буфера обміну не відкрилося як знімок: запущений floatcap повідомляє чому</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>Зображення для відкриття: %1.</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>Зняти область останнього знімка ще раз, без вибору.</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>无法将截图写入截图文件夹。</translation>
     </message>
     <message>
-        <source>A capture is already waiting for the desktop's screenshot dialog.</source>
+        <source>A capture is already waiting for the desktop&apos;s screenshot dialog.</source>
         <translation>已有一次截图正在等待桌面的截图对话框。</translation>
     </message>
     <message>
@@ -75,11 +75,11 @@
         <translation>%1 已用于让点击穿过指针下的快照。</translation>
     </message>
     <message>
-        <source>%1 is taken by another program. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is taken by another program. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 已被其他程序占用。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
     </message>
     <message>
-        <source>%1 is on no key of this keyboard. Stop a snap's click-through from the Floatcap menu instead.</source>
+        <source>%1 is on no key of this keyboard. Stop a snap&apos;s click-through from the Floatcap menu instead.</source>
         <translation>%1 不在此键盘的任何按键上。请改为从 Floatcap 菜单停止快照的点击穿透。</translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
         <translation>截取屏幕的一部分</translation>
     </message>
     <message>
-        <source>Open a snap of the clipboard's picture</source>
+        <source>Open a snap of the clipboard&apos;s picture</source>
         <translation>用剪贴板中的图片新建贴图</translation>
     </message>
 </context>
@@ -185,8 +185,8 @@ Captures the screen into FILE. Options may come in any order.
   -r             record no resolution (DPI) in the file
   -o             window mode: no drop shadow; otherwise the window gets a soft
                  shadow in a transparent margin (on white for jpeg and gif)
-  -S             window mode: capture what the screen shows in the window's
-                 rectangle; otherwise the window's own content, which for a
+  -S             window mode: capture what the screen shows in the window&apos;s
+                 rectangle; otherwise the window&apos;s own content, which for a
                  covered window comes from the compositor when one runs and
                  from the frozen screen when none does
   -h, --help     show this text
@@ -241,7 +241,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>%1：文件夹 %2 不可写</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>
@@ -280,7 +280,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 键盘快捷键</translation>
     </message>
     <message>
-        <source>Floatcap will set a custom shortcut in GNOME's keyboard settings: %1 runs "%2". You can change or remove it there later, or here.</source>
+        <source>Floatcap will set a custom shortcut in GNOME&apos;s keyboard settings: %1 runs &quot;%2&quot;. You can change or remove it there later, or here.</source>
         <translation>Floatcap 将在 GNOME 的键盘设置中添加一个自定义快捷键：%1 运行“%2”。以后可以在那里或这里更改或删除它。</translation>
     </message>
     <message>
@@ -292,11 +292,11 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>GNOME 现在用 %1 开始截图。</translation>
     </message>
     <message>
-        <source>GNOME's keyboard settings could not be changed.</source>
+        <source>GNOME&apos;s keyboard settings could not be changed.</source>
         <translation>无法更改 GNOME 的键盘设置。</translation>
     </message>
     <message>
-        <source>Floatcap's shortcut is gone from GNOME's keyboard settings.</source>
+        <source>Floatcap&apos;s shortcut is gone from GNOME&apos;s keyboard settings.</source>
         <translation>Floatcap 的快捷键已从 GNOME 的键盘设置中删除。</translation>
     </message>
     <message>
@@ -453,15 +453,15 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>打开图像</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;Screenshots that float above your windows.&lt;/p&gt;&lt;p&gt;Copyright © 2026 the Floatcap developers.&lt;br&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;Help and support&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Floatcap %1&lt;/h3&gt;&lt;p&gt;浮在窗口上方的截图。&lt;/p&gt;&lt;p&gt;版权所有 © 2026 Floatcap 开发者。&lt;br&gt;依据 GNU 通用公共许可证第 3 版或更高版本授权。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;帮助和支持&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Floatcap cannot save its settings. Changes made in Preferences will not be kept.</source>
         <translation>Floatcap 无法保存其设置。在首选项中所做的更改将不会保留。</translation>
     </message>
     <message>
-        <source>The capture folder cannot be used, so the clipboard's picture was not opened.</source>
+        <source>The capture folder cannot be used, so the clipboard&apos;s picture was not opened.</source>
         <translation>无法使用截图文件夹，因此没有打开剪贴板中的图像。</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>剪贴板中没有图像</translation>
     </message>
     <message>
-        <source>The clipboard's picture could not be written to the capture folder.</source>
+        <source>The clipboard&apos;s picture could not be written to the capture folder.</source>
         <translation>无法将剪贴板中的图像写入截图文件夹。</translation>
     </message>
     <message>
@@ -489,7 +489,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>持有剪贴板的程序没有响应，因此没有从中打开任何内容。</translation>
     </message>
     <message>
-        <source>The clipboard's picture is too large for Floatcap to open.</source>
+        <source>The clipboard&apos;s picture is too large for Floatcap to open.</source>
         <translation>剪贴板中的图片太大，Floatcap 无法打开。</translation>
     </message>
     <message>
@@ -604,7 +604,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>重置</translation>
     </message>
     <message>
-        <source>Change in the desktop's settings...</source>
+        <source>Change in the desktop&apos;s settings...</source>
         <translation>在桌面设置中更改...</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <translation>剪贴板贴图快捷键(&amp;P):</translation>
     </message>
     <message>
-        <source>Press the keys that open a snap of the clipboard's picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
+        <source>Press the keys that open a snap of the clipboard&apos;s picture from anywhere; Escape keeps the key as it is, Reset leaves it without one.</source>
         <translation>按下可在任意位置用剪贴板中的图片新建贴图的按键；按 Escape 保持原按键不变，重置则不设按键。</translation>
     </message>
     <message>
@@ -864,7 +864,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Save</source>
-        <comment>the Save dialog's title</comment>
+        <comment>the Save dialog&apos;s title</comment>
         <translation>保存</translation>
     </message>
     <message>
@@ -905,7 +905,7 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
     </message>
     <message>
         <source>Open</source>
-        <comment>a snap's message: opened from a file</comment>
+        <comment>a snap&apos;s message: opened from a file</comment>
         <translation>已打开</translation>
     </message>
     <message>
@@ -994,11 +994,11 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
 <context>
     <name>WaylandHotKeyHint</name>
     <message>
-        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command "floatcap --capture" to a key in your desktop's keyboard settings.</source>
+        <source>In a Wayland session %1 only works while a Floatcap window has focus. To capture from anywhere, bind the command &quot;floatcap --capture&quot; to a key in your desktop&apos;s keyboard settings.</source>
         <translation>在 Wayland 会话中，只有当 Floatcap 窗口获得焦点时 %1 才有效。要在任意位置截图，请在桌面的键盘设置中把命令“floatcap --capture”绑定到一个按键。</translation>
     </message>
     <message>
-        <source>GNOME's own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once "Allow Applications to Take Screenshots?", with Deny preselected; choose Allow and each capture is one step.</source>
+        <source>GNOME&apos;s own picker shows its Screenshot dialog and then asks to share the picture, on every capture. With floatcap_picker=1 in floatcap.conf Floatcap picks instead: GNOME asks once &quot;Allow Applications to Take Screenshots?&quot;, with Deny preselected; choose Allow and each capture is one step.</source>
         <translation>GNOME 自带的选择器每次截图都会显示其截图对话框，然后询问是否分享图片。在 floatcap.conf 中设置 floatcap_picker=1 后改由 Floatcap 选择：GNOME 只询问一次是否允许应用程序截图，默认选中“拒绝”；选择“允许”后，每次截图只需一步。</translation>
     </message>
 </context>
@@ -1098,7 +1098,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>%1...：名称太长</translation>
     </message>
     <message>
-        <source>Open the clipboard's picture as a snap.</source>
+        <source>Open the clipboard&apos;s picture as a snap.</source>
         <translation>将剪贴板中的图像作为贴图打开。</translation>
     </message>
     <message>
@@ -1130,12 +1130,12 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
         <translation>剪贴板中没有内容作为贴图打开:正在运行的 floatcap 会说明原因</translation>
     </message>
     <message>
-        <source>Capture the area of the last capture again, without picking.</source>
-        <translation>不经选择，再次截取上次截图的区域。</translation>
-    </message>
-    <message>
         <source>Images to open: %1.</source>
         <translation>要打开的图像：%1。</translation>
+    </message>
+    <message>
+        <source>Capture the area of the last capture again, without picking.</source>
+        <translation>不经选择，再次截取上次截图的区域。</translation>
     </message>
 </context>
 <context>
@@ -1214,7 +1214,7 @@ Press Ctrl+Shift+5 to capture; FILE opens an image as a floating snap.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A tool tip: the tool's name and its key.</extracomment>
+        <extracomment>A tool tip: the tool&apos;s name and its key.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>

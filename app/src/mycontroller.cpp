@@ -3,6 +3,7 @@
 
 #include "app/singleinstance.h"
 #include "frontwindow.h"
+#include "keptplace.h"
 #include "log.h"
 #include "outoftheway.h"
 #include "preferenceswindow.h"
@@ -208,6 +209,7 @@ void MyController::buildMainWindow()
     Ui::MainWindow ui;
     ui.setupUi(window_.get());
     window_->setObjectName(QStringLiteral("mainWindow"));
+    KeptPlace::keep(window_.get());
     notice_ = ui.notice;
     ui.icon->setPixmap(
         namedPixmap(QStringLiteral("cut"), QSize(48, 48), window_->devicePixelRatioF()));

@@ -26,6 +26,8 @@ QuickSavePreferences::QuickSavePreferences(QLineEdit *folder, QPushButton *choos
         Settings::setText(Settings::Key::QuickSaveName, text);
         showPreview();
     });
+    // The window takes its size from what its labels say at first.
+    showPreview();
 }
 
 void QuickSavePreferences::load()

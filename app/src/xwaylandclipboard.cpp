@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
+
 #include <memory>
 
 XWaylandClipboardRelay::XWaylandClipboardRelay(QObject *parent) : QObject(parent)

@@ -235,6 +235,8 @@ void PortalGrabber::abandon()
         answered_ = true;
         const QString path = request_->path();
         request_->close();
+        // First what was made for the request: a tool slow to stop is killed.
+        finish(false);
         // The portal asks some questions (GNOME's "Allow Applications to Take Screenshots?")
         // through its backend before the request has a backend request the Close above could
         // reach; the backend's dialog for it has the request's own path.

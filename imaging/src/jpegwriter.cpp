@@ -2,6 +2,7 @@
 #include "imagewriters.h"
 
 #include <QIODevice>
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -57,6 +58,29 @@ void logSkipped(const QStringList &skipped)
             << QStringLiteral("state: %1 more lines skipped").arg(skipped.size() - kMaxSkipLines);
 }
 
+// Hears the application's quit before Qt closes every window on the way out, as it does in
+// answer to it: the snaps that close then are not closed by the user.
+class QuitWatch : public QObject
+{
+public:
+    QuitWatch(std::function<void()> quitting, QObject *parent)
+        : QObject(parent), quitting_(std::move(quitting))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit && watched == qApp)
+            quitting_();
+        return false;
+    }
+
+private:
+    std::function<void()> quitting_;
+};
+
 } // namespace
 
 Keeper::Keeper(QString folder, QObject *parent)
@@ -74,10 +98,12 @@ Keeper::Keeper(QString folder, QObject *parent)
     thread_.start();
     // Quitting leaves the snaps as they are for the next start; the windows that close on the
     // way out are not closed by the user.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    const auto quitting = [this] {
         flush();
         quitting_ = true;
-    });
+    };
+    new QuitWatch(quitting, this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, quitting);
 }
 
 Keeper::~Keeper()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+
 #include <optional>
 
 // The [Desktop Entry] group of a .desktop file, values as written in the file.

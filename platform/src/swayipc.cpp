@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
 #include <cstring>
 #include <optional>
 #include <xcb/xcb.h>

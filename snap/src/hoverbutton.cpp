@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "snap/hoverbutton.h"
 
-#include <QPainter>
 #include <resources/namedimage.h>
+
+#include <QPainter>
 
 HoverButton::HoverButton(QWidget *parent) : QAbstractButton(parent)
 {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -22,26 +23,44 @@ using namespace testsupport;
 
 namespace {
 
+// The xclip clients that hold the clipboard, each until another client takes it.
+QList<QPointer<QProcess>> &holders()
+{
+    static QList<QPointer<QProcess>> running;
+    return running;
+}
+
 // The clipboard held by xclip with `data` as `target`, until another client takes it.
 void holdClipboard(const QString &target, const QByteArray &data)
 {
     QTemporaryFile file;
-    file.setAutoRemove(false);
     QVERIFY(file.open());
     file.write(data);
-    file.close();
-    QProcess::startDetached(QStringLiteral("sh"),
-                            {QStringLiteral("-c"),
-                             QStringLiteral("xclip -selection clipboard -t \"$1\" -i \"$0\" "
-                                            ">/dev/null 2>&1; rm -f \"$0\""),
-                             file.fileName(), target});
+    file.flush();
+    // In the foreground, so that it stays the process started here; parented to the
+    // application, so that it goes with the test at the latest.
+    auto *holder = new QProcess(QCoreApplication::instance());
+    holder->setStandardOutputFile(QProcess::nullDevice());
+    holder->start(QStringLiteral("xclip"),
+                  {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                   QStringLiteral("clipboard"), QStringLiteral("-t"), target,
+                   QStringLiteral("-i"), file.fileName()});
+    QVERIFY(holder->waitForStarted(kPatience));
+    holders().append(holder);
+    // Offered once xclip has read all of the file.
     QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }));
 }
 
 void emptyClipboard()
 {
-    // A selection with no owner: the client that held it goes away.
-    run(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
+    // A selection with no owner: the clients that held it go away.
+    for (const QPointer<QProcess> &holder : std::exchange(holders(), {})) {
+        if (!holder)
+            continue;
+        holder->terminate();
+        holder->waitForFinished(kPatience);
+        delete holder.data();
+    }
     waitUntil([] { return clipboardTargets().isEmpty(); });
 }
 

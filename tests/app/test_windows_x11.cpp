@@ -277,6 +277,44 @@ private Q_SLOTS:
                      qPrintable(app.log()));
         QVERIFY(app.isRunning());
     }
+
+    // Moved, closed with Alt+F4 and opened again, the main window comes back where it was.
+    void mainWindowComesBackWhereItWas()
+    {
+        Program app(builtProgram(QStringLiteral("floatcap")), {});
+        QVERIFY2(app.waitForLog(QStringLiteral("started")), qPrintable(app.log()));
+        // Launched again with nothing to do, floatcap shows its main window.
+        const auto launch = [] {
+            Program second(builtProgram(QStringLiteral("floatcap")), {});
+            return second.waitForExit() == 0;
+        };
+        QVERIFY(launch());
+        quint64 window = 0;
+        QVERIFY(waitUntil([&] {
+            window = windowNamed(QStringLiteral("^Floatcap$"));
+            return window && isMapped(window);
+        }));
+        QVERIFY(xdotool({QStringLiteral("windowmove"), QString::number(window),
+                         QStringLiteral("613"), QStringLiteral("427")}));
+        QRect moved;
+        QVERIFY(waitUntil([&] {
+            moved = windowGeometry(window);
+            return moved.topLeft() != QPoint() && std::abs(moved.x() - 613) < 40 &&
+                   std::abs(moved.y() - 427) < 60;
+        }));
+        QVERIFY(xdotool(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}));
+        QVERIFY(waitUntil([&] { return activeWindow() == window; }));
+        QVERIFY(key(QStringLiteral("alt+F4")));
+        QVERIFY(waitUntil([&] { return !isMapped(window); }));
+        QVERIFY(launch());
+        QVERIFY(waitUntil([&] {
+            window = windowNamed(QStringLiteral("^Floatcap$"));
+            return window && isMapped(window);
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(window), moved, kPatience);
+        QVERIFY(app.isRunning());
+    }
 };
 
 QTEST_MAIN(TestWindowsX11)

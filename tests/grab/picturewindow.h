@@ -4,11 +4,12 @@
 // A top-level window of the test that shows a known picture, and where the window
 // manager put its frame.
 
+#include <testsupport/desktop.h>
+
 #include <QPainter>
 #include <QRasterWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 class PictureWindow : public QRasterWindow
 {

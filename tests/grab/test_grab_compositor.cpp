@@ -3,9 +3,10 @@
 // the compositor, while -S takes what the screen shows.
 #include "picturewindow.h"
 
+#include <testsupport/desktop.h>
+
 #include <QTemporaryDir>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

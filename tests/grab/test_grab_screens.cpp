@@ -2,10 +2,11 @@
 // floatcap-grab on a desktop of two monitors of different sizes and scales (RandR monitors
 // on one Xvfb screen, Qt scaling the right one by 2): every choice is in the desktop's
 // pixels whichever overlay sees the press and the release.
+#include <testsupport/desktop.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <testsupport/desktop.h>
 
 using namespace testsupport;
 

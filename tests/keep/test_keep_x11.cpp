@@ -567,6 +567,37 @@ private Q_SLOTS:
         QVERIFY(app->isRunning());
     }
 
+    void quitKeepsTheSnapsForTheNextStart()
+    {
+        const QString picture = QDir::tempPath() + QStringLiteral("/quit.png");
+        QVERIFY(writePng(testPicture(90, 70), picture));
+        writeFloatcapSettings({{QStringLiteral("is_autohide"), 0}}, SettingsWrite::Replace);
+        auto app = startFloatcap();
+        pointerTo(400, 400);
+        Program opener(builtProgram(QStringLiteral("floatcap")), {picture});
+        QCOMPARE(opener.waitForExit(), 0);
+        QVERIFY(waitUntil([] { return snapWindows().size() == 1; }));
+        const QList<QRect> frames = snapFrames();
+        QVERIFY(waitUntil([&] { return shownAndKept(frames); }));
+
+        // Quit in the main window (Alt+Q): Qt closes every window on the way out.
+        quint64 main = 0;
+        for (quint64 id : searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^Floatcap$")}))
+            if (windowGeometry(id).width() > 100)
+                main = id;
+        QVERIFY(main);
+        QVERIFY(activate(main));
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+q")});
+        QCOMPARE(app->waitForExit(), 0);
+        QVERIFY2(near(keptFrames(), frames), qPrintable(app->log()));
+        QCOMPARE(filesIn(picturesFolder()).size(), 1);
+
+        pointerTo(1900, 1000);
+        app = startFloatcap();
+        QVERIFY2(waitUntil([&] { return near(snapFrames(), frames); }), qPrintable(app->log()));
+    }
+
     void aLinkUnderACaptureNameIsNotWrittenThrough()
     {
         // A remembered capture whose file is gone, and a link planted under its name.

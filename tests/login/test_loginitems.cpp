@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <login/loginitem.h>
+#include <testsupport/desktop.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <login/loginitem.h>
-#include <testsupport/desktop.h>
 
 using testsupport::run;
 using testsupport::waitUntil;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QTest>
 #include <platform/geometry.h>
+
+#include <QTest>
 
 class TestGeometry : public QObject
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QTest>
 #include <platform/session.h>
+
+#include <QTest>
 
 class TestSession : public QObject
 {

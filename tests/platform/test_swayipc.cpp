@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sway IPC client against a local server that plays sway: what goes out, and what becomes
 // of the replies sway (or something else on its socket) could send.
+#include <platform/swayipc.h>
+#include <testsupport/desktop.h>
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -8,9 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
 #include <memory>
-#include <platform/swayipc.h>
-#include <testsupport/desktop.h>
 
 namespace {
 

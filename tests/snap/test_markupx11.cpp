@@ -412,16 +412,24 @@ private Q_SLOTS:
         QVERIFY(count(copied, QRect(195, 48, 10, 4), bluish) > 0);
     }
 
-    // On a desktop at twice the scale the stroke lands in the picture's own pixels under the
-    // pointer, and the picture leaves the snap at its own size.
-    void twiceTheScale()
+    // On a desktop at twice the scale, or a fraction between, the stroke lands in the
+    // picture's own pixels under the pointer, and the picture leaves the snap at its own size.
+    void scaledDesktop_data()
     {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("2x") << QStringLiteral("2");
+        QTest::newRow("1.5x") << QStringLiteral("1.5");
+    }
+    void scaledDesktop()
+    {
+        QFETCH(QString, scale);
         QStringList environment = kMessageLog;
-        environment << QStringLiteral("QT_SCALE_FACTOR=2");
+        environment << QStringLiteral("QT_SCALE_FACTOR=") + scale;
         OpenedSnap o = markingUp(whitePath_, environment);
         QVERIFY2(o.ready(), o.snaps ? qPrintable(o.snaps->program().log()) : "");
         const QPoint origin = o.geometry.topLeft();
-        // The pointer on the screen's pixels, which are the picture's.
+        // A captured pixel is a pixel of the screen: the snap is as large as its picture.
+        QCOMPARE(o.geometry.size(), kPicture);
         QVERIFY(drag(origin + QPoint(50, 50), origin + QPoint(150, 50)));
         QVERIFY(waitUntil([&] {
             const QImage screen = grabRoot().copy(QRect(origin, o.geometry.size()));

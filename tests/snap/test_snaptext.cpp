@@ -74,6 +74,7 @@ class TestSnapText : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(dir_.isValid()); }
+    void cleanup() { writeFloatcapSettings({}, SettingsWrite::Replace); }
 
     void ctrlShiftCCopiesTheText_data()
     {
@@ -218,6 +219,31 @@ private Q_SLOTS:
         QVERIFY(o.snaps->program().isRunning());
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Text Copied"))));
         QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), kBefore.toUtf8());
+    }
+
+    // A wall of text that no machine reads in a second: with ocr_time_limit at one second the
+    // snap says it gave up, and the clipboard keeps what it held.
+    void aReadingBeyondItsTimeLimitSaysSo()
+    {
+        QStringList wall;
+        for (int i = 0; i < 400; ++i)
+            wall << QStringLiteral("Line %1 of a wall of text, with words enough to keep the "
+                                   "engine busy for a while, and then some more words.")
+                        .arg(i)
+                        .repeated(2);
+        writeFloatcapSettings({{QStringLiteral("ocr_time_limit"), 1}});
+        Opened o = open(textPicture(wall, QStringLiteral("DejaVu Sans"), 11,
+                                    QColor(0x20, 0x20, 0x20), Qt::white),
+                        QStringLiteral("wall"));
+        QVERIFY(o.ready());
+        setClipboardText(kBefore);
+        QVERIFY(key(QStringLiteral("ctrl+shift+c")));
+        QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Took Too Long")),
+                                              kReadingMs));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("gave up reading")));
+        QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Text Copied"))));
+        QCOMPARE(clipboardData(QStringLiteral("UTF8_STRING")), kBefore.toUtf8());
+        QVERIFY(isMapped(o.id));
     }
 
     // Without the language data Floatcap runs as ever; the item is greyed out and says why.

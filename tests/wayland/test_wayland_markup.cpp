@@ -3,6 +3,9 @@
 // toolbar beside the snap, a stroke on the screen and on the clipboard Wayland programs read.
 #include "waylandtest.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace testsupport;
@@ -23,6 +26,24 @@ int reddishIn(const QImage &image, const QRect &area)
         for (int x = inside.left(); x <= inside.right(); ++x)
             n += reddish(image.pixel(x, y)) ? 1 : 0;
     return n;
+}
+
+// The X11 window sway's seat has focused, as its tree says; 0 when none.
+quint64 swayFocus(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("focused")).toBool())
+        return quint64(node.value(QStringLiteral("window")).toDouble());
+    for (const char *children : {"nodes", "floating_nodes"})
+        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+            if (const quint64 found = swayFocus(child.toObject()))
+                return found;
+    return 0;
+}
+
+quint64 swayFocus()
+{
+    return swayFocus(
+        QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).out).object());
 }
 
 QString text(const QRect &r)
@@ -63,7 +84,8 @@ private Q_SLOTS:
         // Without a tray the main window opens beside it: a click gives the snap the keyboard.
         QVERIFY(input(
             {"click", QString::number(frame.center().x()), QString::number(frame.center().y())}));
-        QVERIFY(waitUntil([&] { return activeWindow() == snap; }));
+        // The compositor's keys go where sway's focus is, which follows the click.
+        QVERIFY(waitUntil([&] { return swayFocus() == snap; }));
         QVERIFY(input({"key", "ctrl+e"}));
         QVERIFY2(app.waitForLog(QStringLiteral("markup on")), qPrintable(app.log()));
         // The picture's pixels, where the snap shows them: its window less an even shadow.

@@ -3,12 +3,14 @@
 // picture over the whole output so that captured pixels can be checked.
 #pragma once
 
+#include <testsupport/desktop.h>
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+
 #include <memory>
-#include <testsupport/desktop.h>
 
 namespace waylandtest {
 

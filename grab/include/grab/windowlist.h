@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QPoint>
+
 #include <optional>
 
 namespace grab {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <optional>
 
