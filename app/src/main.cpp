@@ -288,7 +288,9 @@ int main(int argc, char *argv[])
     if (onXWayland)
         qunsetenv("QT_QPA_PLATFORM");
     installTranslations();
-    QApplication::setApplicationName(QStringLiteral("floatcap"));
+    // The name panels show for the tray item and the class of the windows ("floatcap",
+    // "Floatcap"); files and settings have names of their own.
+    QApplication::setApplicationName(QStringLiteral("Floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
     QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));
