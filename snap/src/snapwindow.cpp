@@ -40,8 +40,8 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -175,8 +175,11 @@ private Q_SLOTS:
         app = startFloatcap();
         QVERIFY(app->waitForLog(QStringLiteral("click-through key Ctrl+Alt+L registered")));
         QVERIFY2(waitUntil([&] {
-            return snapWindows().size() == 1 && near(windowGeometry(snapWindows().first()), moved);
-        }), qPrintable(app->log() + QString::number(snapWindows().size()) + QString::fromUtf8(QJsonDocument(keptSnap()).toJson())));
+                     return snapWindows().size() == 1 &&
+                            near(windowGeometry(snapWindows().first()), moved);
+                 }),
+                 qPrintable(app->log() + QString::number(snapWindows().size()) +
+                            QString::fromUtf8(QJsonDocument(keptSnap()).toJson())));
         const quint64 again = snapWindows().first();
         moved = windowGeometry(again);
         QVERIFY(pointerTo(moved.center()));

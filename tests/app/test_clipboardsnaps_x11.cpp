@@ -41,14 +41,17 @@ void holdClipboard(const QString &target, const QByteArray &data)
     // application, so that it goes with the test at the latest.
     auto *holder = new QProcess(QCoreApplication::instance());
     holder->setStandardOutputFile(QProcess::nullDevice());
-    holder->start(QStringLiteral("xclip"),
-                  {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                   QStringLiteral("clipboard"), QStringLiteral("-t"), target,
-                   QStringLiteral("-i"), file.fileName()});
+    holder->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                            QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                            target, QStringLiteral("-i"), file.fileName()});
     QVERIFY(holder->waitForStarted(kPatience));
     holders().append(holder);
-    // Offered once xclip has read all of the file.
-    QVERIFY(waitUntil([&] { return clipboardTargets().contains(target); }));
+    // Offered once xclip has read all of the file. xclip offers that one target alone,
+    // where a snap on the clipboard before it may offer the same among others.
+    QVERIFY(waitUntil([&] {
+        const QStringList targets = clipboardTargets();
+        return targets.contains(target) && targets.size() <= 2;
+    }));
 }
 
 void emptyClipboard()
