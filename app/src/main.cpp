@@ -226,8 +226,12 @@ int answerWithoutDisplay(int argc, char *argv[], const QStringList &arguments)
         printf("floatcap %s\n", FLOATCAP_VERSION);
         return 0;
     }
-    printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                      QStringLiteral("floatcap"))));
+    // Qt names the program by the path it was started as; users know it by its name.
+    QString help = parser.helpText();
+    const QString started = QCoreApplication::arguments().constFirst();
+    if (const qsizetype at = help.indexOf(started); at >= 0 && !started.isEmpty())
+        help.replace(at, started.size(), QStringLiteral("floatcap"));
+    printf("%s", qPrintable(help));
     return 0;
 }
 
@@ -284,7 +288,9 @@ int main(int argc, char *argv[])
     if (onXWayland)
         qunsetenv("QT_QPA_PLATFORM");
     installTranslations();
-    QApplication::setApplicationName(QStringLiteral("floatcap"));
+    // The name panels show for the tray item and the class of the windows ("floatcap",
+    // "Floatcap"); files and settings have names of their own.
+    QApplication::setApplicationName(QStringLiteral("Floatcap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Floatcap"));
     QApplication::setApplicationVersion(QStringLiteral(FLOATCAP_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(FLOATCAP_DESKTOP_ID));

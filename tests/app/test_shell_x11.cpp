@@ -28,11 +28,12 @@ using namespace testsupport;
 
 namespace {
 
-// Tray icons that trayer has embedded: windows of the given class below trayer's panel.
-int trayIconsOf(const QString &windowClass)
+// Tray icons that trayer has embedded: windows of the given program (the instance part of
+// their class) below trayer's panel.
+int trayIconsOf(const QString &program)
 {
     const Result tree = run("xwininfo", {"-root", "-tree"});
-    const QString owner = QStringLiteral("(\"%1\" \"%1\")").arg(windowClass);
+    const QString owner = QStringLiteral("(\"%1\" \"").arg(program);
     int count = 0;
     int panelIndent = -1;
     for (const QString &line : QString::fromUtf8(tree.out).split('\n')) {
@@ -171,6 +172,23 @@ private Q_SLOTS:
         }));
         QCOMPARE(floatcapSettingKeys().size(), 16);
         QCOMPARE(floatcapSetting("trans_value").toInt(), 100);
+    }
+
+    // A panel that shows StatusNotifierItems (KDE's, GNOME's extension) names the item by its
+    // title, in the list of hidden ones: the program's name as users know it.
+    void statusNotifierItemIsTitledFloatcap()
+    {
+        Program watcher(builtProgram("sni-watcher"), {});
+        QVERIFY2(watcher.waitForLog("ready"), qPrintable(watcher.log()));
+        auto app = startFloatcap();
+        QVERIFY2(watcher.waitForLog("item "), qPrintable(watcher.log()));
+        const QString service =
+            watcher.log().section(QStringLiteral("item "), 1).section(QLatin1Char('\n'), 0, 0);
+        const Result title =
+            run("gdbus", {"call", "--session", "--dest", service, "--object-path",
+                          "/StatusNotifierItem", "--method", "org.freedesktop.DBus.Properties.Get",
+                          "org.kde.StatusNotifierItem", "Title"});
+        QCOMPARE(QString::fromUtf8(title.out).trimmed(), QStringLiteral("(<'Floatcap'>,)"));
     }
 
     void menubarOffAutohideOnShowsNothing()
