@@ -148,9 +148,13 @@ private Q_SLOTS:
         QVERIFY2(app->waitForLog(QStringLiteral("restored %1 snaps").arg(kSnaps)),
                  qPrintable(app->log()));
         QVERIFY(waitUntil([] { return snapWindows().size() == kSnaps; }));
-        // The state written after the start names them all, each picture there.
+        // A state written after the start, as one more snap makes it, names them all, each
+        // picture there.
+        const QString extra = folder + QStringLiteral("extra.png");
+        QVERIFY(writePng(testPicture(40, 30), extra));
+        QVERIFY(open({extra}));
         QVERIFY(waitUntil([&] { return stateInode() != before; }));
-        QCOMPARE(keptSnapPictures().size(), kSnaps);
+        QVERIFY(waitUntil([] { return keptSnapPictures().size() == kSnaps + 1; }));
         for (const QString &picture : keptSnapPictures())
             QVERIFY2(QFileInfo(picturesFolder() + picture).isFile(), qPrintable(picture));
         QVERIFY(!app->log().contains(QStringLiteral("notice:")));
