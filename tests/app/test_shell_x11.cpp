@@ -220,6 +220,14 @@ private Q_SLOTS:
     {
         auto app = startFloatcap();
         QVERIFY(app->waitForLog("hot key Ctrl+Shift+5 registered"));
+        // A first start shows the main window and gives it the keyboard: once it has it, and
+        // openbox has done what was asked of it before, the keyboard goes nowhere else unasked.
+        QVERIFY(waitUntil([] {
+            const quint64 main = mainWindow();
+            return main != 0 &&
+                   QString(run("xdotool", {"getactivewindow"}).out).trimmed().toULongLong() == main;
+        }));
+        QVERIFY(windowManagerPassed());
         const auto other = anotherProgramsWindow();
         QVERIFY(QTest::qWaitForWindowActive(other.get(), kPatience));
         KeyCount typed;
