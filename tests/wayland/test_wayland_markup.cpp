@@ -40,10 +40,26 @@ quint64 swayFocus(const QJsonObject &node)
     return 0;
 }
 
+QJsonObject swayTree()
+{
+    return QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).out).object();
+}
+
 quint64 swayFocus()
 {
-    return swayFocus(
-        QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).out).object());
+    return swayFocus(swayTree());
+}
+
+// Whether sway shows the X11 window: its tree holds only the views it has mapped.
+bool swayShows(const QJsonObject &node, quint64 window)
+{
+    if (quint64(node.value(QStringLiteral("window")).toDouble()) == window)
+        return true;
+    for (const char *children : {"nodes", "floating_nodes"})
+        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+            if (swayShows(child.toObject(), window))
+                return true;
+    return false;
 }
 
 QString text(const QRect &r)
@@ -81,11 +97,34 @@ private Q_SLOTS:
         // Where sway lets it stay, once it has placed it.
         QVERIFY(waylandtest::waitForStillScreen());
         frame = windowGeometry(snap);
-        // Without a tray the main window opens beside it: a click gives the snap the keyboard.
+        // Without a tray the main window opens beside it, and sway focuses it as it maps it:
+        // once it is mapped, a click gives the snap the keyboard.
+        QVERIFY(waitUntil([&] {
+            const QList<quint64> main =
+                searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(app.pid()), QStringLiteral("--name"),
+                               QStringLiteral("^Floatcap$")});
+            return !main.isEmpty() && swayShows(swayTree(), main.first());
+        }));
+        // The portal's answer on the hot key may bring a notice, which brings the main window
+        // forward and may give it the X11 focus: the click comes after it.
+        QVERIFY2(waitUntil([&] {
+                     const QString log = app.log();
+                     return log.contains(QStringLiteral("notice: In a Wayland session")) ||
+                            log.contains(
+                                QStringLiteral("hot key bound through the desktop portal"));
+                 }),
+                 qPrintable(app.log()));
         QVERIFY(input(
             {"click", QString::number(frame.center().x()), QString::number(frame.center().y())}));
         // The compositor's keys go where sway's focus is, which follows the click.
-        QVERIFY(waitUntil([&] { return swayFocus() == snap; }));
+        // XWayland gives keys to the X11 focus, which floatcap may move among its own windows.
+        QVERIFY(waitUntil([&] {
+            return swayFocus() == snap &&
+                   QString(run(QStringLiteral("xdotool"), {"getwindowfocus"}).out)
+                           .trimmed()
+                           .toULongLong() == snap;
+        }));
         QVERIFY(input({"key", "ctrl+e"}));
         QVERIFY2(app.waitForLog(QStringLiteral("markup on")), qPrintable(app.log()));
         // The picture's pixels, where the snap shows them: its window less an even shadow.
