@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
@@ -212,6 +213,14 @@ private Q_SLOTS:
             QWidget *window = topLevel(name);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window, kPatience));
+            // Measured once laid out for what its texts say now, at a size the X server has
+            // given it: a resize it asked for after showing is no longer on its way.
+            QVERIFY(waitUntil([&] {
+                window->layout()->activate();
+                return window->width() >= window->minimumWidth() &&
+                       window->height() >= window->minimumHeight() &&
+                       windowGeometry(window->winId()).size() == window->size();
+            }));
             QList<QWidget *> texts;
             for (QLabel *label : window->findChildren<QLabel *>())
                 texts << label;
