@@ -180,16 +180,25 @@ std::optional<QByteArray> PrivateFolder::read(const QString &name, qint64 maxByt
     } else {
         QByteArray content(qsizetype(info.st_size), Qt::Uninitialized);
         qsizetype got = 0;
+        bool failed = false;
         while (got < content.size()) {
             const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n < 0) {
+                failed = true;
                 break;
+            }
+            if (n == 0) {
+                // Truncated while being read: half a file is no file.
+                errno = EIO;
+                failed = true;
+                break;
+            }
             got += n;
         }
-        content.truncate(got);
-        bytes = content;
+        if (!failed)
+            bytes = content;
     }
     const int error = errno;
     ::close(fd);
