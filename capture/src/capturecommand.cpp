@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +32,13 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// How long a tool asked to stop may take before it is killed.
+constexpr int kRetireKillMs = 3000;
+
+} // namespace
 
 QString captureExtension(int imageFormat)
 {
@@ -301,7 +309,7 @@ bool CaptureCommand::start(std::optional<QRect> region)
             active_ = std::move(warm_);
     }
     if (!active_) {
-        warm_.reset();
+        retire(std::move(warm_));
         active_ = startTool(arguments, false);
     }
     active_->path = path;
@@ -310,6 +318,25 @@ bool CaptureCommand::start(std::optional<QRect> region)
     active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
     active_->started.start();
     return true;
+}
+
+void CaptureCommand::retire(std::unique_ptr<Run> run)
+{
+    if (!run)
+        return;
+    QProcess *process = std::exchange(run->process, nullptr);
+    run.reset();
+    if (!process)
+        return;
+    process->disconnect();
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
+    // Never waited for on the GUI thread: reaped when it ends, killed if it will not.
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QTimer::singleShot(kRetireKillMs, process, [process] { process->kill(); });
+    process->terminate();
 }
 
 void CaptureCommand::received(Run *run)
