@@ -125,6 +125,7 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    QByteArray unlogged; // standard error after its last whole line
     QByteArray output;   // standard output so far
     bool dialog = false; // the desktop's dialog for it is up
     bool hasShadow = true;
@@ -198,7 +199,15 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
     connect(r->process, &QProcess::readyReadStandardError, this, [r] {
         const QByteArray text = r->process->readAllStandardError();
         r->errors = (r->errors + text).right(4096);
-        fputs(text.constData(), stderr);
+        // Whole lines only, so that none is logged in two pieces.
+        r->unlogged += text;
+        const qsizetype end = r->unlogged.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        for (const QByteArray &line : r->unlogged.left(end).split('\n'))
+            if (!line.isEmpty())
+                qCInfo(lcCapture).noquote() << QString::fromLocal8Bit(line);
+        r->unlogged.remove(0, end + 1);
     });
     connect(r->process, &QProcess::readyReadStandardOutput, this, [this, r] { readOutput(r); });
     connect(r->process, &QProcess::finished, this, [this, r] { finish(r); });
