@@ -17,12 +17,15 @@ QString sentence(const char *text)
     return QCoreApplication::translate("MyController", text);
 }
 
-QString writePicture(const QString &path, const QByteArray &png)
+// Why the picture is not written, or nothing once it is: a short write leaves errorString()
+// empty, so emptiness cannot mean success.
+std::optional<QString> writePicture(const QString &path, const QByteArray &png)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
-        return file.errorString();
-    return {};
+    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit())
+        return std::nullopt;
+    const QString error = file.errorString();
+    return error.isEmpty() ? QStringLiteral("the picture was written only in part") : error;
 }
 
 } // namespace
@@ -31,12 +34,12 @@ ClipboardSnapReader::ClipboardSnapReader(FreeName freeName, QObject *parent)
     : QObject(parent), freeName_(std::move(freeName)), reader_(ClipboardReader::create())
 {
     connect(reader_.get(), &ClipboardReader::finished, this, &ClipboardSnapReader::readingFinished);
-    connect(&writer_, &QFutureWatcher<QString>::finished, this, [this] {
+    connect(&writer_, &QFutureWatcher<std::optional<QString>>::finished, this, [this] {
         busy_ = false;
         ClipboardSnaps snaps = std::exchange(writing_, {});
-        if (const QString error = writer_.result(); !error.isEmpty()) {
+        if (const std::optional<QString> error = writer_.result()) {
             qCWarning(lcApp).noquote()
-                << QStringLiteral("cannot write '%1': %2").arg(snaps.capturePath, error);
+                << QStringLiteral("cannot write '%1': %2").arg(snaps.capturePath, *error);
             snaps = {};
             snaps.refusal = sentence(QT_TRANSLATE_NOOP(
                 "MyController",

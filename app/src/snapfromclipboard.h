@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ClipboardReader;
 struct ClipboardReading;
@@ -44,7 +45,7 @@ private:
 
     FreeName freeName_;
     std::unique_ptr<ClipboardReader> reader_;
-    QFutureWatcher<QString> writer_; // the file's error, empty once it is written
+    QFutureWatcher<std::optional<QString>> writer_; // the file's error, none once it is written
     ClipboardSnaps writing_;
     QString folder_;
     bool busy_ = false;

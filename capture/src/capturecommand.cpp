@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +32,13 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// How long a tool asked to stop may take before it is killed.
+constexpr int kRetireKillMs = 3000;
+
+} // namespace
 
 QString captureExtension(int imageFormat)
 {
@@ -117,6 +125,7 @@ struct CaptureCommand::Run
     std::unique_ptr<QSocketNotifier> notifier;
     QString path, name;
     QByteArray errors;
+    QByteArray unlogged; // standard error after its last whole line
     QByteArray output;   // standard output so far
     bool dialog = false; // the desktop's dialog for it is up
     bool hasShadow = true;
@@ -190,7 +199,15 @@ std::unique_ptr<CaptureCommand::Run> CaptureCommand::startTool(const QStringList
     connect(r->process, &QProcess::readyReadStandardError, this, [r] {
         const QByteArray text = r->process->readAllStandardError();
         r->errors = (r->errors + text).right(4096);
-        fputs(text.constData(), stderr);
+        // Whole lines only, so that none is logged in two pieces.
+        r->unlogged += text;
+        const qsizetype end = r->unlogged.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        for (const QByteArray &line : r->unlogged.left(end).split('\n'))
+            if (!line.isEmpty())
+                qCInfo(lcCapture).noquote() << QString::fromLocal8Bit(line);
+        r->unlogged.remove(0, end + 1);
     });
     connect(r->process, &QProcess::readyReadStandardOutput, this, [this, r] { readOutput(r); });
     connect(r->process, &QProcess::finished, this, [this, r] { finish(r); });
@@ -301,7 +318,7 @@ bool CaptureCommand::start(std::optional<QRect> region)
             active_ = std::move(warm_);
     }
     if (!active_) {
-        warm_.reset();
+        retire(std::move(warm_));
         active_ = startTool(arguments, false);
     }
     active_->path = path;
@@ -310,6 +327,25 @@ bool CaptureCommand::start(std::optional<QRect> region)
     active_->delaySeconds = s.is_delay != 0 ? s.delay_value : 0;
     active_->started.start();
     return true;
+}
+
+void CaptureCommand::retire(std::unique_ptr<Run> run)
+{
+    if (!run)
+        return;
+    QProcess *process = std::exchange(run->process, nullptr);
+    run.reset();
+    if (!process)
+        return;
+    process->disconnect();
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
+    // Never waited for on the GUI thread: reaped when it ends, killed if it will not.
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QTimer::singleShot(kRetireKillMs, process, [process] { process->kill(); });
+    process->terminate();
 }
 
 void CaptureCommand::received(Run *run)

@@ -58,7 +58,8 @@ bool present(const QString &folder)
 bool openFolders(const QString &folder, PrivateFolder *state, PrivateFolder *pictures,
                  StateWritten *refused)
 {
-    QDir().mkpath(QFileInfo(folder + QStringLiteral("..")).absoluteFilePath());
+    // Only the parent: the folder itself is made by PrivateFolder, private from the start.
+    QDir().mkpath(QFileInfo(QDir::cleanPath(folder)).path());
     *state = PrivateFolder::open(folder);
     if (state->isOpen())
         *pictures = state->folder(kPictures);

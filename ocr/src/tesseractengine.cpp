@@ -13,6 +13,7 @@
 #include <leptonica/allheaders.h>
 #include <malloc.h>
 #include <omp.h>
+#include <system_error>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -168,12 +169,19 @@ std::optional<QList<TextLine>> TesseractEngine::readLines(std::vector<LayoutLine
         }
     };
     std::vector<std::thread> threads;
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back([&] {
-            const Api api = startApi(languages_, directory_);
-            if (api)
-                work(*api);
-        });
+    for (int i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back([&] {
+                const Api api = startApi(languages_, directory_);
+                if (api)
+                    work(*api);
+            });
+        } catch (const std::system_error &error) {
+            // Fewer helpers read the same lines; the ones started are still joined.
+            qCWarning(lcOcr) << "cannot start a reading thread:" << error.what();
+            break;
+        }
+    }
     // The layout's own engine goes back to its page mode afterwards.
     work(*api_);
     api_->SetPageSegMode(tesseract::PSM_AUTO);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/newfile.h"
 
+#include "writeall.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -38,20 +40,6 @@ NewFile::Error errorOf(int code)
     }
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 } // namespace
 
 NewFile writeNewFile(const QString &folder, const std::function<QString(int attempt)> &nameFor,
@@ -78,7 +66,7 @@ NewFile writeNewFile(const QString &folder, const std::function<QString(int atte
         return failed(errorOf(code), folder, QStringLiteral("cannot make a file"), code);
     }
     const auto removePart = [&] { ::unlinkat(dir, part.constData(), 0); };
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = fdio::writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         const int code = written ? errno : writeError;
@@ -91,7 +79,7 @@ NewFile writeNewFile(const QString &folder, const std::function<QString(int atte
         // Never over what is there, a link included.
         if (::renameat2(dir, part.constData(), dir, target.constData(), RENAME_NOREPLACE) == 0)
             return {NewFile::Error::None, QDir(folder).filePath(name), {}};
-        const int code = errno;
+        int code = errno;
         if (code == EEXIST)
             continue;
         if (code == EINVAL || code == ENOSYS) {
@@ -100,7 +88,9 @@ NewFile writeNewFile(const QString &folder, const std::function<QString(int atte
                 removePart();
                 return {NewFile::Error::None, QDir(folder).filePath(name), {}};
             }
-            if (errno == EEXIST)
+            // Why the link failed, not renameat2's EINVAL, is the reason to report.
+            code = errno;
+            if (code == EEXIST)
                 continue;
         }
         removePart();

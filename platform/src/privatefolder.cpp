@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/privatefolder.h"
 
+#include "writeall.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -42,22 +44,6 @@ QString partName(const QString &name)
     for (int i = 0; i < 6; ++i)
         part += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(62)]);
     return part;
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return true;
 }
 
 } // namespace
@@ -180,16 +166,25 @@ std::optional<QByteArray> PrivateFolder::read(const QString &name, qint64 maxByt
     } else {
         QByteArray content(qsizetype(info.st_size), Qt::Uninitialized);
         qsizetype got = 0;
+        bool failed = false;
         while (got < content.size()) {
             const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n < 0) {
+                failed = true;
                 break;
+            }
+            if (n == 0) {
+                // Truncated while being read: half a file is no file.
+                errno = EIO;
+                failed = true;
+                break;
+            }
             got += n;
         }
-        content.truncate(got);
-        bytes = content;
+        if (!failed)
+            bytes = content;
     }
     const int error = errno;
     ::close(fd);
@@ -213,7 +208,7 @@ int PrivateFolder::write(const QString &name, const QByteArray &bytes) const
     if (fd < 0)
         return EEXIST;
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0)
+    if (!fdio::writeAll(fd, bytes) || ::fdatasync(fd) != 0)
         error = errno != 0 ? errno : EIO;
     if (::close(fd) != 0 && error == 0)
         error = errno;

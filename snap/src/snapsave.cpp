@@ -14,8 +14,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 namespace snapsave {
 
@@ -29,6 +31,23 @@ QString saveDirectory()
         return lastSaveDirectory;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+// Transient for the snap, so that it stacks over it even when the snap fills the screen.
+void stackOver(QWidget *dialog, QWidget *snap)
+{
+    dialog->winId();
+    if (QWindow *window = dialog->windowHandle())
+        window->setTransientParent(snap->windowHandle());
+}
+
+bool replaceAgreed(QWidget *snap, const QString &fileName, const QPointer<QWidget> &guard)
+{
+    QMessageBox ask(QMessageBox::Question, SnapWindow::tr("Save", "the Save dialog's title"),
+                    SnapWindow::tr("“%1” already exists. Do you want to replace it?").arg(fileName),
+                    QMessageBox::Yes | QMessageBox::No);
+    stackOver(&ask, snap);
+    return ask.exec() == QMessageBox::Yes && guard;
 }
 
 } // namespace
@@ -46,8 +65,10 @@ QString offeredName(const QString &chosen, const QString &picturePath)
 
 Result save(QWidget *snap, const QString &name, const std::function<QImage()> &picture)
 {
-    // Transient for the snap, so that it stacks over it even when the snap fills the screen.
-    QFileDialog dialog(snap, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory());
+    // The snap may be closed while the dialog runs its own loop: the dialog is not its child,
+    // so it is not deleted with it, and the snap is touched only while it is there.
+    const QPointer<QWidget> guard(snap);
+    QFileDialog dialog(nullptr, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory());
     dialog.setNameFilters(saveformats::filters());
     dialog.selectNameFilter(
         saveformats::filterOf(imageFormatForFileName(name).value_or(ImageFormat::Png)));
@@ -55,7 +76,12 @@ Result save(QWidget *snap, const QString &name, const std::function<QImage()> &p
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.selectFile(name);
+    stackOver(&dialog, snap);
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (!guard) {
+        qCInfo(lcSnap).noquote() << "the snap was closed while saving";
+        return Result::Cancelled;
+    }
     // The snap had the keyboard before the dialog took it.
     snap->activateWindow();
     if (!accepted) {
@@ -69,9 +95,7 @@ Result save(QWidget *snap, const QString &name, const std::function<QImage()> &p
     lastSaveDirectory = QFileInfo(path).absolutePath();
     // The dialog asked about the name as typed, not with the extension added.
     if (target.extensionAdded && QFileInfo::exists(path) &&
-        QMessageBox::question(snap, SnapWindow::tr("Save", "the Save dialog's title"),
-                              SnapWindow::tr("“%1” already exists. Do you want to replace it?")
-                                  .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
+        !replaceAgreed(snap, QFileInfo(path).fileName(), guard)) {
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
         return Result::Cancelled;
     }

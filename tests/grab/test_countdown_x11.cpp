@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace testsupport;
 
 namespace {
@@ -50,9 +52,12 @@ private Q_SLOTS:
             QVERIFY(waitUntil([&] { return lockIsOn(lock); }));
 
         const QString never = dir_.filePath(QStringLiteral("never.png"));
+        // Longer than any wait below, so that a countdown that ignores Escape fails the test
+        // by a wait that runs out, not by a picture taken at its end; an hour at most.
+        const QString seconds = QString::number(std::min(3 * kPatience / 1000, 3600));
         Program tool(builtProgram(QStringLiteral("floatcap-grab")),
-                     {QStringLiteral("-x"), QStringLiteral("-T"), QStringLiteral("60"),
-                      QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-i"), never});
+                     {QStringLiteral("-x"), QStringLiteral("-T"), seconds, QStringLiteral("-t"),
+                      QStringLiteral("png"), QStringLiteral("-i"), never});
         QVERIFY2(tool.waitForLog(QStringLiteral("countdown: Escape calls it off")),
                  qPrintable(tool.log()));
         QVERIFY(waitUntil([] { return !visibleWindowsOfClass("floatcap-grab").isEmpty(); }));

@@ -155,6 +155,26 @@ private Q_SLOTS:
         names.sort();
         QCOMPARE(names, QStringList({QStringLiteral("fifo"), QStringLiteral("state.jsonl")}));
     }
+
+    void readGivesAllOrNothing()
+    {
+        const PrivateFolder folder = PrivateFolder::open(root_->filePath(QStringLiteral("state")));
+        QVERIFY(folder.isOpen());
+        QByteArray big(3 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < big.size(); ++i)
+            big[i] = char(i * 7 % 251);
+        QCOMPARE(folder.write(QStringLiteral("big"), big), 0);
+        QCOMPARE(folder.read(QStringLiteral("big"), big.size()).value_or(QByteArray()), big);
+        QVERIFY(!folder.read(QStringLiteral("missing"), 1024));
+        QCOMPARE(errno, ENOENT);
+        // Root reads whatever the mode says.
+        if (::geteuid() != 0) {
+            QVERIFY(::chmod(QFile::encodeName(folder.path() + QStringLiteral("big")).constData(),
+                            0) == 0);
+            QVERIFY(!folder.read(QStringLiteral("big"), big.size()));
+            QCOMPARE(errno, EACCES);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPrivateFolder)

@@ -95,6 +95,8 @@ Q_SIGNALS:
 private:
     struct Run;
     std::unique_ptr<Run> startTool(const QStringList &arguments, bool ahead);
+    // Ends a run without waiting for its tool to exit.
+    void retire(std::unique_ptr<Run> run);
     void received(Run *run);
     void readOutput(Run *run);
     void finish(Run *run);
