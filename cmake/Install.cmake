@@ -10,6 +10,18 @@ set(floatcap_share ${CMAKE_BINARY_DIR}/share)
 
 install(FILES resources/desktop/${FLOATCAP_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# D-Bus activation (DBusActivatable=true in the desktop entry): the bus starts floatcap without
+# arguments, which is a start as at login. Written at install time, so that the Exec= line
+# follows the prefix of the install (cmake --install --prefix, the Debian package's /usr).
+set(floatcap_service ${FLOATCAP_APPSTREAM_ID}.service)
+install(CODE "
+    set(CMAKE_INSTALL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(FLOATCAP_APPSTREAM_ID ${FLOATCAP_APPSTREAM_ID})
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/dbus/${floatcap_service}.in\"
+                   \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\"
+         TYPE FILE FILES \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\")
+")
 include(cmake/Metainfo.cmake)
 set(floatcap_metainfo_source ${PROJECT_SOURCE_DIR}/resources/desktop/${FLOATCAP_APPSTREAM_ID}.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${floatcap_metainfo_source})
