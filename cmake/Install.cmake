@@ -157,6 +157,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # The shutter sound comes from the sound theme; the help page opens through xdg-open; Copy
-# Text reads English with Tesseract's data, and is greyed out without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, xdg-utils, tesseract-ocr-eng")
+# Text reads English with Tesseract's data, and is greyed out without it; GNOME's keyboard
+# shortcut calls the running floatcap with gdbus, and starts floatcap --capture without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "sound-theme-freedesktop, xdg-utils, tesseract-ocr-eng, libglib2.0-bin")
 include(CPack)
