@@ -3,6 +3,8 @@
 // desktop or a keybinding calls it, reaches the running floatcap.
 #include <testsupport/desktop.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QTest>
 #include <QUrl>
@@ -49,7 +51,8 @@ private Q_SLOTS:
         picture_ = QDir::tempPath() + QStringLiteral("/socket picture.png");
         QVERIFY(writePng(testPicture(120, 80), picture_));
         QVERIFY(writePng(testPicture(90, 60), QDir::tempPath() + "/bus picture.png"));
-        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{});
+        app_ = std::make_unique<Program>(builtProgram("floatcap"), QStringList{},
+                                         QStringList{"FLOATCAP_GRAB_BACKEND=none"});
         QVERIFY2(app_->waitForLog(kOwned), qPrintable(app_->log()));
     }
 
@@ -110,6 +113,20 @@ private Q_SLOTS:
         if (shown == QLatin1String("snap"))
             QVERIFY2(waitUntil([&] { return snapWindows().size() > snapsBefore; }),
                      qPrintable(app_->log()));
+    }
+
+    // Another program holds the name: floatcap says so and starts all the same.
+    void nameHeldByAnotherProgram()
+    {
+        app_.reset();
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        QVERIFY(waitUntil([&] { return !bus->isServiceRegistered("org.floatcap.Floatcap"); }));
+        QVERIFY(QDBusConnection::sessionBus().registerService("org.floatcap.Floatcap"));
+        Program held(builtProgram("floatcap"), {}, {"FLOATCAP_GRAB_BACKEND=none"});
+        QVERIFY2(held.waitForLog("is held by another program; going on without it"),
+                 qPrintable(held.log()));
+        QVERIFY2(held.waitForLog("started"), qPrintable(held.log()));
+        QVERIFY(QDBusConnection::sessionBus().unregisterService("org.floatcap.Floatcap"));
     }
 };
 
