@@ -10,6 +10,18 @@ set(floatcap_share ${CMAKE_BINARY_DIR}/share)
 
 install(FILES resources/desktop/${FLOATCAP_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# D-Bus activation (DBusActivatable=true in the desktop entry): the bus starts floatcap without
+# arguments, which is a start as at login. Written at install time, so that the Exec= line
+# follows the prefix of the install (cmake --install --prefix, the Debian package's /usr).
+set(floatcap_service ${FLOATCAP_APPSTREAM_ID}.service)
+install(CODE "
+    set(CMAKE_INSTALL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(FLOATCAP_APPSTREAM_ID ${FLOATCAP_APPSTREAM_ID})
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/dbus/${floatcap_service}.in\"
+                   \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\"
+         TYPE FILE FILES \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\")
+")
 include(cmake/Metainfo.cmake)
 set(floatcap_metainfo_source ${PROJECT_SOURCE_DIR}/resources/desktop/${FLOATCAP_APPSTREAM_ID}.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${floatcap_metainfo_source})
@@ -145,6 +157,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # The shutter sound comes from the sound theme; the help page opens through xdg-open; Copy
-# Text reads English with Tesseract's data, and is greyed out without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, xdg-utils, tesseract-ocr-eng")
+# Text reads English with Tesseract's data, and is greyed out without it; GNOME's keyboard
+# shortcut calls the running floatcap with gdbus, and starts floatcap --capture without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "sound-theme-freedesktop, xdg-utils, tesseract-ocr-eng, libglib2.0-bin")
 include(CPack)

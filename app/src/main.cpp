@@ -2,6 +2,7 @@
 #include "app/copytextcommand.h"
 #include "app/mycontroller.h"
 #include "app/singleinstance.h"
+#include "applicationservice.h"
 #include "log.h"
 
 #include <imaging/imagecodec.h>
@@ -337,9 +338,17 @@ int main(int argc, char *argv[])
                      });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller,
                      &MyController::applicationWillTerminate);
-    QTimer::singleShot(0, &controller, [&controller, request] {
+    // The same requests from the session bus; the socket stays the way a second floatcap
+    // reaches this one.
+    ApplicationService service;
+    QObject::connect(&service, &ApplicationService::requested, &controller,
+                     [&controller](const InstanceRequest &received) {
+                         controller.handleLaunch(received, nullptr, {});
+                     });
+    QTimer::singleShot(0, &controller, [&controller, &service, request] {
         controller.applicationDidFinishLaunching();
         controller.handleRequest(request);
+        service.start();
     });
     return app.exec();
 }

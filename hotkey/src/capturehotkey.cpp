@@ -99,7 +99,7 @@ bool CaptureHotKey::grab(std::optional<QKeyCombination> chord, bool atStart)
         return true;
     case GlobalHotKey::Grab::Taken:
         if (info.isCapture && atStart && HotKeyPreferences::gnomeHas(*chord)) {
-            // GNOME grabbed it for Floatcap's own entry, and runs floatcap --capture with it.
+            // GNOME grabbed it for Floatcap's own entry, and asks floatcap for a capture with it.
             qCInfo(lcHotKey).noquote() << "hot key" << text << "is held by GNOME for Floatcap";
             return true;
         }

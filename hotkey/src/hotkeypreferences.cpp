@@ -18,18 +18,26 @@
 
 namespace {
 
-// The command GNOME runs: floatcap --capture, by its full path when PATH finds another one.
+// The command GNOME runs: the running floatcap asked on the session bus, which starts no Qt
+// program (and starts floatcap through D-Bus activation where it is installed), else
+// floatcap --capture, by its full path when PATH finds another one.
 QString captureCommandLine()
 {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/floatcap");
     const QString program = QFileInfo(beside).canonicalFilePath();
     const QString found = QStandardPaths::findExecutable(QStringLiteral("floatcap"));
-    if (program.isEmpty() || QFileInfo(found).canonicalFilePath() == program)
-        return QStringLiteral("floatcap --capture");
-    // GNOME splits the command as a shell does.
-    QString quoted = program;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QStringLiteral("' --capture");
+    QString fallback = QStringLiteral("floatcap");
+    if (!program.isEmpty() && QFileInfo(found).canonicalFilePath() != program) {
+        // GNOME splits the command as a shell does.
+        QString quoted = program;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+        fallback = QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    }
+    return QStringLiteral("sh -c 'gdbus call --session --dest org.floatcap.Floatcap "
+                          "--object-path /org/floatcap/Floatcap --method "
+                          "org.freedesktop.Application.ActivateAction capture [] {} "
+                          ">/dev/null 2>&1 || exec \"$0\" --capture' ") +
+           fallback;
 }
 
 } // namespace

@@ -35,6 +35,19 @@ QString entryKey(const QString &path, const QString &key)
         {QStringLiteral("get"), kSchema + QStringLiteral(".custom-keybinding:") + path, key});
 }
 
+// A string as gsettings prints it: in single quotes, or in double quotes when it holds a single
+// one, with backslash escapes.
+QString printedString(const QString &printed)
+{
+    QString text;
+    for (qsizetype i = 1; i + 1 < printed.size(); ++i) {
+        if (printed[i] == QLatin1Char('\\') && i + 2 < printed.size())
+            ++i;
+        text += printed[i];
+    }
+    return text;
+}
+
 QString list()
 {
     return gsettings({QStringLiteral("get"), kSchema, kListKey});
@@ -151,18 +164,36 @@ private Q_SLOTS:
             kPatience));
         QCOMPARE(entryKey(kFloatcapPath, QStringLiteral("binding")),
                  QStringLiteral("'<Control><Shift>5'"));
-        // GNOME splits the command as a shell does: this build's floatcap, asked to capture.
+        // GNOME splits the command as a shell does: the running floatcap asked on the session
+        // bus, else this build's floatcap, asked to capture.
         const QString printed = entryKey(kFloatcapPath, QStringLiteral("command"));
         const Result words =
             run(QStringLiteral("sh"),
-                {QStringLiteral("-c"), QStringLiteral("eval \"set -- $1\"; printf '%s\\n' \"$@\""),
-                 QStringLiteral("sh"), printed.mid(1, printed.size() - 2)});
+                {QStringLiteral("-c"), QStringLiteral("eval \"set -- $1\"; printf '%s\\0' \"$@\""),
+                 QStringLiteral("sh"), printedString(printed)});
         const QStringList command =
-            QString::fromUtf8(words.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(command.size(), 2);
-        QCOMPARE(QFileInfo(command[0]).canonicalFilePath(),
+            QString::fromUtf8(words.out).split(QLatin1Char('\0'), Qt::SkipEmptyParts);
+        QCOMPARE(command.size(), 4);
+        QCOMPARE(command.mid(0, 2), QStringList({QStringLiteral("sh"), QStringLiteral("-c")}));
+        QVERIFY2(command[2].contains(QStringLiteral(
+                     "gdbus call --session --dest org.floatcap.Floatcap --object-path "
+                     "/org/floatcap/Floatcap --method org.freedesktop.Application.ActivateAction "
+                     "capture [] {}")),
+                 qPrintable(command[2]));
+        QVERIFY2(command[2].contains(QStringLiteral("|| exec \"$0\" --capture")),
+                 qPrintable(command[2]));
+        QCOMPARE(QFileInfo(command[3]).canonicalFilePath(),
                  QFileInfo(builtProgram(QStringLiteral("floatcap"))).canonicalFilePath());
-        QCOMPARE(command[1], QStringLiteral("--capture"));
+        // Run as GNOME runs it, the command reaches a running floatcap through the bus.
+        {
+            Program app(builtProgram(QStringLiteral("floatcap")), {},
+                        {QStringLiteral("FLOATCAP_GRAB_BACKEND=none")});
+            QVERIFY2(app.waitForLog(QStringLiteral("bus name org.floatcap.Floatcap owned")),
+                     qPrintable(app.log()));
+            const Result ran = run(command[0], command.mid(1));
+            QCOMPARE(ran.exitCode, 0);
+            QVERIFY2(app.waitForLog(QStringLiteral("capture asked for")), qPrintable(app.log()));
+        }
         QCOMPARE(entryKey(kUserPath, QStringLiteral("command")),
                  QStringLiteral("'gnome-terminal'"));
         QVERIFY(waitUntil([&] { return remove_->isVisible(); }, kPatience));
