@@ -14,13 +14,17 @@ install(FILES resources/desktop/${FLOATCAP_DESKTOP_ID}.desktop
 # arguments, which is a start as at login. Written at install time, so that the Exec= line
 # follows the prefix of the install (cmake --install --prefix, the Debian package's /usr).
 set(floatcap_service ${FLOATCAP_APPSTREAM_ID}.service)
+# Configured straight into the destination: installs that run at once (the package checks)
+# share no file of the build tree.
 install(CODE "
     set(CMAKE_INSTALL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     set(FLOATCAP_APPSTREAM_ID ${FLOATCAP_APPSTREAM_ID})
+    set(floatcap_installed
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services/${floatcap_service}\")
+    message(STATUS \"Installing: \${floatcap_installed}\")
     configure_file(\"${PROJECT_SOURCE_DIR}/resources/dbus/${floatcap_service}.in\"
-                   \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\" @ONLY)
-    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\"
-         TYPE FILE FILES \"${CMAKE_BINARY_DIR}/dbus-install/${floatcap_service}\")
+                   \"\${floatcap_installed}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${floatcap_installed}\")
 ")
 include(cmake/Metainfo.cmake)
 set(floatcap_metainfo_source ${PROJECT_SOURCE_DIR}/resources/desktop/${FLOATCAP_APPSTREAM_ID}.metainfo.xml)
