@@ -10,7 +10,7 @@
 
 struct InstanceRequest;
 
-// org.freedesktop.Application (the Desktop Entry specification's interface) at
+// org.freedesktop.Application (the interface desktop entries with DBusActivatable name) at
 // /org/floatcap/Floatcap under the bus name org.floatcap.Floatcap, so that a desktop or a
 // script reaches the running floatcap without starting a second Qt program. Each call becomes
 // the request a second floatcap would hand over on the single-instance socket.
