@@ -147,6 +147,7 @@ void PortalGrabber::callScreenshot(bool interactive)
     });
     if (interactive)
         Q_EMIT desktopDialog(true);
+    qCDebug(lcGrab, "portal Screenshot asked");
     request->call(kScreenshot, QStringLiteral("Screenshot"), {QString()},
                   {{QStringLiteral("interactive"), interactive}, {QStringLiteral("modal"), true}},
                   QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid()));
@@ -157,6 +158,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     if (answered_)
         return;
     answered_ = true;
+    qCDebug(lcGrab, "portal answered %u", code);
     if (interactive_)
         Q_EMIT desktopDialog(false);
     if (code == 1 && !interactive_ && !desktopAsksBeforePlainScreenshot()) {
@@ -184,6 +186,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
                           .arg(uri.toString(), file.detail));
         return;
     }
+    qCDebug(lcGrab, "portal picture read: %lld bytes", qint64(file.bytes.size()));
     PictureReader reader(file.bytes, Orientation::AsTagged);
     QImage picture = reader.read();
     if (picture.isNull()) {
