@@ -4,6 +4,7 @@
 #include "grab/portalfile.h"
 #include "log.h"
 
+#include <imaging/fastpng.h>
 #include <imaging/picturereader.h>
 #include <platform/picturefile.h>
 #include <platform/portalrequest.h>
@@ -187,12 +188,16 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
         return;
     }
     qCDebug(lcGrab, "portal picture read: %lld bytes", qint64(file.bytes.size()));
-    PictureReader reader(file.bytes, Orientation::AsTagged);
-    QImage picture = reader.read();
+    // Portals write plain 8-bit PNGs, which the fast reader takes; the general one the rest.
+    QImage picture = decodeCommonPng(file.bytes);
     if (picture.isNull()) {
-        Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
-                          .arg(uri.toString(), reader.errorString()));
-        return;
+        PictureReader reader(file.bytes, Orientation::AsTagged);
+        picture = reader.read();
+        if (picture.isNull()) {
+            Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
+                              .arg(uri.toString(), reader.errorString()));
+            return;
+        }
     }
     qCInfo(lcGrab, "portal picture %s", qPrintable(uri.toString()));
     Snapshot shot;
