@@ -261,15 +261,20 @@ private:
         state.next_out = out;
         state.avail_out = size;
         while (atEnd ? state.block_state != ISAL_BLOCK_FINISH : state.avail_out > 0) {
-            if (state.avail_in == 0 && !nextInput(state, chunk))
-                return false;
+            // With no input left the inflater may still hold the stream's last bits.
+            if (state.avail_in == 0)
+                nextInput(state, chunk);
             const uint32_t in = state.avail_in;
             const uint32_t space = state.avail_out;
+            const int block = state.block_state;
+            const int bits = state.read_in_length;
             if (isal_inflate(&state) != ISAL_DECOMP_OK)
                 return false;
             const bool finished = state.block_state == ISAL_BLOCK_FINISH;
-            if ((finished && state.avail_out > 0 && !atEnd) ||
-                (!finished && state.avail_in == in && state.avail_out == space))
+            if (finished && state.avail_out > 0 && !atEnd)
+                return false;
+            if (!finished && state.avail_in == in && state.avail_out == space &&
+                state.block_state == block && state.read_in_length == bits)
                 return false;
         }
         return !atEnd || state.avail_out == size;
