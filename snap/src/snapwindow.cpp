@@ -183,8 +183,10 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     // Decoding a big picture takes a while; its window gets ready meanwhile.
     QFuture<LoadedPicture> decoding = decodeSnapPicture(bytes);
     const QSize announced = announcedSize(bytes);
+    // A remembered snap may lie under others: its buffer is made when it is first painted.
     if (announced.isValid())
-        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio));
+        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio),
+                      opening != Opening::Reopened);
     LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
         destroy();
@@ -445,7 +447,7 @@ void SnapWindow::refuse(const QString &detail, const QString &sentence)
     refusal_ = sentence;
 }
 
-void SnapWindow::prepareWindow(const QRectF &frame)
+void SnapWindow::prepareWindow(const QRectF &frame, bool withBuffer)
 {
     // With a compositor floatcap opens every snap translucent, its shadow round it: the native
     // window is made so at once, as it could not become translucent later.
@@ -458,7 +460,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     create();
     // Its first paint then finds the buffer made and its memory mapped.
     QBackingStore *store = backingStore();
-    if (!store)
+    if (!store || !withBuffer)
         return;
     store->resize(size());
     store->beginPaint(QRegion(rect()));
@@ -549,6 +551,11 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
         windowState_->beforeMapping();
         updateInputShape();
         showPictureOnExpose();
+        // With a compositor every window has its own picture, covered or not.
+        if (reopened_ && !windowState_->compositing() && windowHandle()) {
+            paintsOnceSeen_ = true;
+            windowHandle()->installEventFilter(this);
+        }
     }
     const bool mapping = !windowState_->isMapped();
     show();
@@ -706,6 +713,20 @@ void SnapWindow::showPictureOnExpose()
 
 bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && paintsOnceSeen_ && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        // Wholly under other snaps, as twenty remembered full-screen ones lie at start: the X
+        // server sends another exposure when some of it shows.
+        QList<uint32_t> others;
+        for (SnapWindow *snap : allsnaps::open())
+            if (snap != this && snap->isVisible() && snap->windowHandle())
+                others.append(uint32_t(snap->windowHandle()->winId()));
+        if (windowstate::coveredBy(windowState_->native(), others))
+            return true;
+        paintsOnceSeen_ = false;
+        if (!pictureForExpose_)
+            windowHandle()->removeEventFilter(this);
+    }
     if (event->type() == QEvent::Expose && pictureForExpose_ && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         if (!firstFrameTold_) {
