@@ -2,7 +2,8 @@
 // Floatcap in the two desktops most people run, headless (tests/support/desktop-session):
 // GNOME Shell with its portal, KWin with KDE's. floatcap --capture through the real portal,
 // Floatcap's own overlay, the snap as the compositor shows it, the clipboard, what is left in
-// HOME, a second request while the desktop's dialog waits, and KDE's global shortcut.
+// HOME, a second request while the desktop's dialog waits, KDE's global shortcut, and a picture
+// dragged out of a snap that did not have the keyboard.
 #include "compositor.h"
 #include "desktopinput.h"
 
@@ -18,8 +19,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -573,6 +577,116 @@ private Q_SLOTS:
         QVERIFY(pressKeys(QStringLiteral("Escape"), {}));
         QVERIFY2(app_->waitForLog(QStringLiteral("captured ")), qPrintable(app_->log()));
         QCOMPARE(app_->countLog(QStringLiteral("capture asked for")), asked + 1);
+    }
+
+    // Dragging a picture out as users do: another program's window has the keyboard, Ctrl
+    // goes down there, and only then the press on the snap, whose click gives it the focus
+    // (and XWayland the keyboard). The drop gets the PNG and the snap stays; the same drag
+    // without Ctrl moves the snap.
+    void ctrlDragFromAnUnfocusedSnap_data()
+    {
+        QTest::addColumn<bool>("ctrl");
+        QTest::newRow("Ctrl held: the picture is dropped") << true;
+        QTest::newRow("no Ctrl: the snap moves") << false;
+    }
+    void ctrlDragFromAnUnfocusedSnap()
+    {
+        QFETCH(bool, ctrl);
+        // No snap of before lies over the way or the target.
+        app_->terminate();
+        forgetFloatcapState();
+        startFloatcap();
+
+        QTemporaryDir received;
+        QVERIFY(received.isValid());
+        Program target(builtProgram(QStringLiteral("drop-target")),
+                       {received.path(), QStringLiteral("1500"), QStringLiteral("150")},
+                       {QStringLiteral("QT_QPA_PLATFORM=xcb")});
+        const QString title = QStringLiteral("floatcap drag test window");
+        Program other(builtProgram(QStringLiteral("wayland-client")),
+                      {QStringLiteral("window"), title});
+        const QImage picture = testPicture(300, 200);
+        const QString path = QDir::temp().filePath(QStringLiteral("dragged out.png"));
+        QVERIFY(writePng(picture, path));
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {path}).exitCode, 0);
+        QVERIFY2(waitUntil([&] {
+                     return snapsShown() == 1 && isShown(title) &&
+                            isShown(QStringLiteral("drop target"));
+                 }),
+                 qPrintable(describe(shownWindows())));
+        focusWindow(title);
+        std::optional<ShownWindow> snap, drop, window;
+        QVERIFY2(waitUntil([&] {
+                     snap = drop = window = std::nullopt;
+                     for (const ShownWindow &w : shownWindows())
+                         if (w.title == QLatin1String("drop target"))
+                             drop = w;
+                         else if (w.title == title)
+                             window = w;
+                     for (const ShownWindow &w : floatcapWindows())
+                         if (w.onAllDesktops)
+                             snap = w;
+                     return snap && drop && window && window->focused && !snap->focused;
+                 }),
+                 qPrintable(describe(shownWindows())));
+        // Nothing covers the target, where the drop lands.
+        QVERIFY2(!drop->frame.intersects(window->frame) && !drop->frame.intersects(snap->frame),
+                 qPrintable(describe(shownWindows())));
+
+        const QPoint from = snap->frame.center();
+        const QPoint to = drop->frame.center();
+        QVERIFY(holdDrag(from, to, ctrl));
+        // Let go also when a check fails, so that the next row starts with nothing held.
+        bool held = true;
+        const auto release = qScopeGuard([&] {
+            if (held)
+                letGo(ctrl);
+        });
+        if (ctrl) {
+            // A release before the target has answered the last point would cancel the drop:
+            // the hand settles there until the target has heard of it.
+            static const QRegularExpression line(QStringLiteral("drag at (-?\\d+),(-?\\d+)"));
+            int step = 0;
+            QVERIFY2(waitUntil([&] {
+                         for (auto it = line.globalMatch(target.log()); it.hasNext();) {
+                             const QRegularExpressionMatch m = it.next();
+                             const QPoint at(m.captured(1).toInt(), m.captured(2).toInt());
+                             if ((at - to).manhattanLength() <= 2)
+                                 return true;
+                         }
+                         movePointer(to + QPoint(++step % 2, 0));
+                         return false;
+                     }),
+                     qPrintable(target.log() + app_->log()));
+        }
+        held = false;
+        QVERIFY(letGo(ctrl));
+        if (ctrl) {
+            QVERIFY2(target.waitForLog(QStringLiteral("dropped")),
+                     qPrintable(target.log() + app_->log()));
+            QFile png(received.filePath(QStringLiteral("image.png")));
+            QVERIFY(png.open(QIODevice::ReadOnly));
+            const QString got = difference(rgb(magickDecodeData(png.readAll())), rgb(picture));
+            QVERIFY2(got.isEmpty(), qPrintable(got));
+            QFile uris(received.filePath(QStringLiteral("uri-list")));
+            QVERIFY(uris.open(QIODevice::ReadOnly));
+            const QUrl file(QString::fromUtf8(uris.readAll()).trimmed());
+            QVERIFY2(file.isLocalFile(), qPrintable(file.toString()));
+            const QString kept = difference(rgb(magickDecode(file.toLocalFile())), rgb(picture));
+            QVERIFY2(kept.isEmpty(), qPrintable(kept));
+        }
+        // The snap stayed, or went with the pointer, as the compositor shows it.
+        const QRect expected = ctrl ? snap->frame : snap->frame.translated(to - from);
+        QVERIFY2(waitUntil([&] {
+                     const QList<ShownWindow> ours = floatcapWindows();
+                     return std::any_of(ours.begin(), ours.end(), [&](const ShownWindow &w) {
+                         return w.onAllDesktops && w.frame == expected;
+                     });
+                 }),
+                 qPrintable(describe(shownWindows())));
+        if (!ctrl)
+            QVERIFY2(!target.log().contains(QStringLiteral("drag entered")),
+                     qPrintable(target.log()));
     }
 };
 
