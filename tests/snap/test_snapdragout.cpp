@@ -247,6 +247,41 @@ private Q_SLOTS:
         QVERIFY(isMapped(o.id));
     }
 
+    // The press decides: Ctrl pressed once a plain drag is under way leaves it a move, the
+    // snap going with the pointer over the target, which hears of no drag.
+    void ctrlDuringAMoveKeepsItAMove_data()
+    {
+        QTest::addColumn<int>("ctrlAfter"); // steps of the way
+        QTest::newRow("Ctrl before the pointer moves") << 0;
+        QTest::newRow("Ctrl halfway") << 6;
+    }
+    void ctrlDuringAMoveKeepsItAMove()
+    {
+        QFETCH(int, ctrlAfter);
+        QImage shown;
+        Opened o = open(file(QStringLiteral("png"), &shown));
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        const QPoint press = o.geometry.topLeft() + QPoint(100, 60);
+        const QPoint end = target.frame.center();
+        QVERIFY(pointerTo(press.x(), press.y()));
+        QVERIFY(xdo(QStringLiteral("mousedown 1")));
+        for (int i = 1; i <= 12; ++i) {
+            if (i == ctrlAfter + 1)
+                QVERIFY(xdo(QStringLiteral("keydown ctrl")));
+            const QPoint at = press + (end - press) * i / 12;
+            QVERIFY(pointerTo(at.x(), at.y()));
+        }
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        const QRect moved = o.geometry.translated(end - press);
+        QVERIFY2(waitUntil([&] { return windowGeometry(o.id) == moved; }, kPatience),
+                 qPrintable(o.snaps->program().log()));
+        QVERIFY2(!target.program.log().contains(QLatin1String("drag entered")),
+                 qPrintable(target.program.log()));
+    }
+
     void escapeCancelsTheDrag()
     {
         QImage shown;
