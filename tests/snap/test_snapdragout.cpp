@@ -86,12 +86,20 @@ class TestSnapDragOut : public QObject
     // The picture file of each kind, and the picture a snap shows of it.
     QString file(const QString &kind, QImage *shown)
     {
-        const QString path = dir_.filePath(QStringLiteral("picture.") + kind);
+        const bool palette = kind == QLatin1String("palette png");
+        const QString path = dir_.filePath(palette ? QStringLiteral("palette.png")
+                                                   : QStringLiteral("picture.") + kind);
         if (!QFile::exists(path)) {
-            if (kind == QLatin1String("png"))
-                writePng(picture_, path);
-            else
+            if (kind == QLatin1String("jpeg"))
                 picture_.save(path, "JPEG", 90);
+            else
+                writePng(picture_, path);
+            // A PNG unlike a screenshot's, which the general reader opens.
+            if (palette)
+                run(QStringLiteral("convert"),
+                    {path, QStringLiteral("-colors"), QStringLiteral("200"),
+                     QStringLiteral("-define"), QStringLiteral("png:exclude-chunk=all"),
+                     QStringLiteral("PNG8:") + path});
         }
         *shown = QImage(path).convertToFormat(QImage::Format_ARGB32);
         return path;
@@ -179,6 +187,8 @@ private Q_SLOTS:
                                           << "ctrl" << 2 << false;
         QTest::newRow("jpeg, Ctrl, flick") << "jpeg"
                                            << "ctrl" << 3 << false;
+        QTest::newRow("palette png, Ctrl, flick") << "palette png"
+                                                  << "ctrl" << 3 << false;
         QTest::newRow("png, handle, flick") << "png"
                                             << "handle" << 3 << false;
         QTest::newRow("jpeg, handle, at a hand's pace") << "jpeg"
@@ -224,7 +234,7 @@ private Q_SLOTS:
             // image/png is that file's very bytes; a PNG snap offers its own file.
             const QByteArray png = contents(received.filePath(QStringLiteral("image.png")));
             QCOMPARE(png, contents(local));
-            if (kind == QLatin1String("png")) {
+            if (kind.endsWith(QLatin1String("png"))) {
                 QCOMPARE(local, QFileInfo(path).absoluteFilePath());
                 QCOMPARE(png, contents(path));
             } else {
