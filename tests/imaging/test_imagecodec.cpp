@@ -543,6 +543,15 @@ private Q_SLOTS:
         // A stream cut short is declined, never half read.
         QVERIFY(decodeCommonPng(png.left(png.size() - 20)).isNull());
     }
+
+    // The general reader still says what it read once it has read it.
+    void readerKeepsTheFormat()
+    {
+        PictureReader reader(encodeImage(testPicture(20, 10), ImageFormat::Png),
+                             Orientation::AsTagged);
+        QVERIFY(!reader.read().isNull());
+        QCOMPARE(reader.format(), QByteArray("png"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImageCodec)
