@@ -36,8 +36,6 @@ LoadedPicture loadPicture(const QByteArray &bytes)
         return picture;
     }
     PictureReader reader(bytes, Orientation::AsTagged);
-    // Asked before reading: a reader at the end of its data names no format.
-    const QByteArray format = reader.format();
     picture.image = reader.read();
     if (picture.image.isNull()) {
         picture.error = reader.errorString();
@@ -45,7 +43,7 @@ LoadedPicture loadPicture(const QByteArray &bytes)
             picture.error = QStringLiteral("no picture Floatcap reads");
         return picture;
     }
-    if (format == "png" && !reader.turned() && !isAnimatedPng(bytes))
+    if (reader.format() == "png" && !reader.turned() && !isAnimatedPng(bytes))
         picture.png = bytes;
     return picture;
 }
