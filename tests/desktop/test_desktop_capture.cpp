@@ -218,6 +218,23 @@ class TestDesktopCapture : public QObject
                    .exitCode == 0;
     }
 
+    // A native Wayland program that the user focuses and presses Ctrl+C in, as a user copies;
+    // it runs until the compositor has made it the clipboard's owner.
+    std::unique_ptr<Program> copyInWaylandProgram(const QStringList &args)
+    {
+        const QString title = QStringLiteral("floatcap test copy");
+        auto copier =
+            std::make_unique<Program>(builtProgram(QStringLiteral("wayland-client")), args);
+        if (!waitUntil([&] { return isShown(title); }))
+            return nullptr;
+        focusWindow(title);
+        if (!copier->waitForLog(QStringLiteral("focused")) ||
+            !pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}) ||
+            !copier->waitForLog(QStringLiteral("copied")))
+            return nullptr;
+        return copier;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -687,6 +704,79 @@ private Q_SLOTS:
         if (!ctrl)
             QVERIFY2(!target.log().contains(QStringLiteral("drag entered")),
                      qPrintable(target.log()));
+    // What a native Wayland program copied, a picture or a file as a file manager copies it,
+    // while it keeps the keyboard: no Floatcap window has had focus since, and XWayland's
+    // clipboard may still hold an older capture of Floatcap's. A snap from the clipboard
+    // shows the new one.
+    void snapFromAWaylandProgramsClipboard_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a picture") << QStringLiteral("copy");
+        QTest::newRow("a file") << QStringLiteral("copy-file");
+    }
+    void snapFromAWaylandProgramsClipboard()
+    {
+        QFETCH(QString, mode);
+        QImage picture = testPicture(360, 220);
+        // Unlike every picture before: a corner of its own colour.
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                picture.setPixel(x, y, mode == QLatin1String("copy") ? 0xff10e0c0 : 0xffe010c0);
+        const QString path = QDir::temp().filePath(mode + QStringLiteral(".png"));
+        QVERIFY(writePng(picture, path));
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({mode, path});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const auto copierHasTheKeyboard = [] {
+            const QList<ShownWindow> windows = shownWindows();
+            return std::any_of(windows.begin(), windows.end(), [](const ShownWindow &w) {
+                return w.title == QLatin1String("floatcap test copy") && w.focused;
+            });
+        };
+        QVERIFY2(copierHasTheKeyboard(), qPrintable(describe(shownWindows())));
+
+        const qsizetype before = snapsShown();
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            0);
+        QVERIFY2(
+            waitUntil([&] { return snapsShown() == before + 1; }),
+            qPrintable(describe(shownWindows()) + QLatin1Char('\n') + app_->log().right(2000)));
+        // The user copies the new snap, which the desktop gave the keyboard, and pastes it:
+        // read back by a second decoder.
+        const auto focusedSnap = [] {
+            const QList<ShownWindow> ours = floatcapWindows();
+            return std::any_of(ours.begin(), ours.end(),
+                               [](const ShownWindow &w) { return w.onAllDesktops && w.focused; });
+        };
+        QVERIFY2(waitUntil(focusedSnap), qPrintable(describe(shownWindows())));
+        QVERIFY(pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}));
+        QString different;
+        const bool same = waitUntil([&] {
+            different = difference(
+                rgb(magickDecodeData(clipboardData(QStringLiteral("image/png")))), rgb(picture));
+            return different.isEmpty();
+        });
+        QVERIFY2(same, qPrintable(different + QLatin1Char(' ') +
+                                  clipboardTargets().join(QLatin1Char(' ')) + QLatin1Char('\n') +
+                                  app_->log().right(3000)));
+    }
+
+    // A program that offers a picture and then never sends it: Floatcap gives up on it by
+    // itself, while the program still hangs, tells the user, and goes on answering.
+    void clipboardOwnerThatNeverAnswers()
+    {
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({QStringLiteral("copy-hung")});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const QString told =
+            QStringLiteral("notice: The program holding the clipboard does not answer");
+        const int toldBefore = app_->countLog(told);
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            1);
+        QVERIFY2(waitUntil([&] { return app_->countLog(told) > toldBefore; }),
+                 qPrintable(app_->log().right(2000)));
+        QVERIFY(copier->isRunning());
+        QVERIFY(floatcapAnswers());
     }
 };
 
