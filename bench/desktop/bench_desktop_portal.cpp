@@ -213,6 +213,7 @@ class Answer : public QObject
     Q_OBJECT
 public:
     bool heard = false;
+    uint code = 2;
     double at = 0;
     // Waits in the event loop, which hears the answer as it comes.
     bool wait()
@@ -228,9 +229,10 @@ public:
 Q_SIGNALS:
     void answered();
 public Q_SLOTS:
-    void response(uint, const QVariantMap &)
+    void response(uint answer, const QVariantMap &)
     {
         at = now();
+        code = answer;
         heard = true;
         Q_EMIT answered();
     }
@@ -254,8 +256,8 @@ void closePortalDialogs(const std::function<bool()> &done)
     });
 }
 
-// A Screenshot request of the bench's own: plain, from the call to the portal's answer, or
-// interactive, from the call to its dialog on screen (which is then closed).
+// A Screenshot request of the bench's own: plain, from the call to the portal's answer with a
+// picture, or interactive, from the call to its dialog on screen (which is then closed).
 std::optional<double> barePortal(bool interactive)
 {
     static int count = 0;
@@ -284,7 +286,7 @@ std::optional<double> barePortal(bool interactive)
         if (shown)
             took = *shown - start;
         closePortalDialogs([&] { return answer.heard; });
-    } else if (answer.wait()) {
+    } else if (answer.wait() && answer.code == 0) {
         took = answer.at - start;
     }
     answer.wait();
@@ -471,6 +473,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: cannot follow the compositor's windows\n");
         return 1;
     }
+    // A user's HOME has its Pictures folder, where KDE's portal saves (without one it answers
+    // "cancelled" before it has written anything).
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Pictures"));
     writeFloatcapSettings({{"is_menubar", 0},
                            {"is_autohide", 1},
                            {"wayland_hotkey_hint_shown", 1},
