@@ -444,7 +444,8 @@ private:
             {QStringLiteral("portal answered"), QStringLiteral("the portal's Response")},
             {QStringLiteral("portal picture read"), QStringLiteral("its file read")},
             {QStringLiteral("portal picture file"), QStringLiteral("its picture decoded")},
-            {QStringLiteral("overlay shown"), QStringLiteral("the overlay made and shown")},
+            {QStringLiteral("overlay made"), QStringLiteral("the overlay made")},
+            {QStringLiteral("overlay shown"), QStringLiteral("the overlay shown")},
             {QStringLiteral("overlay exposed"), QStringLiteral("the overlay exposed")},
             {QStringLiteral("overlay painted"), QStringLiteral("the overlay's first paint")},
         };
