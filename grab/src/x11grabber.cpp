@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "x11grabber.h"
 
-#include "dimmedframe.h"
 #include "grab/windowlist.h"
 #include "log.h"
 
@@ -264,6 +263,27 @@ QMargins frameExtents(const QList<quint32> &values)
     return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
 }
 
+// RENDER's picture format of a visual; 0 when the server has no RENDER or no such format.
+uint32_t pictFormatOf(xcb_connection_t *c, xcb_visualid_t visual)
+{
+    const xcb_query_extension_reply_t *render = xcb_get_extension_data(c, &xcb_render_id);
+    if (!render || !render->present)
+        return 0;
+    const auto formats =
+        xcb::own(xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
+    if (!formats)
+        return 0;
+    for (auto screen = xcb_render_query_pict_formats_screens_iterator(formats.get()); screen.rem;
+         xcb_render_pictscreen_next(&screen))
+        for (auto depth = xcb_render_pictscreen_depths_iterator(screen.data); depth.rem;
+             xcb_render_pictdepth_next(&depth))
+            for (auto v = xcb_render_pictdepth_visuals_iterator(depth.data); v.rem;
+                 xcb_render_pictvisual_next(&v))
+                if (v.data->visual == visual)
+                    return v.data->format;
+    return 0;
+}
+
 // The server copies part of the picture it holds onto the window and darkens it there: the
 // window shows the dimmed frozen screen before this process has painted a pixel of it.
 void putDimmed(xcb_connection_t *c, xcb_shm_seg_t segment, QSize whole, uint32_t pictFormat,
@@ -271,7 +291,14 @@ void putDimmed(xcb_connection_t *c, xcb_shm_seg_t segment, QSize whole, uint32_t
 {
     if (!xcb::putSharedPart(c, window, segment, whole, part))
         return;
-    dimWindow(c, window, pictFormat, part.size(), dimAlpha);
+    const xcb_render_picture_t picture = xcb_generate_id(c);
+    xcb_render_create_picture(c, picture, window, pictFormat, 0, nullptr);
+    // Premultiplied: black at this alpha.
+    const xcb_render_color_t black{0, 0, 0, uint16_t(dimAlpha * 257)};
+    const xcb_rectangle_t all{0, 0, uint16_t(part.width()), uint16_t(part.height())};
+    xcb_render_fill_rectangles(c, XCB_RENDER_PICT_OP_OVER, picture, black, 1, &all);
+    xcb_render_free_picture(c, picture);
+    xcb_flush(c);
 }
 
 } // namespace
