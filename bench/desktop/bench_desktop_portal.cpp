@@ -40,9 +40,10 @@ using namespace desktoptest;
 
 namespace {
 
-int rounds()
+// `bench_desktop_portal [ROUNDS]`, 8 unless given.
+int rounds(const QStringList &args)
 {
-    const int asked = qEnvironmentVariableIntValue("BENCH_ROUNDS");
+    const int asked = args.size() > 1 ? args[1].toInt() : 0;
     return asked > 0 ? asked : 8;
 }
 
@@ -483,7 +484,8 @@ int main(int argc, char **argv)
                            {"is_silent", 1}});
     // The two paths in turn, round by round, as the portal's own time drifts.
     Bench overlay(true), dialog(false);
-    for (int round = 0; round < rounds(); ++round) {
+    const int count = rounds(app.arguments());
+    for (int round = 0; round < count; ++round) {
         if (!overlay.round(round) || !dialog.round(round))
             return 1;
         std::fprintf(stderr, "bench: round %d done\n", round + 1);
