@@ -119,19 +119,8 @@ private:
 // Calls visit(colour) for each pixel of the lattice sample, one of `factor` pixels.
 template <typename Visit> void visitSample(const QImage &picture, int factor, Visit visit)
 {
-    const auto row = [&](int y) {
-        return reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-    };
-    if (picture.width() < factor) {
-        for (int y = 0; y < picture.height(); y += factor) {
-            const QRgb *line = row(y);
-            for (int x = 0; x < picture.width(); ++x)
-                visit(line[x]);
-        }
-        return;
-    }
     for (int y = 0; y < picture.height(); ++y) {
-        const QRgb *line = row(y);
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = y % factor; x < picture.width(); x += factor)
             visit(line[x]);
     }
