@@ -9,15 +9,20 @@
 #include <platform/capturefilename.h>
 #include <settings/settings.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace snapsave {
 
@@ -50,6 +55,58 @@ bool replaceAgreed(QWidget *snap, const QString &fileName, const QPointer<QWidge
     return ask.exec() == QMessageBox::Yes && guard;
 }
 
+// The last write asked for into each file, until it is done (GUI thread only).
+struct Write
+{
+    QFuture<bool> done;
+    quint64 id = 0;
+};
+QHash<QString, Write> writes;
+quint64 lastWrite = 0;
+
+bool writeFile(const QImage &picture, const QString &path, ImageFormat format)
+{
+    QString error;
+    if (!saveImage(picture, path, format, {}, &error)) {
+        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
+        return false;
+    }
+    qCInfo(lcSnap).noquote()
+        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
+    return true;
+}
+
+// The picture is a value, shared with the snap until either changes it. A write into a file
+// that is still being written waits for it, so that no file is written twice at once and the
+// picture saved last is the one that stays; it runs on the thread pool, which the application
+// waits for on its way out.
+void startWrite(const QImage &picture, const QString &path, ImageFormat format,
+                const QPointer<QWidget> &snap, std::function<void()> failed)
+{
+    const auto work = [picture, path, format] { return writeFile(picture, path, format); };
+    QFuture<bool> done;
+    if (writes.contains(path)) {
+        QFuture<bool> before = writes.value(path).done;
+        qCDebug(lcSnap).noquote() << QStringLiteral("'%1' waits for its write under way").arg(path);
+        done = before.then(QtFuture::Launch::Async, [work](bool) { return work(); });
+    } else {
+        done = QtConcurrent::run(work);
+    }
+    const quint64 id = ++lastWrite;
+    writes.insert(path, {done, id});
+    // Not the snap's child: the write is forgotten once done, whether the snap is there or not.
+    auto *watcher = new QFutureWatcher<bool>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher,
+                     [watcher, path, id, snap, failed = std::move(failed)] {
+                         watcher->deleteLater();
+                         if (writes.value(path).id == id)
+                             writes.remove(path);
+                         if (snap && !watcher->result())
+                             failed();
+                     });
+    watcher->setFuture(done);
+}
+
 } // namespace
 
 QString offeredName(const QString &chosen, const QString &picturePath)
@@ -63,7 +120,8 @@ QString offeredName(const QString &chosen, const QString &picturePath)
     return captureFileName(QDateTime::currentDateTime(), imageFormatType(imageFormatAt(format)));
 }
 
-Result save(QWidget *snap, const QString &name, const std::function<QImage()> &picture)
+void save(QWidget *snap, const QString &name, const std::function<QImage()> &picture,
+          std::function<void()> failed)
 {
     // The snap may be closed while the dialog runs its own loop: the dialog is not its child,
     // so it is not deleted with it, and the snap is touched only while it is there.
@@ -80,13 +138,13 @@ Result save(QWidget *snap, const QString &name, const std::function<QImage()> &p
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (!guard) {
         qCInfo(lcSnap).noquote() << "the snap was closed while saving";
-        return Result::Cancelled;
+        return;
     }
     // The snap had the keyboard before the dialog took it.
     snap->activateWindow();
     if (!accepted) {
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
-        return Result::Cancelled;
+        return;
     }
     const saveformats::Target target =
         saveformats::targetFor(dialog.selectedFiles().constFirst(),
@@ -97,16 +155,9 @@ Result save(QWidget *snap, const QString &name, const std::function<QImage()> &p
     if (target.extensionAdded && QFileInfo::exists(path) &&
         !replaceAgreed(snap, QFileInfo(path).fileName(), guard)) {
         qCInfo(lcSnap).noquote() << "Cancel button was pressed.";
-        return Result::Cancelled;
+        return;
     }
-    QString error;
-    if (!saveImage(picture(), path, target.format, {}, &error)) {
-        qCWarning(lcSnap).noquote() << QStringLiteral("cannot save '%1': %2").arg(path, error);
-        return Result::Failed;
-    }
-    qCInfo(lcSnap).noquote()
-        << QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
-    return Result::Saved;
+    startWrite(picture(), path, target.format, guard, std::move(failed));
 }
 
 } // namespace snapsave

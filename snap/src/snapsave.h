@@ -16,9 +16,11 @@ namespace snapsave {
 // in the format of image_format.
 QString offeredName(const QString &chosen, const QString &picturePath);
 
-enum class Result { Saved, Cancelled, Failed };
 // Asks where, over `snap`, which has the keyboard again afterwards, and writes the picture
-// there.
-Result save(QWidget *snap, const QString &name, const std::function<QImage()> &picture);
+// there on a worker, so that no window waits for the encoder or the disk; the write finishes
+// even when the snap closes meanwhile. `failed` runs on the GUI thread when the write fails
+// while the snap is still open.
+void save(QWidget *snap, const QString &name, const std::function<QImage()> &picture,
+          std::function<void()> failed);
 
 } // namespace snapsave

@@ -877,8 +877,8 @@ void SnapWindow::doSave()
 void SnapWindow::onSelectSaveAs()
 {
     capName_ = snapsave::offeredName(capName_, capStr_);
-    if (snapsave::save(this, capName_, [this] { return picture(); }) == snapsave::Result::Failed)
-        showMessage(tr("Save failed"));
+    snapsave::save(
+        this, capName_, [this] { return picture(); }, [this] { showMessage(tr("Save failed")); });
 }
 
 void SnapWindow::doClose()

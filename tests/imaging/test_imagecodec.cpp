@@ -45,6 +45,22 @@ QImage fewColours(int width, int height)
     return image;
 }
 
+// A ramp of another hue in each band of 128 rows the GIF writer remaps on its own, a
+// thousand colours in all, with a clear patch across the first seam.
+QImage bandedColours(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int t = x * 255 / (width - 1);
+            const QRgb bands[] = {qRgb(t, 0, 40), qRgb(40, t, 200), qRgb(200, 40, t),
+                                  qRgb(t, 255 - t, 90)};
+            const bool clear = y >= 120 && y < 136 && x >= 20 && x < 60;
+            image.setPixel(x, y, clear ? qRgba(0, 0, 0, 0) : bands[y / 128 % 4]);
+        }
+    return image;
+}
+
 QImage noise(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -304,6 +320,9 @@ private Q_SLOTS:
             << ImageFormat::Gif << opaque << opaque << 48 << 5.0 << "GIF";
         QTest::newRow("gif keeps clear pixels clear, lays the rest on white")
             << ImageFormat::Gif << translucent << onWhite(translucent, true) << 48 << 4.0 << "GIF";
+        const QImage banded = bandedColours(256, 400);
+        QTest::newRow("gif across the bands' seams, a clear patch on one")
+            << ImageFormat::Gif << banded << banded << 24 << 2.0 << "GIF";
         QTest::newRow("bmp opaque") << ImageFormat::Bmp << opaque << opaque << 0 << 0.0 << "BMP3";
         QTest::newRow("bmp lays alpha on white")
             << ImageFormat::Bmp << translucent << onWhite(translucent, false) << 1 << 0.5 << "BMP3";

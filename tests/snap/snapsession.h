@@ -155,6 +155,27 @@ inline bool key(const QString &keys)
     return testsupport::xdotool({QStringLiteral("key"), keys});
 }
 
+// Waits until `count` windows named Save are up (the dialog, then its question) and the last of
+// them has the keyboard.
+inline bool waitForSaveDialog(int count = 1)
+{
+    return testsupport::waitUntil([count] {
+        const QList<quint64> dialogs = testsupport::searchWindows(
+            {QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Save$")});
+        return dialogs.size() == count &&
+               testsupport::activeWindow() == *std::max_element(dialogs.begin(), dialogs.end());
+    });
+}
+
+// Confirms `path` in the save dialog, typed as a user would.
+inline bool typeIntoSaveDialog(const QString &path)
+{
+    return key(QStringLiteral("ctrl+a")) &&
+           testsupport::xdotool(
+               {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path}) &&
+           key(QStringLiteral("Return"));
+}
+
 // One snap opened by the driver.
 struct OpenedSnap
 {

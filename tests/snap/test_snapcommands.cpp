@@ -58,28 +58,6 @@ class TestSnapCommands : public QObject
                               QString::number(o.snaps->program().pid())}) == QList<quint64>{o.id};
     }
 
-    // Waits until `count` windows named Save are up (the dialog, then its question) and the
-    // last of them has the keyboard.
-    static bool waitForDialog(int count = 1)
-    {
-        return waitUntil([count] {
-            const QList<quint64> dialogs =
-                searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                               QStringLiteral("^Save$")});
-            return dialogs.size() == count &&
-                   activeWindow() == *std::max_element(dialogs.begin(), dialogs.end());
-        });
-    }
-
-    // Confirms `path` in the save dialog, typed as a user would.
-    static bool typeIntoDialog(const QString &path)
-    {
-        return key(QStringLiteral("ctrl+a")) &&
-               xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-                        path}) &&
-               key(QStringLiteral("Return"));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -455,11 +433,11 @@ private Q_SLOTS:
         QVERIFY(key(QStringLiteral("ctrl+plus"))); // saving ignores the zoom
         QVERIFY(key(QStringLiteral("ctrl+s")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save"))));
-        QVERIFY(waitForDialog());
+        QVERIFY(waitForSaveDialog());
         const QString typed = dir_.filePath(QStringLiteral("saved/") + name);
         const QString path = dir_.filePath(QStringLiteral("saved/") + savedAs);
         QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("saved"))));
-        QVERIFY(typeIntoDialog(typed));
+        QVERIFY(typeIntoSaveDialog(typed));
         QVERIFY(o.snaps->program().waitForLog(
             QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString())));
         QCOMPARE(magickFormat(path), format);
@@ -479,15 +457,15 @@ private Q_SLOTS:
         const QString folder = dir_.filePath(QStringLiteral("again"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(key(QStringLiteral("ctrl+s")));
-        QVERIFY(waitForDialog());
-        QVERIFY(typeIntoDialog(folder + QStringLiteral("/typed.png")));
+        QVERIFY(waitForSaveDialog());
+        QVERIFY(typeIntoSaveDialog(folder + QStringLiteral("/typed.png")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("typed.png'")));
         QTRY_VERIFY_WITH_TIMEOUT(searchWindows({QStringLiteral("--onlyvisible"),
                                                 QStringLiteral("--name"), QStringLiteral("^Save$")})
                                      .isEmpty(),
                                  kPatience);
         QVERIFY(key(QStringLiteral("ctrl+s")));
-        QVERIFY(waitForDialog());
+        QVERIFY(waitForSaveDialog());
         QVERIFY(key(QStringLiteral("Return")));
         const QString proposed = folder + QStringLiteral("/picture.png");
         QVERIFY(o.snaps->program().waitForLog(
@@ -500,7 +478,7 @@ private Q_SLOTS:
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+s")));
-        QVERIFY(waitForDialog());
+        QVERIFY(waitForSaveDialog());
         QVERIFY(key(QStringLiteral("Escape")));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("Cancel button was pressed.")));
         QVERIFY(!o.snaps->program().log().contains(QStringLiteral("file saved")));
@@ -526,10 +504,10 @@ private Q_SLOTS:
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
         QVERIFY(key(QStringLiteral("ctrl+s")));
-        QVERIFY(waitForDialog());
-        QVERIFY(typeIntoDialog(kept));
+        QVERIFY(waitForSaveDialog());
+        QVERIFY(typeIntoSaveDialog(kept));
         // The dialog asks before replacing the file.
-        QVERIFY(waitForDialog(2));
+        QVERIFY(waitForSaveDialog(2));
         QVERIFY(key(QStringLiteral("alt+y")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Save failed"))));
         QVERIFY(o.snaps->program().waitForLog(QStringLiteral("cannot save '%1': ").arg(kept)));

@@ -47,16 +47,6 @@ class TestSnapTurn : public QObject
     QString picturePath_;
     QImage picture_;
 
-    static bool waitForDialog()
-    {
-        return waitUntil([] {
-            const QList<quint64> dialogs =
-                searchWindows({QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                               QStringLiteral("^Save$")});
-            return dialogs.size() == 1 && activeWindow() == dialogs.first();
-        });
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -135,15 +125,12 @@ private Q_SLOTS:
         QCOMPARE(opaque(magickDecodeData(clipboardData(QStringLiteral("image/tiff")))), expected);
 
         QVERIFY(key(QStringLiteral("ctrl+s")));
-        QVERIFY(waitForDialog());
+        QVERIFY(waitForSaveDialog());
         const QString path =
             dir_.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag())
                                                            .replace(QLatin1Char(' '), '-')
                                                            .remove(QLatin1Char('\''))));
-        QVERIFY(key(QStringLiteral("ctrl+a")));
-        QVERIFY(xdotool(
-            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path}));
-        QVERIFY(key(QStringLiteral("Return")));
+        QVERIFY(typeIntoSaveDialog(path));
         QVERIFY(o.snaps->program().waitForLog(
             QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString())));
         QCOMPARE(opaque(magickDecode(path)), expected);
