@@ -26,6 +26,7 @@
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -71,44 +72,60 @@ DisplayProblem displayProblem()
     return answers ? DisplayProblem::None : DisplayProblem::NotAnswering;
 }
 
-// Hands the request to the running floatcap, or becomes it. Nothing when this one is to run
-// on; otherwise the exit status.
-std::optional<int> handOver(const InstanceRequest &request, SingleInstance &instance, int status)
+// The exit status once the running floatcap has had the request; nothing when this one is to
+// take its place.
+std::optional<int> handedOver(SingleInstance::HandOver result, const InstanceRequest &request,
+                              int status)
 {
     using HandOver = SingleInstance::HandOver;
+    switch (result) {
+    case HandOver::Taken:
+        return status;
+    case HandOver::Refused:
+        // The running floatcap has told the user which and why; here a line says so
+        // unless one was said already.
+        if (status == 0)
+            complain(request.files.isEmpty() && request.clipboard
+                         ? QCoreApplication::translate(
+                               "main", "nothing on the clipboard opened as a snap: the running "
+                                       "floatcap says why")
+                         : QCoreApplication::translate("main", "not every picture could be "
+                                                               "opened: the running floatcap "
+                                                               "says which"));
+        return 1;
+    case HandOver::Stranger:
+        // Nothing of the request went to it; this one takes the place over.
+        qCWarning(lcApp) << "the instance socket belongs to another user: not used";
+        return std::nullopt;
+    case HandOver::NoAnswer:
+        // It holds the request and may still act on it: sending it twice would not help.
+        complain(QCoreApplication::translate("main",
+                                             "the running floatcap has not answered for a minute"));
+        return 1;
+    case HandOver::Absent:
+        break;
+    }
+    return std::nullopt;
+}
+
+void sayBusy()
+{
+    complain(QCoreApplication::translate("main", "the running floatcap is busy; waiting"));
+}
+
+// Hands the request to the running floatcap, or becomes it. Nothing when this one is to run
+// on; otherwise the exit status. `connection` is one made already, or -1.
+std::optional<int> handOver(const InstanceRequest &request, SingleInstance &instance, int status,
+                            int connection)
+{
     // Two starting at once: the one that takes the lock listens a moment later.
     QString why;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto slow = [] {
-            complain(QCoreApplication::translate("main", "the running floatcap is busy; waiting"));
-        };
-        switch (SingleInstance::sendToRunning(request, slow)) {
-        case HandOver::Taken:
-            return status;
-        case HandOver::Refused:
-            // The running floatcap has told the user which and why; here a line says so
-            // unless one was said already.
-            if (status == 0)
-                complain(request.files.isEmpty() && request.clipboard
-                             ? QCoreApplication::translate(
-                                   "main", "nothing on the clipboard opened as a snap: the running "
-                                           "floatcap says why")
-                             : QCoreApplication::translate("main", "not every picture could be "
-                                                                   "opened: the running floatcap "
-                                                                   "says which"));
-            return 1;
-        case HandOver::Stranger:
-            // Nothing of the request went to it; this one takes the place over.
-            qCWarning(lcApp) << "the instance socket belongs to another user: not used";
-            break;
-        case HandOver::NoAnswer:
-            // It holds the request and may still act on it: sending it twice would not help.
-            complain(QCoreApplication::translate(
-                "main", "the running floatcap has not answered for a minute"));
-            return 1;
-        case HandOver::Absent:
-            break;
-        }
+        const SingleInstance::HandOver result =
+            attempt == 0 ? SingleInstance::sendOn(connection, request, sayBusy)
+                         : SingleInstance::sendToRunning(request, sayBusy);
+        if (const std::optional<int> exitStatus = handedOver(result, request, status))
+            return exitStatus;
         if (instance.listen(&why))
             return std::nullopt;
         // Without a folder of its own no instance can be found: this one runs by itself.
@@ -236,6 +253,47 @@ int answerWithoutDisplay(int argc, char *argv[], const QStringList &arguments)
     return 0;
 }
 
+struct Prepared
+{
+    InstanceRequest request;
+    int status = 0;
+};
+
+// The request from the command line, and the exit status its files call for; says what it can
+// tell of a file already. Needs an application object, for the translations.
+Prepared prepareRequest(const QCommandLineParser &parser, const Options &options, int argc,
+                        char *argv[])
+{
+    Prepared prepared;
+    InstanceRequest &request = prepared.request;
+    int &status = prepared.status;
+    request.capture = parser.isSet(options.capture);
+    request.captureAgain = parser.isSet(options.captureAgain);
+    request.clipboard = parser.isSet(options.clipboard);
+    // Arguments whose bytes text cannot carry.
+    QHash<QString, QByteArray> notText;
+    for (int i = 1; i < argc; ++i)
+        if (QFile::encodeName(QString::fromLocal8Bit(argv[i])) != QByteArray(argv[i]))
+            notText.insert(QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]));
+    for (const QString &file : parser.positionalArguments()) {
+        const QString path = notText.contains(file) ? openableName(notText.value(file))
+                                                    : QFileInfo(file).absoluteFilePath();
+        // The running floatcap tells the user too; the status says it here.
+        if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
+            complain(reason);
+            status = 1;
+        }
+        if (path.size() > InstanceProtocol::kMaxMessage / 2) {
+            complain(QCoreApplication::translate("main", "%1...: the name is too long")
+                         .arg(path.left(64)));
+            status = 1;
+            continue;
+        }
+        request.files << path;
+    }
+    return prepared;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -284,6 +342,21 @@ int main(int argc, char *argv[])
                            .arg(qEnvironmentVariable("DISPLAY")));
         return 1;
     }
+    // A second floatcap hands its request over before a GUI starts: Qt's start and its X
+    // connection would be most of its time.
+    std::optional<Prepared> prepared;
+    int connection = SingleInstance::connectToRunning();
+    if (connection >= 0) {
+        QCoreApplication core(argc, argv);
+        installTranslations();
+        prepared = prepareRequest(parser, options, argc, argv);
+        const SingleInstance::HandOver result =
+            SingleInstance::sendOn(std::exchange(connection, -1), prepared->request, sayBusy);
+        if (const std::optional<int> exitStatus =
+                handedOver(result, prepared->request, prepared->status))
+            return *exitStatus;
+    }
+
     QApplication app(argc, argv);
     // Floatcap's own choice, not one for the programs it starts.
     if (onXWayland)
@@ -298,36 +371,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(namedImage(QStringLiteral("cut")));
 
-    InstanceRequest request;
-    request.capture = parser.isSet(options.capture);
-    request.captureAgain = parser.isSet(options.captureAgain);
-    request.clipboard = parser.isSet(options.clipboard);
-    // Arguments whose bytes text cannot carry.
-    QHash<QString, QByteArray> notText;
-    for (int i = 1; i < argc; ++i)
-        if (QFile::encodeName(QString::fromLocal8Bit(argv[i])) != QByteArray(argv[i]))
-            notText.insert(QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]));
-    int status = 0;
-    for (const QString &file : parser.positionalArguments()) {
-        const QString path = notText.contains(file) ? openableName(notText.value(file))
-                                                    : QFileInfo(file).absoluteFilePath();
-        // The running floatcap tells the user too; the status says it here.
-        if (const QString reason = unopenableReason(path); !reason.isEmpty()) {
-            complain(reason);
-            status = 1;
-        }
-        if (path.size() > InstanceProtocol::kMaxMessage / 2) {
-            complain(QCoreApplication::translate("main", "%1...: the name is too long")
-                         .arg(path.left(64)));
-            status = 1;
-            continue;
-        }
-        request.files << path;
-    }
-
+    if (!prepared)
+        prepared = prepareRequest(parser, options, argc, argv);
+    const InstanceRequest &request = prepared->request;
     // One floatcap per user and display: a second one hands its request over and ends.
     SingleInstance instance;
-    if (const std::optional<int> exitStatus = handOver(request, instance, status))
+    if (const std::optional<int> exitStatus =
+            handOver(request, instance, prepared->status, connection))
         return *exitStatus;
 
     MyController controller;

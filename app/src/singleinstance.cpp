@@ -143,24 +143,37 @@ SingleInstance::~SingleInstance()
         ::close(lock_);
 }
 
-std::optional<QString> SingleInstance::socketPath(QString *error)
+namespace {
+
+// The folder the socket lies in, held open, and its name there.
+std::pair<PrivateFolder, QString> socketPlace()
 {
     // One floatcap per user and display: each display has its own tray and windows.
-    std::optional<QString> folder;
+    PrivateFolder folder;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        QString refused;
-        folder = privateDirectoryAt(runtime + QStringLiteral("/floatcap"), &refused);
-        if (!folder)
-            qCWarning(lcApp).noquote() << "the runtime folder is not used:" << refused;
+        folder = PrivateFolder::open(runtime + QStringLiteral("/floatcap"));
+        if (!folder.isOpen())
+            qCWarning(lcApp).noquote() << "the runtime folder is not used:" << folder.error();
     }
-    if (!folder)
-        folder = privateTempDirectory(error);
-    if (!folder)
-        return std::nullopt;
+    if (!folder.isOpen())
+        folder = privateTempFolder();
     const QString display = instanceDisplay();
-    return *folder + QStringLiteral("instance") +
-           (display.isEmpty() ? QString() : QLatin1Char('-') + display);
+    return {std::move(folder), QStringLiteral("instance") +
+                                   (display.isEmpty() ? QString() : QLatin1Char('-') + display)};
+}
+
+} // namespace
+
+std::optional<QString> SingleInstance::socketPath(QString *error)
+{
+    const auto [folder, name] = socketPlace();
+    if (!folder.isOpen()) {
+        if (error)
+            *error = folder.error();
+        return std::nullopt;
+    }
+    return folder.path() + name;
 }
 
 std::optional<QString> SingleInstance::refusedRuntimeFolder()
@@ -181,18 +194,30 @@ std::optional<QString> SingleInstance::refusedRuntimeFolder()
     return std::nullopt;
 }
 
+int SingleInstance::connectToRunning()
+{
+    const auto [folder, name] = socketPlace();
+    return folder.connect(name);
+}
+
 SingleInstance::HandOver SingleInstance::sendToRunning(const InstanceRequest &request,
                                                        const std::function<void()> &slow,
                                                        int patienceMs)
 {
+    return sendOn(connectToRunning(), request, slow, patienceMs);
+}
+
+SingleInstance::HandOver SingleInstance::sendOn(int connection, const InstanceRequest &request,
+                                                const std::function<void()> &slow, int patienceMs)
+{
     constexpr int kSlowMs = 2000;
-    const std::optional<QString> path = socketPath();
-    if (!path)
+    if (connection < 0)
         return HandOver::Absent;
     QLocalSocket socket;
-    socket.connectToServer(*path);
-    if (!socket.waitForConnected(1000))
+    if (!socket.setSocketDescriptor(connection)) {
+        ::close(connection);
         return HandOver::Absent;
+    }
     if (!sameUser(socket.socketDescriptor()))
         return HandOver::Stranger;
     // The running instance answers one byte for each frame it has handled: 'k', or 'n' when

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times Floatcap's encoders on a 3840x2160 desktop picture against the usual references:
 // a single-threaded zlib level-6 pass and libpng's default encode (through Qt) for PNG,
-// ImageMagick's convert for GIF.
+// ImageMagick's convert for GIF, each GIF in a process of its own for its peak memory.
 //
 //   bench_imagecodec [PICTURE] [ROUNDS]
+//   bench_imagecodec --save-gif PICTURE OUT THREADS   (the process the GIF rows time)
 
 #include <imaging/imagecodec.h>
+#include <testsupport/desktop.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 #include <zlib.h>
 
@@ -77,6 +79,39 @@ QByteArray rawRgb(const QImage &image)
     return raw;
 }
 
+// The GIF rows: one process each, from reading the PNG to the file written.
+struct GifRun
+{
+    std::vector<double> seconds;
+    long peakKb = 0;
+    qint64 bytes = 0;
+    bool ok = true;
+};
+
+void timeGif(GifRun &into, const QStringList &command, const QString &output)
+{
+    QFile::remove(output);
+    const testsupport::TimedRun run = testsupport::runTimed(command);
+    into.ok = into.ok && run.succeeded;
+    into.seconds.push_back(run.seconds);
+    into.peakKb = std::max(into.peakKb, run.peakKb);
+    into.bytes = QFile(output).size();
+}
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int saveGif(const QString &source, const QString &output, int threads)
+{
+    EncodeOptions options;
+    options.threads = threads;
+    const QImage loaded = QImage(source).convertToFormat(QImage::Format_RGB32);
+    return saveImage(loaded, output, ImageFormat::Gif, options) ? 0 : 1;
+}
+
 void row(const char *name, const Measure &m, const Measure &reference, const char *note = "")
 {
     std::printf("| %s | %.3f | %.2f | %.2f | %.2f | %s |\n", name, m.seconds,
@@ -89,12 +124,32 @@ void row(const char *name, const Measure &m, const Measure &reference, const cha
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--save-gif")
+        return saveGif(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       std::atoi(argv[4]));
     const QString fixtures = qEnvironmentVariableIsSet("FLOATCAP_FIXTURES")
                                  ? qEnvironmentVariable("FLOATCAP_FIXTURES")
                                  : QStringLiteral(FLOATCAP_FIXTURES_DIR);
     const QString source =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : fixtures + QStringLiteral("/desk4k.png");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    // GIF against ImageMagick, whole process against whole process, round by round in turn,
+    // before this process grows: a child's peak memory counts what it shared after the fork.
+    // Both GIFs are read back by ImageMagick.
+    QTemporaryDir dir;
+    const QString theirs = dir.filePath(QStringLiteral("convert.gif"));
+    const QString ours = dir.filePath(QStringLiteral("floatcap.gif"));
+    const QString ours2 = dir.filePath(QStringLiteral("floatcap2.gif"));
+    const QString self = QCoreApplication::applicationFilePath();
+    GifRun convert, floatcap, floatcap2;
+    std::fflush(stdout); // else each child would print what is still buffered
+    for (int i = 0; i < rounds; ++i) {
+        timeGif(convert, {QStringLiteral("convert"), source, theirs}, theirs);
+        timeGif(floatcap, {self, QStringLiteral("--save-gif"), source, ours, QStringLiteral("0")},
+                ours);
+        timeGif(floatcap2, {self, QStringLiteral("--save-gif"), source, ours2, QStringLiteral("2")},
+                ours2);
+    }
     // A capture arrives as 32-bit RGB from the X server.
     const QImage picture = QImage(source).convertToFormat(QImage::Format_RGB32);
     if (picture.isNull()) {
@@ -150,29 +205,24 @@ int main(int argc, char **argv)
           std::pair{"TIFF (deflate)", tiff}, std::pair{"GIF", gif}})
         std::printf("| %s | %.3f | %.2f |\n", name, m.seconds, double(m.bytes) / 1e6);
 
-    // GIF against ImageMagick, whole process against reading the PNG and encoding.
-    QTemporaryDir dir;
-    const QString theirs = dir.filePath(QStringLiteral("convert.gif"));
-    const QString ours = dir.filePath(QStringLiteral("floatcap.gif"));
-    QElapsedTimer timer;
-    timer.start();
-    const int status = QProcess::execute(QStringLiteral("convert"), {source, theirs});
-    const Measure convert{double(timer.nsecsElapsed()) / 1e9, QFile(theirs).size()};
-    timer.start();
-    const QImage loaded = QImage(source).convertToFormat(QImage::Format_RGB32);
-    saveImage(loaded, ours, ImageFormat::Gif);
-    const Measure floatcap{double(timer.nsecsElapsed()) / 1e9, QFile(ours).size()};
-    if (status != 0) {
-        std::fprintf(stderr, "convert failed\n");
+    if (!convert.ok || !floatcap.ok || !floatcap2.ok) {
+        std::fprintf(stderr, "a GIF was not written\n");
         return 1;
     }
-    std::printf(
-        "\nGIF against `convert PICTURE out.gif` (both read the PNG and write the GIF)\n\n");
-    std::printf("| encoder | s | x time | MB | x size | PSNR (dB) |\n|---|---|---|---|---|---|\n");
-    const auto quality = [&picture](const QString &path) {
-        return QStringLiteral("%1").arg(psnr(picture, QImage(path)), 0, 'f', 2).toUtf8();
-    };
-    row("ImageMagick convert", convert, convert, quality(theirs).constData());
-    row("Floatcap GIF", floatcap, convert, quality(ours).constData());
+    std::printf("\nGIF against `convert PICTURE out.gif`, each a process of its own that reads the "
+                "PNG and writes the GIF (medians; PSNR of the GIF as ImageMagick reads it)\n\n");
+    std::printf("| encoder | s | x time | MB | x size | peak MiB | PSNR (dB) |\n"
+                "|---|---|---|---|---|---|---|\n");
+    const double reference = medianOf(convert.seconds);
+    for (const auto &[name, run, path] :
+         {std::tuple{"ImageMagick convert", &convert, theirs},
+          std::tuple{"Floatcap GIF, all cores", &floatcap, ours},
+          std::tuple{"Floatcap GIF, 2 threads", &floatcap2, ours2}}) {
+        const double seconds = medianOf(run->seconds);
+        std::printf("| %s | %.3f | %.2f | %.2f | %.2f | %.0f | %.2f |\n", name, seconds,
+                    seconds / reference, double(run->bytes) / 1e6,
+                    double(run->bytes) / double(convert.bytes), double(run->peakKb) / 1024.0,
+                    psnr(picture, testsupport::magickDecode(path)));
+    }
     return 0;
 }

@@ -314,12 +314,15 @@ bool CaptureCommand::start(std::optional<QRect> region)
         const QByteArray line =
             QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) +
             '\n';
-        if (warm_->process->write(line) == line.size())
+        if (warm_->process->write(line) == line.size()) {
             active_ = std::move(warm_);
+            qCDebug(lcCapture) << "capture tool asked: the one waiting ready";
+        }
     }
     if (!active_) {
         retire(std::move(warm_));
         active_ = startTool(arguments, false);
+        qCDebug(lcCapture) << "capture tool asked: started for it";
     }
     active_->path = path;
     active_->name = name;

@@ -72,6 +72,7 @@ void InteractiveSelection::start()
         else
             overlay->showFullScreen();
     }
+    qCDebug(lcGrab, "overlay shown");
 }
 
 bool InteractiveSelection::offersWindows() const

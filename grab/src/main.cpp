@@ -4,6 +4,7 @@
 #include "grab/arguments.h"
 #include "grab/grabber.h"
 #include "grabtexts.h"
+#include "log.h"
 
 #include <translations/translations.h>
 
@@ -177,6 +178,7 @@ int waitThenRun(int argc, char **argv, const QStringList &atStart)
     if (portal)
         QDBusConnection::sessionBus();
     warmFonts();
+    qCInfo(lcGrab, "waiting ready for a capture");
 
     QByteArray line;
     std::unique_ptr<grab::CaptureSession> session;
@@ -196,6 +198,7 @@ int waitThenRun(int argc, char **argv, const QStringList &atStart)
         input.setEnabled(false);
         // The log's times count from the request, as for a tool started for it.
         grab::toolClock().restart();
+        qCDebug(lcGrab, "arguments taken");
         QStringList all;
         const grab::ParsedArguments parsed =
             grab::parseWaitedArguments(atStart, line.left(line.indexOf('\n')), &all);
@@ -249,6 +252,7 @@ int main(int argc, char **argv)
     if (!std::holds_alternative<grab::GrabArguments>(parsed))
         return answerArguments(argc, argv, args);
     const auto &arguments = std::get<grab::GrabArguments>(parsed);
+    qCDebug(lcGrab, "arguments taken");
     if (!unwritableReason(arguments.file).isEmpty()) {
         const TranslatedMessages messages(argc, argv);
         complain(unwritableReason(arguments.file));

@@ -346,6 +346,7 @@ void Overlay::exposeEvent(QExposeEvent *event)
     const Snapshot &snapshot = selection_->snapshot();
     if (!firstExposed_ && isExposed()) {
         firstExposed_ = true;
+        qCDebug(lcGrab, "overlay exposed");
         if (snapshot.showDimmedOn)
             snapshot.showDimmedOn(quint32(winId()),
                                   screen_.rect.intersected(snapshot.desktop.rect()), kDim.alpha());

@@ -4,6 +4,7 @@
 #include "grab/portalfile.h"
 #include "log.h"
 
+#include <imaging/fastpng.h>
 #include <imaging/picturereader.h>
 #include <platform/picturefile.h>
 #include <platform/portalrequest.h>
@@ -147,6 +148,7 @@ void PortalGrabber::callScreenshot(bool interactive)
     });
     if (interactive)
         Q_EMIT desktopDialog(true);
+    qCDebug(lcGrab, "portal Screenshot asked");
     request->call(kScreenshot, QStringLiteral("Screenshot"), {QString()},
                   {{QStringLiteral("interactive"), interactive}, {QStringLiteral("modal"), true}},
                   QStringLiteral("floatcap%1").arg(QCoreApplication::applicationPid()));
@@ -157,6 +159,7 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
     if (answered_)
         return;
     answered_ = true;
+    qCDebug(lcGrab, "portal answered %u", code);
     if (interactive_)
         Q_EMIT desktopDialog(false);
     if (code == 1 && !interactive_ && !desktopAsksBeforePlainScreenshot()) {
@@ -184,12 +187,17 @@ void PortalGrabber::response(uint code, const QVariantMap &results)
                           .arg(uri.toString(), file.detail));
         return;
     }
-    PictureReader reader(file.bytes, Orientation::AsTagged);
-    QImage picture = reader.read();
+    qCDebug(lcGrab, "portal picture read: %lld bytes", qint64(file.bytes.size()));
+    // Portals write plain 8-bit PNGs, which the fast reader takes; the general one the rest.
+    QImage picture = decodeCommonPng(file.bytes);
     if (picture.isNull()) {
-        Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
-                          .arg(uri.toString(), reader.errorString()));
-        return;
+        PictureReader reader(file.bytes, Orientation::AsTagged);
+        picture = reader.read();
+        if (picture.isNull()) {
+            Q_EMIT failed(QStringLiteral("the portal's picture %1 cannot be read: %2")
+                              .arg(uri.toString(), reader.errorString()));
+            return;
+        }
     }
     qCInfo(lcGrab, "portal picture %s", qPrintable(uri.toString()));
     Snapshot shot;

@@ -218,38 +218,46 @@ struct PictureMemory
 
 // The root window through GetImage in bands of about 1 MiB, copied into memory of its own as
 // they arrive: the replies' buffers are used again from band to band, so that the picture's
-// pages are the only new ones, and the server works on the next band meanwhile.
+// pages are the only new ones. A few bands are asked for ahead, so that the server works on the
+// next meanwhile, but no more: what this client has not read yet, the server holds in buffers of
+// its own, and a whole screen of them costs it fresh pages that grow with the screen.
 QImage grabRootInBands(xcb_connection_t *c, const xcb_screen_t *screen, const PixelLayout &layout)
 {
     constexpr int kBandBytes = 1 << 20;
+    constexpr size_t kAhead = 4;
     const int w = screen->width_in_pixels, h = screen->height_in_pixels;
     const int bpl = bytesPerLine(layout, w);
     auto memory = std::make_unique<PictureMemory>();
     if (w == 0 || h == 0 || !memory->allocate(size_t(bpl) * size_t(h)))
         return {};
     const int rows = std::max(1, kBandBytes / bpl);
-    std::vector<xcb_get_image_cookie_t> cookies;
-    for (int y = 0; y < h; y += rows)
-        cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, int16_t(y),
-                                        uint16_t(w), uint16_t(std::min(rows, h - y)), ~0u));
-    bool ok = true;
-    for (size_t i = 0; i < cookies.size(); ++i) {
-        if (!ok) {
-            xcb_discard_reply(c, cookies[i].sequence);
-            continue;
+    const size_t bands = size_t((h + rows - 1) / rows);
+    std::vector<xcb_get_image_cookie_t> cookies(bands);
+    size_t asked = 0;
+    auto ask = [&](size_t until) {
+        for (; asked < std::min(until, bands); ++asked) {
+            const int y = int(asked) * rows;
+            cookies[asked] =
+                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, int16_t(y),
+                              uint16_t(w), uint16_t(std::min(rows, h - y)), ~0u);
         }
+    };
+    ask(kAhead);
+    for (size_t i = 0; i < bands; ++i) {
         xcb_generic_error_t *error = nullptr;
         const auto reply = xcb::own(xcb_get_image_reply(c, cookies[i], &error));
         std::free(error);
         const int y = int(i) * rows;
         const size_t bytes = size_t(bpl) * size_t(std::min(rows, h - y));
-        ok = reply && size_t(xcb_get_image_data_length(reply.get())) >= bytes;
-        if (ok)
-            std::memcpy(memory->data + size_t(y) * size_t(bpl), xcb_get_image_data(reply.get()),
-                        bytes);
+        if (!reply || size_t(xcb_get_image_data_length(reply.get())) < bytes) {
+            for (size_t later = i + 1; later < asked; ++later)
+                xcb_discard_reply(c, cookies[later].sequence);
+            return {};
+        }
+        ask(i + 1 + kAhead);
+        xcb_flush(c);
+        std::memcpy(memory->data + size_t(y) * size_t(bpl), xcb_get_image_data(reply.get()), bytes);
     }
-    if (!ok)
-        return {};
     PictureMemory *owner = memory.release();
     return QImage(
         owner->data, w, h, bpl, layout.format,

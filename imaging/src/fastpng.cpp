@@ -3,14 +3,14 @@
 
 #include "imaging/picturelimits.h"
 
-#include <QtConcurrent/QtConcurrentMap>
-
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <memory>
-#include <numeric>
 #include <sys/mman.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -127,8 +127,15 @@ struct Header
     int colour = 0;
 };
 
-// The header and the joined image data; false for anything this path does not take.
-bool readChunks(const QByteArray &bytes, Header &header, QByteArray &data)
+struct Span
+{
+    const uchar *data;
+    uint32_t size;
+};
+
+// The header and the image data's chunks where they lie; false for anything this path does not
+// take.
+bool readChunks(const QByteArray &bytes, Header &header, std::vector<Span> &data)
 {
     const auto *d = reinterpret_cast<const uchar *>(bytes.constData());
     const qsizetype size = bytes.size();
@@ -164,9 +171,10 @@ bool readChunks(const QByteArray &bytes, Header &header, QByteArray &data)
                 return false;
             sawHeader = true;
         } else if (isChunk(type, "IDAT")) {
-            data.append(reinterpret_cast<const char *>(body), length);
+            if (length > 0)
+                data.push_back({body, length});
         } else if (isChunk(type, "IEND")) {
-            return !data.isEmpty();
+            return !data.empty();
         } else if (isChunk(type, "tRNS") || isChunk(type, "acTL")) {
             // A transparent colour key, or an animation: the general reader's business.
             return false;
@@ -176,40 +184,181 @@ bool readChunks(const QByteArray &bytes, Header &header, QByteArray &data)
     return false;
 }
 
+constexpr uint32_t kFailed = UINT32_MAX;
+
+// How many rows a stage has finished, for the other to wait on; kFailed ends both.
+class Progress
+{
+public:
+    void publish(uint32_t rows)
+    {
+        rows_.store(rows, std::memory_order_release);
+        rows_.notify_one();
+    }
+    void fail() { publish(kFailed); }
+    // At least `rows`, or kFailed.
+    uint32_t waitFor(uint32_t rows) const
+    {
+        uint32_t now = rows_.load(std::memory_order_acquire);
+        while (now < rows) {
+            rows_.wait(now, std::memory_order_acquire);
+            now = rows_.load(std::memory_order_acquire);
+        }
+        return now;
+    }
+
+private:
+    std::atomic<uint32_t> rows_{0};
+};
+
+// The raw rows pass through a ring of this many, in bands of kBand: small enough to stay in
+// the caches between the inflate that writes a row and the filter that reads it.
+constexpr uint32_t kBand = 16;
+constexpr uint32_t kRingRows = 8 * kBand;
+
+class Decode
+{
+public:
+    Decode(const Header &header, const std::vector<Span> &data, QImage &image)
+        : header_(header), data_(data), image_(image), bpp_(header.colour == kColourRgb ? 3 : 4),
+          stride_(size_t(header.width) * bpp_ + 1),
+          ringRows_(std::min<uint32_t>(header.height, kRingRows)), ring_(stride_ * ringRows_)
+    {}
+
+    bool run()
+    {
+        if (ringRows_ == header_.height) {
+            // Small enough to be whole in the ring: a thread of its own would cost more.
+            inflate();
+            return unfilter() && streamWhole_;
+        }
+        // One thread inflates while this one undoes the filters behind it: together about
+        // the time of the slower of the two rather than of both.
+        std::thread inflating([this] { inflate(); });
+        const bool undone = unfilter();
+        inflating.join();
+        return undone && streamWhole_;
+    }
+
+private:
+    uchar *rowInRing(uint32_t y) { return ring_.data() + (y % ringRows_) * stride_; }
+
+    // The next chunk's bytes as input; false after the last.
+    bool nextInput(inflate_state &state, size_t &chunk) const
+    {
+        if (chunk >= data_.size())
+            return false;
+        state.next_in = const_cast<uchar *>(data_[chunk].data);
+        state.avail_in = data_[chunk].size;
+        ++chunk;
+        return true;
+    }
+
+    // Inflates into `out` until it is full (or, with `atEnd`, until the stream ends, which it
+    // must do without a byte more); false for a broken stream.
+    bool inflateInto(inflate_state &state, size_t &chunk, uchar *out, uint32_t size, bool atEnd)
+    {
+        state.next_out = out;
+        state.avail_out = size;
+        while (atEnd ? state.block_state != ISAL_BLOCK_FINISH : state.avail_out > 0) {
+            // With the input all taken, the inflater may still end the stream from what it
+            // holds: it is asked once more, and fails below if that moves nothing.
+            if (state.avail_in == 0)
+                nextInput(state, chunk);
+            const uint32_t in = state.avail_in;
+            const uint32_t space = state.avail_out;
+            if (isal_inflate(&state) != ISAL_DECOMP_OK)
+                return false;
+            const bool finished = state.block_state == ISAL_BLOCK_FINISH;
+            if ((finished && state.avail_out > 0 && !atEnd) ||
+                (!finished && state.avail_in == in && state.avail_out == space))
+                return false;
+        }
+        return !atEnd || state.avail_out == size;
+    }
+
+    void inflate()
+    {
+        inflate_state state;
+        isal_inflate_init(&state);
+        state.crc_flag = ISAL_ZLIB;
+        size_t chunk = 0;
+        for (uint32_t y = 0; y < header_.height; y += kBand) {
+            const uint32_t rows = std::min(kBand, header_.height - y);
+            // A band overwrites rows the filter has done with, the one above the next kept.
+            if (y + rows > ringRows_ && unfiltered_.waitFor(y + rows + 1 - ringRows_) == kFailed)
+                return;
+            if (!inflateInto(state, chunk, rowInRing(y), uint32_t(rows * stride_), false)) {
+                inflated_.fail();
+                return;
+            }
+            inflated_.publish(y + rows);
+        }
+        // The end of the stream and its checksum, and nothing beyond the picture.
+        uchar rest[64];
+        streamWhole_ = inflateInto(state, chunk, rest, sizeof rest, true);
+    }
+
+    bool unfilter()
+    {
+        const std::vector<uchar> zeros(stride_, 0);
+        const uchar *up = zeros.data() + 1;
+        for (uint32_t y = 0; y < header_.height; ++y) {
+            if ((y % kBand) == 0 && inflated_.waitFor(y + 1) == kFailed)
+                return false;
+            uchar *row = rowInRing(y);
+            if (!unfilterRow(row, up, reinterpret_cast<QRgb *>(image_.scanLine(int(y))))) {
+                unfiltered_.fail();
+                return false;
+            }
+            up = row + 1;
+            // The row above is free once this one is done.
+            if ((y % kBand) == kBand - 1)
+                unfiltered_.publish(y + 1);
+        }
+        return true;
+    }
+
+    bool unfilterRow(uchar *row, const uchar *up, QRgb *out) const
+    {
+        if (!::unfilterRow(row, up, stride_ - 1, bpp_))
+            return false;
+        convertRow(row + 1, out);
+        return true;
+    }
+
+    void convertRow(const uchar *s, QRgb *out) const
+    {
+        if (bpp_ == 3) {
+            for (uint32_t x = 0; x < header_.width; ++x, s += 3)
+                out[x] = qRgb(s[0], s[1], s[2]);
+        } else {
+            for (uint32_t x = 0; x < header_.width; ++x, s += 4)
+                out[x] = qRgba(s[0], s[1], s[2], s[3]);
+        }
+    }
+
+    const Header &header_;
+    const std::vector<Span> &data_;
+    QImage &image_;
+    const int bpp_;
+    const size_t stride_;
+    const uint32_t ringRows_;
+    std::vector<uchar> ring_;
+    Progress inflated_;
+    Progress unfiltered_;
+    bool streamWhole_ = false;
+};
+
 } // namespace
 
 QImage decodeCommonPng(const QByteArray &bytes)
 {
     Header header;
-    QByteArray data;
-    data.reserve(bytes.size());
+    std::vector<Span> data;
     if (!readChunks(bytes, header, data))
         return {};
     const int bpp = header.colour == kColourRgb ? 3 : 4;
-    const size_t stride = size_t(header.width) * bpp + 1;
-    const BigBuffer raw(stride * header.height);
-    if (!raw.data())
-        return {};
-    std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    size_t inflated = 0;
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), data.constData(), size_t(data.size()),
-                                   raw.data(), stride * header.height,
-                                   &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != stride * header.height)
-        return {};
-    data = QByteArray();
-
-    const std::vector<uchar> zeros(stride, 0);
-    const uchar *up = zeros.data() + 1;
-    for (uint32_t y = 0; y < header.height; ++y) {
-        uchar *row = raw.data() + y * stride;
-        if (!unfilterRow(row, up, stride - 1, bpp))
-            return {};
-        up = row + 1;
-    }
-
     const qsizetype bytesPerLine = qsizetype(header.width) * 4;
     auto pixels = std::make_unique<BigBuffer>(size_t(bytesPerLine) * header.height);
     if (!pixels->data())
@@ -222,22 +371,7 @@ QImage decodeCommonPng(const QByteArray &bytes)
         return {};
     // The image owns the buffer from here on.
     pixels.release();
-    // Rows are independent once unfiltered: convert them in bands on every core.
-    std::vector<int> bands((header.height + 63) / 64);
-    std::iota(bands.begin(), bands.end(), 0);
-    QtConcurrent::blockingMap(bands, [&](int band) {
-        const int last = std::min<int>(int(header.height), (band + 1) * 64);
-        for (int y = band * 64; y < last; ++y) {
-            const uchar *s = raw.data() + size_t(y) * stride + 1;
-            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            if (bpp == 3) {
-                for (uint32_t x = 0; x < header.width; ++x, s += 3)
-                    out[x] = qRgb(s[0], s[1], s[2]);
-            } else {
-                for (uint32_t x = 0; x < header.width; ++x, s += 4)
-                    out[x] = qRgba(s[0], s[1], s[2], s[3]);
-            }
-        }
-    });
+    if (!Decode(header, data, image).run())
+        return {};
     return image;
 }

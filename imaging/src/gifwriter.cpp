@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "giflzw.h"
+#include "gifquant.h"
 #include "imagewriters.h"
 
 #include <QIODevice>
@@ -8,13 +9,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <gif_lib.h>
-#include <libimagequant.h>
-#include <memory>
 #include <new>
-#include <omp.h>
 #include <vector>
 
 namespace codec {
@@ -23,25 +19,32 @@ namespace {
 constexpr int kMaxColours = 256;
 constexpr QRgb kClear = 0; // every fully transparent pixel, whatever its colour
 
+struct Flat
+{
+    QImage picture;     // every pixel opaque or kClear
+    bool clear = false; // some pixel is kClear
+};
+
 // GIF knows only opaque and fully transparent pixels. Partly transparent ones are laid on
 // white, as in a JPEG, so that a soft shadow turns into grey rather than into black.
-QImage withBinaryAlpha(const QImage &image)
+Flat withBinaryAlpha(const QImage &image)
 {
     // An opaque capture's pixels are already 0xffRRGGBB: they are read where they lie, without
     // a copy of 33 MB at 4K. The view lives no longer than the writer's call.
     if (image.format() == QImage::Format_RGB32)
-        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                      QImage::Format_ARGB32);
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+        return {QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                       QImage::Format_ARGB32)};
+    Flat out{image.convertToFormat(QImage::Format_ARGB32)};
     if (!image.hasAlphaChannel())
         return out;
-    for (int y = 0; y < out.height(); ++y) {
-        auto *pixels = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+    for (int y = 0; y < out.picture.height(); ++y) {
+        auto *pixels = reinterpret_cast<QRgb *>(out.picture.scanLine(y));
+        for (int x = 0; x < out.picture.width(); ++x) {
             const QRgb p = pixels[x];
             const int a = qAlpha(p);
             if (a == 0) {
                 pixels[x] = kClear;
+                out.clear = true;
             } else if (a < 255) {
                 const auto over = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
                 pixels[x] = qRgb(over(qRed(p)), over(qGreen(p)), over(qBlue(p)));
@@ -55,7 +58,7 @@ struct Indexed
 {
     std::vector<GifColorType> palette;
     int transparent = -1;
-    std::vector<GifByteType> pixels; // width * height indices
+    std::vector<GifByteType> pixels; // width * height indices, when the colours are exact
 };
 
 // A small open-addressing table from colour to palette index.
@@ -119,206 +122,42 @@ std::optional<Indexed> exactColours(const QImage &image)
     return out;
 }
 
-struct AttrFree
-{
-    void operator()(liq_attr *p) const { liq_attr_destroy(p); }
-};
-struct ImageFree
-{
-    void operator()(liq_image *p) const { liq_image_destroy(p); }
-};
-struct ResultFree
-{
-    void operator()(liq_result *p) const { liq_result_destroy(p); }
-};
-struct HistogramFree
-{
-    void operator()(liq_histogram *p) const { liq_histogram_destroy(p); }
-};
-using Attr = std::unique_ptr<liq_attr, AttrFree>;
-using Result = std::unique_ptr<liq_result, ResultFree>;
-
-// libimagequant runs OpenMP teams whose threads spin while they wait; next to other busy
-// processes that makes it several times slower. Our own threads keep the cores busy, so
-// each call into it runs on the calling thread alone.
-class OneOpenMpThread
-{
-public:
-    OneOpenMpThread() : previous_(omp_get_max_threads()) { omp_set_num_threads(1); }
-    ~OneOpenMpThread() { omp_set_num_threads(previous_); }
-    OneOpenMpThread(const OneOpenMpThread &) = delete;
-    OneOpenMpThread &operator=(const OneOpenMpThread &) = delete;
-
-private:
-    const int previous_;
-};
-
-// The palette is chosen from about this many pixels, taken on a staggered lattice so that
-// one-pixel lines of any direction still count; more pixels barely change it.
-constexpr qsizetype kSamplePixels = 1 << 19;
-// Rows remapped as one piece. Error diffusion starts afresh in each band, which does not
-// show, and the bands are fixed so that the file does not depend on the number of cores.
+// Rows remapped and coded as one piece. Error diffusion starts afresh in each band, which
+// does not show, and the bands are fixed so that the file does not depend on the number of
+// cores.
 constexpr int kBandRows = 128;
 
-QImage paletteSample(const QImage &picture)
-{
-    const qsizetype pixels = qsizetype(picture.width()) * picture.height();
-    const int factor = int((pixels + kSamplePixels - 1) / kSamplePixels);
-    if (factor <= 1)
-        return picture;
-    if (picture.width() < factor) {
-        QImage sample(picture.width(), picture.height() / factor, picture.format());
-        for (int y = 0; y < sample.height(); ++y)
-            std::memcpy(sample.scanLine(y), picture.constScanLine(y * factor),
-                        size_t(picture.width()) * 4);
-        return sample;
-    }
-    QImage sample(picture.width() / factor, picture.height(), picture.format());
-    for (int y = 0; y < sample.height(); ++y) {
-        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
-        auto *out = reinterpret_cast<quint32 *>(sample.scanLine(y));
-        for (int x = 0; x < sample.width(); ++x)
-            out[x] = in[x * factor + y % factor];
-    }
-    return sample;
-}
-
-std::optional<std::vector<liq_color>> choosePalette(const QImage &flat)
-{
-    const OneOpenMpThread oneThread;
-    const QImage sample = paletteSample(flat).convertToFormat(QImage::Format_RGBA8888);
-    const Attr attr(liq_attr_create());
-    if (!attr)
-        return std::nullopt;
-    liq_set_max_colors(attr.get(), kMaxColours);
-    const std::unique_ptr<liq_image, ImageFree> image(
-        liq_image_create_rgba(attr.get(), sample.constBits(), sample.width(), sample.height(), 0));
-    liq_result *raw = nullptr;
-    if (!image || liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
-        return std::nullopt;
-    const Result result(raw);
-    const liq_palette *palette = liq_get_palette(result.get());
-    return std::vector<liq_color>(palette->entries, palette->entries + palette->count);
-}
-
-int distance(const liq_color &a, const liq_color &b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
-}
-
-// Remaps rows [first, first + count) with dithering to exactly the given palette. Each band
-// needs a result of its own (a result is not shared between threads), made from a
-// histogram that holds nothing but the palette's colours, fixed.
-bool remapBand(const QImage &flat, const std::vector<liq_color> &palette, int first, int count,
-               GifByteType *out)
-{
-    const OneOpenMpThread oneThread;
-    const Attr attr(liq_attr_create());
-    if (!attr)
-        return false;
-    liq_set_max_colors(attr.get(), std::max(2, int(palette.size())));
-    const std::unique_ptr<liq_histogram, HistogramFree> histogram(liq_histogram_create(attr.get()));
-    if (!histogram)
-        return false;
-    std::vector<liq_histogram_entry> entries;
-    for (const liq_color &colour : palette) {
-        if (liq_histogram_add_fixed_color(histogram.get(), colour, 0) != LIQ_OK)
-            return false;
-        entries.push_back({colour, 1});
-    }
-    if (liq_histogram_add_colors(histogram.get(), attr.get(), entries.data(), int(entries.size()),
-                                 0) != LIQ_OK)
-        return false;
-    liq_result *raw = nullptr;
-    if (liq_histogram_quantize(histogram.get(), attr.get(), &raw) != LIQ_OK)
-        return false;
-    const Result result(raw);
-    liq_set_dithering_level(result.get(), 1.0f);
-
-    // The band's rows in the order libimagequant reads, made here rather than for the whole
-    // picture at once.
-    const QImage rgba =
-        flat.copy(0, first, flat.width(), count).convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.isNull())
-        return false;
-    std::vector<void *> rows(static_cast<size_t>(count));
-    for (int y = 0; y < count; ++y)
-        rows[size_t(y)] = const_cast<uchar *>(rgba.constScanLine(y));
-    const std::unique_ptr<liq_image, ImageFree> image(
-        liq_image_create_rgba_rows(attr.get(), rows.data(), rgba.width(), count, 0));
-    const size_t length = size_t(rgba.width()) * size_t(count);
-    if (!image || liq_write_remapped_image(result.get(), image.get(), out, length) != LIQ_OK)
-        return false;
-
-    // The band's palette holds the same colours, perhaps in another order.
-    const liq_palette *own = liq_get_palette(result.get());
-    GifByteType toShared[kMaxColours] = {};
-    for (unsigned i = 0; i < own->count; ++i) {
-        const auto nearest = std::min_element(
-            palette.begin(), palette.end(), [&](const liq_color &a, const liq_color &b) {
-                return distance(a, own->entries[i]) < distance(b, own->entries[i]);
-            });
-        toShared[i] = GifByteType(nearest - palette.begin());
-    }
-    for (size_t i = 0; i < length; ++i)
-        out[i] = toShared[out[i]];
-    return true;
-}
-
-// More colours than a GIF holds: the best 256, with dithering.
-std::optional<Indexed> quantizedColours(const QImage &image, int threads)
-{
-    const QImage &flat = image;
-    const std::optional<std::vector<liq_color>> palette = choosePalette(flat);
-    if (!palette || palette->empty())
-        return std::nullopt;
-
-    Indexed out;
-    out.pixels.resize(size_t(flat.width()) * size_t(flat.height()));
-    const int bands = (flat.height() + kBandRows - 1) / kBandRows;
-    std::atomic<int> next{0};
-    std::atomic<bool> ok{true};
-    runOnThreads(threads, bands, [&] {
-        try {
-            for (int band = next++; band < bands && ok; band = next++) {
-                const int first = band * kBandRows;
-                const int count = std::min(kBandRows, flat.height() - first);
-                if (!remapBand(flat, *palette, first, count,
-                               out.pixels.data() + size_t(first) * size_t(flat.width())))
-                    ok = false;
-            }
-        } catch (const std::bad_alloc &) {
-            ok = false;
-        }
-    });
-    if (!ok)
-        return std::nullopt;
-
-    for (const liq_color &c : *palette) {
-        if (c.a == 0 && out.transparent < 0)
-            out.transparent = int(out.palette.size());
-        out.palette.push_back({c.r, c.g, c.b});
-    }
-    return out;
-}
-
 // The indices as LZW codes, in pieces of fixed bands coded on several threads: each piece
-// but the last ends with a clear code, so that the next one needs nothing of it.
-std::optional<std::vector<uint8_t>> imageData(const Indexed &indexed, int width, int height,
+// but the last ends with a clear code, so that the next one needs nothing of it. The indices
+// are those of the whole picture, or without them each band is remapped to `nearest`'s
+// palette on the thread that codes it, so that no whole copy of the picture is made.
+std::optional<std::vector<uint8_t>> imageData(const QImage &flat, const GifByteType *indices,
+                                              const NearestColour *nearest, int transparent,
                                               int minimumCodeSize, int threads)
 {
+    const int width = flat.width(), height = flat.height();
     const int pieces = (height + kBandRows - 1) / kBandRows;
     std::vector<LzwPiece> coded(static_cast<size_t>(pieces));
     std::atomic<int> next{0};
     std::atomic<bool> ok{true};
     runOnThreads(threads, pieces, [&] {
         try {
+            std::optional<GifRemapper> remapper;
+            std::vector<uint8_t> band;
+            if (!indices) {
+                remapper.emplace(*nearest, transparent);
+                band.resize(size_t(width) * kBandRows);
+            }
             for (int piece = next++; piece < pieces && ok; piece = next++) {
                 const int first = piece * kBandRows;
                 const int rows = std::min(kBandRows, height - first);
+                const GifByteType *source = band.data();
+                if (remapper)
+                    remapper->remap(flat, first, rows, band.data());
+                else
+                    source = indices + size_t(first) * size_t(width);
                 coded[size_t(piece)] =
-                    lzwPiece(indexed.pixels.data() + size_t(first) * size_t(width),
-                             size_t(rows) * size_t(width), minimumCodeSize, piece == 0,
+                    lzwPiece(source, size_t(rows) * size_t(width), minimumCodeSize, piece == 0,
                              piece == pieces - 1 ? LzwEnd::EndOfInformation : LzwEnd::ClearCode);
             }
         } catch (const std::bad_alloc &) {
@@ -345,24 +184,44 @@ bool writeGif(const QImage &image, QIODevice *device, int threads, QString *erro
     if (image.width() > 0xffff || image.height() > 0xffff)
         return fail(error, QStringLiteral("The picture is too large for GIF."));
 
-    const QImage flat = withBinaryAlpha(image);
-    std::optional<Indexed> indexed = exactColours(flat);
-    if (!indexed)
-        indexed = quantizedColours(flat, threads);
-    if (!indexed)
-        return fail(error, QStringLiteral("The picture's colours could not be reduced."));
+    const Flat flat = withBinaryAlpha(image);
+    std::optional<Indexed> indexed;
+    std::optional<NearestColour> nearest;
+    try {
+        indexed = exactColours(flat.picture);
+        if (!indexed) {
+            // More colours than a GIF holds: the best 256 (255 and the clear one), dithered.
+            const std::optional<std::vector<QRgb>> palette =
+                gifPalette(flat.picture, flat.clear ? kMaxColours - 1 : kMaxColours, threads);
+            if (!palette)
+                return fail(error, QStringLiteral("The picture's colours could not be reduced."));
+            indexed.emplace();
+            for (const QRgb c : *palette)
+                indexed->palette.push_back(
+                    {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+            if (flat.clear) {
+                indexed->transparent = int(indexed->palette.size());
+                indexed->palette.push_back({0, 0, 0});
+            }
+            nearest.emplace(*palette, threads);
+        }
+    } catch (const std::bad_alloc &) {
+        return fail(error, QStringLiteral("Out of memory."));
+    }
 
     // A GIF colour table holds a power of two entries.
     int tableBits = 1;
     while ((1 << tableBits) < int(indexed->palette.size()))
         ++tableBits;
     indexed->palette.resize(size_t(1) << tableBits, GifColorType{0, 0, 0});
-    const int width = flat.width(), height = flat.height();
+    const int width = flat.picture.width(), height = flat.picture.height();
     // Codes start one bit wider than the indices, and never narrower than three bits.
     const int minimumCodeSize = std::max(2, tableBits);
     std::optional<std::vector<uint8_t>> data;
     try {
-        data = imageData(*indexed, width, height, minimumCodeSize, threads);
+        data = imageData(flat.picture, nearest ? nullptr : indexed->pixels.data(),
+                         nearest ? &*nearest : nullptr, indexed->transparent, minimumCodeSize,
+                         threads);
     } catch (const std::bad_alloc &) {
     }
     if (!data)

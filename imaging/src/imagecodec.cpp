@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fcntl.h>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,6 +31,21 @@ void codec::runOnThreads(int threads, qsizetype pieces, const std::function<void
         }
     }
     work();
+}
+
+bool codec::eachPiece(int threads, int pieces, const std::function<void(int)> &work)
+{
+    std::atomic<int> next{0};
+    std::atomic<bool> ok{true};
+    runOnThreads(threads, pieces, [&] {
+        try {
+            for (int piece = next++; piece < pieces && ok; piece = next++)
+                work(piece);
+        } catch (const std::bad_alloc &) {
+            ok = false;
+        }
+    });
+    return ok;
 }
 
 bool codec::isOpaque(const QImage &image)

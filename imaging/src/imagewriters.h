@@ -52,6 +52,9 @@ bool writeGif(const QImage &image, QIODevice *device, int threads, QString *erro
 // pieces; work() takes its pieces from a shared counter. Fewer threads only make it slower,
 // so a system that has none to spare gets fewer.
 void runOnThreads(int threads, qsizetype pieces, const std::function<void()> &work);
+// Calls work(piece) once for each piece from 0 to pieces - 1, spread over the threads as
+// runOnThreads does. False when memory ran out in one of them; the rest are then skipped.
+bool eachPiece(int threads, int pieces, const std::function<void(int)> &work);
 
 // True when no pixel is even slightly transparent, whatever the format says.
 bool isOpaque(const QImage &image);

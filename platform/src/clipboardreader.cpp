@@ -2,6 +2,8 @@
 #include "platform/clipboardreader.h"
 
 #include "log.h"
+#include "platform/session.h"
+#include "waylandclipboardread.h"
 #include "x11clipboardread.h"
 
 #include <QClipboard>
@@ -12,31 +14,60 @@
 
 namespace {
 
-// The X11 selection, read on a worker with a connection of its own: Qt's clipboard would
-// hold the GUI thread until its owner answers, fifteen seconds when it never does.
-class X11ClipboardReader : public ClipboardReader
+// Qt's clipboard blocks until its owner answers; only where nothing else can be read.
+ClipboardReading readQtClipboard()
+{
+    ClipboardReading reading;
+    reading.pictures = clipboardPictures(QGuiApplication::clipboard()->mimeData(), &reading.detail);
+    if (reading.pictures.tooLarge)
+        reading.outcome = ClipboardReading::Outcome::TooLarge;
+    return reading;
+}
+
+// The compositor's clipboard first: XWayland's bridge learns a Wayland program's clipboard
+// only once an X11 window has focus. Then the X11 selection, where Floatcap runs on X11.
+std::optional<ClipboardReading> readOnWorker(const QByteArray &wayland, const QByteArray &x11,
+                                             bool hasX11)
+{
+    if (std::optional<ClipboardReading> reading =
+            readWaylandClipboard(wayland, ClipboardReader::kAnswerMs))
+        return reading;
+    if (!hasX11)
+        return std::nullopt;
+    return readX11Clipboard(x11, ClipboardReader::kAnswerMs);
+}
+
+// Read on a worker, with connections of its own: Qt's clipboard would hold the GUI thread
+// until its owner answers, fifteen seconds when it never does. Where neither the compositor
+// nor an X11 display can be read, Qt's clipboard stands in.
+class WorkerClipboardReader : public ClipboardReader
 {
 public:
-    X11ClipboardReader()
+    explicit WorkerClipboardReader(bool hasX11) : hasX11_(hasX11)
     {
-        connect(&watcher_, &QFutureWatcher<ClipboardReading>::finished, this,
-                [this] { Q_EMIT finished(watcher_.result()); });
+        connect(&watcher_, &QFutureWatcher<std::optional<ClipboardReading>>::finished, this,
+                [this] {
+                    const std::optional<ClipboardReading> reading = watcher_.result();
+                    Q_EMIT finished(reading ? *reading : readQtClipboard());
+                });
     }
 
     void read() override
     {
         if (watcher_.isRunning())
             return;
-        watcher_.setFuture(QtConcurrent::run(readX11Clipboard, qgetenv("DISPLAY"), kAnswerMs));
+        const QByteArray wayland = isWaylandSession() ? qgetenv("WAYLAND_DISPLAY") : QByteArray();
+        watcher_.setFuture(QtConcurrent::run(readOnWorker, wayland, qgetenv("DISPLAY"), hasX11_));
     }
     bool isReading() const override { return watcher_.isRunning(); }
 
 private:
-    QFutureWatcher<ClipboardReading> watcher_;
+    bool hasX11_;
+    QFutureWatcher<std::optional<ClipboardReading>> watcher_;
 };
 
-// Qt's own clipboard, where there is no X11 selection to read (Wayland's data offers): Qt
-// bounds its wait for the owner there itself.
+// Qt's own clipboard, where there is neither an X11 selection nor a Wayland display to read:
+// Qt bounds its wait for the owner there itself.
 class QtClipboardReader : public ClipboardReader
 {
 public:
@@ -47,11 +78,7 @@ public:
         reading_ = true;
         // Out of the caller's stack, as the other readers answer.
         QTimer::singleShot(0, this, [this] {
-            ClipboardReading reading;
-            reading.pictures =
-                clipboardPictures(QGuiApplication::clipboard()->mimeData(), &reading.detail);
-            if (reading.pictures.tooLarge)
-                reading.outcome = ClipboardReading::Outcome::TooLarge;
+            const ClipboardReading reading = readQtClipboard();
             reading_ = false;
             Q_EMIT finished(reading);
         });
@@ -68,7 +95,8 @@ ClipboardReader::~ClipboardReader() = default;
 
 std::unique_ptr<ClipboardReader> ClipboardReader::create()
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return std::make_unique<X11ClipboardReader>();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x11 || isWaylandSession())
+        return std::make_unique<WorkerClipboardReader>(x11);
     return std::make_unique<QtClipboardReader>();
 }

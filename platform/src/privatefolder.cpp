@@ -7,10 +7,13 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -225,6 +228,43 @@ int PrivateFolder::remove(const QString &name) const
     if (!isOpen() || !isEntryName(name))
         return EINVAL;
     return ::unlinkat(descriptor_, QFile::encodeName(name).constData(), 0) == 0 ? 0 : errno;
+}
+
+int PrivateFolder::connect(const QString &name) const
+{
+    if (!isOpen() || !isEntryName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    // connect() takes a path and follows links: it is given the socket's own inode instead,
+    // held without following one.
+    const int entry =
+        ::openat(descriptor_, QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (entry < 0)
+        return -1;
+    struct stat info
+    {};
+    if (::fstat(entry, &info) != 0 || !S_ISSOCK(info.st_mode)) {
+        ::close(entry);
+        errno = ECONNREFUSED;
+        return -1;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d", entry);
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        connection >= 0 &&
+        ::connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const int why = errno;
+    ::close(entry);
+    if (!connected) {
+        if (connection >= 0)
+            ::close(connection);
+        errno = why;
+        return -1;
+    }
+    return connection;
 }
 
 QStringList PrivateFolder::names() const

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "x11clipboardread.h"
 
+#include "clipboardoffer.h"
 #include "log.h"
 #include "platform/xcb.h"
 
-#include <imaging/picturelimits.h>
-
 #include <QDeadlineTimer>
-#include <QImageReader>
-#include <QMimeData>
 
 #include <functional>
 #include <poll.h>
 
 namespace {
 
-// A file manager's list of files is small; a longer one is no list of files to open.
-constexpr qint64 kMaxFileListBytes = 16 * 1024 * 1024;
 // More targets than any program offers; the rest are not looked at.
 constexpr int kMaxTargets = 512;
 
@@ -57,18 +52,12 @@ public:
         return owner && owner->owner != XCB_NONE;
     }
 
-    enum class Got { Data, Refused, NoAnswer, TooLarge };
-    struct Answer
-    {
-        Got got = Got::Refused;
-        QByteArray type; // the property's type: ATOM, a MIME type's own, ...
-        QByteArray bytes;
-    };
+    using Got = OwnerAnswer::Got;
+    using Answer = OwnerAnswer;
 
     // The selection converted to `target`; `limit` bytes at most, and `refuse` judges the
     // first bytes of an incremental transfer before the rest come.
-    Answer convert(xcb_atom_t target, qint64 limit,
-                   const std::function<bool(const QByteArray &)> &refuse = {})
+    Answer convert(xcb_atom_t target, qint64 limit, const FirstBytesCheck &refuse = {})
     {
         xcb_delete_property(c_, window_, property_);
         xcb_convert_selection(c_, window_, clipboard_, target, property_, XCB_CURRENT_TIME);
@@ -80,32 +69,22 @@ public:
             return n->requestor == window_ && n->selection == clipboard_;
         });
         if (!notified)
-            return {Got::NoAnswer, {}, {}};
+            return {Got::NoAnswer, {}};
         const auto *n = reinterpret_cast<const xcb_selection_notify_event_t *>(notified.get());
         if (n->property == XCB_NONE)
-            return {Got::Refused, {}, {}};
+            return {Got::Refused, {}};
 
         const auto head = property(false, 0);
         if (!head)
-            return {Got::Refused, {}, {}};
+            return {Got::Refused, {}};
         if (head->type == incr_)
             return incremental(limit, refuse);
         if (head->bytes_after > limit)
-            return {Got::TooLarge, {}, {}};
+            return {Got::TooLarge, {}};
         const auto whole = property(true, head->bytes_after);
         if (!whole)
-            return {Got::Refused, {}, {}};
-        return {Got::Data, atomName(whole->type), bytesOf(whole.get())};
-    }
-
-    QByteArray atomName(xcb_atom_t atom)
-    {
-        const auto name =
-            xcb::own(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, atom), nullptr));
-        if (!name)
-            return {};
-        return QByteArray(xcb_get_atom_name_name(name.get()),
-                          xcb_get_atom_name_name_length(name.get()));
+            return {Got::Refused, {}};
+        return {Got::Data, bytesOf(whole.get())};
     }
 
     QList<QByteArray> atomNames(const QByteArray &atoms)
@@ -144,17 +123,17 @@ private:
     }
 
     // The owner hands the data over piece by piece, each time the last one was taken.
-    Answer incremental(qint64 limit, const std::function<bool(const QByteArray &)> &refuse)
+    Answer incremental(qint64 limit, const FirstBytesCheck &refuse)
     {
         const auto announced = property(true, 4);
         if (!announced)
-            return {Got::Refused, {}, {}};
+            return {Got::Refused, {}};
         // The announced size is a lower bound of the whole.
         if (xcb_get_property_value_length(announced.get()) >= 4 &&
             *static_cast<const uint32_t *>(xcb_get_property_value(announced.get())) > limit)
-            return {Got::TooLarge, {}, {}};
+            return {Got::TooLarge, {}};
         xcb_flush(c_);
-        Answer answer{Got::Data, {}, {}};
+        Answer answer{Got::Data, {}};
         bool judged = false;
         while (true) {
             const Event next = waitFor([&](const xcb_generic_event_t *e) {
@@ -165,16 +144,16 @@ private:
                        p->state == XCB_PROPERTY_NEW_VALUE;
             });
             if (!next)
-                return {Got::NoAnswer, {}, {}};
+                return {Got::NoAnswer, {}};
             const auto size = property(false, 0);
             if (!size)
-                return {Got::Refused, {}, {}};
+                return {Got::Refused, {}};
             if (answer.bytes.size() + qint64(size->bytes_after) > limit)
-                return {Got::TooLarge, {}, {}};
+                return {Got::TooLarge, {}};
             // Judged before it is taken: taking it asks the owner for the next piece.
             const auto piece = property(false, size->bytes_after);
             if (!piece)
-                return {Got::Refused, {}, {}};
+                return {Got::Refused, {}};
             if (xcb_get_property_value_length(piece.get()) == 0) {
                 xcb_delete_property(c_, window_, property_);
                 xcb_flush(c_);
@@ -182,13 +161,11 @@ private:
                     << "clipboard: taken incrementally," << answer.bytes.size() << "bytes";
                 return answer;
             }
-            if (answer.type.isEmpty())
-                answer.type = atomName(piece->type);
             answer.bytes += bytesOf(piece.get());
-            if (!judged && refuse && answer.bytes.size() >= 64) {
+            if (!judged && refuse && answer.bytes.size() >= kFirstBytes) {
                 judged = true;
                 if (refuse(answer.bytes))
-                    return {Got::TooLarge, {}, {}};
+                    return {Got::TooLarge, {}};
             }
             xcb_delete_property(c_, window_, property_);
             xcb_flush(c_);
@@ -217,29 +194,6 @@ private:
     xcb_atom_t incr_ = XCB_NONE;
 };
 
-// The targets worth asking for, best first.
-QList<QByteArray> pictureTargets(const QList<QByteArray> &offered)
-{
-    QList<QByteArray> targets;
-    if (offered.contains("image/png"))
-        targets << "image/png";
-    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-    for (const QByteArray &target : offered)
-        if (target.startsWith("image/") && target != "image/png" && readable.contains(target))
-            targets << target;
-    if (offered.contains("text/uri-list"))
-        targets << "text/uri-list";
-    return targets;
-}
-
-ClipboardReading noAnswer(const QByteArray &what)
-{
-    return {ClipboardReading::Outcome::NoAnswer,
-            {},
-            QStringLiteral("the clipboard's owner did not answer for %1")
-                .arg(QString::fromLatin1(what))};
-}
-
 } // namespace
 
 ClipboardReading readX11Clipboard(const QByteArray &display, int answerMs)
@@ -260,45 +214,12 @@ ClipboardReading readX11Clipboard(const QByteArray &display, int answerMs)
 
     const Transfer::Answer targets = transfer.convert(transfer.atom("TARGETS"), kMaxTargets * 4);
     if (targets.got == Transfer::Got::NoAnswer)
-        return noAnswer("TARGETS");
+        return ownerDidNotAnswer("TARGETS");
     const QList<QByteArray> offered = targets.got == Transfer::Got::Data
                                           ? transfer.atomNames(targets.bytes)
                                           : QList<QByteArray>{};
-    QString tried;
-    for (const QByteArray &target : pictureTargets(offered)) {
-        const bool isFileList = target == "text/uri-list";
-        const Transfer::Answer answer = transfer.convert(
-            transfer.atom(target), isFileList ? kMaxFileListBytes : picturelimits::kMaxFileBytes,
-            target == "image/png" ? pngHeaderRefused : std::function<bool(const QByteArray &)>{});
-        if (answer.got == Transfer::Got::NoAnswer)
-            return noAnswer(target);
-        if (answer.got == Transfer::Got::TooLarge) {
-            ClipboardReading reading{
-                ClipboardReading::Outcome::TooLarge,
-                {},
-                QStringLiteral("%1 beyond the picture limits").arg(QString::fromLatin1(target))};
-            reading.pictures.tooLarge = true;
-            return reading;
-        }
-        if (answer.got != Transfer::Got::Data)
-            continue;
-        QMimeData data;
-        data.setData(QString::fromLatin1(target), answer.bytes);
-        QString why;
-        ClipboardReading reading{ClipboardReading::Outcome::Read, clipboardPictures(&data, &why),
-                                 why};
-        if (reading.pictures.tooLarge) {
-            reading.outcome = ClipboardReading::Outcome::TooLarge;
-            return reading;
-        }
-        if (!reading.pictures.isEmpty())
-            return reading;
-        tried += QString::fromLatin1(target) + QLatin1String(": ") + why + QLatin1String("; ");
-    }
-    return {
-        ClipboardReading::Outcome::Read,
-        {},
-        tried.isEmpty()
-            ? QStringLiteral("no picture and no picture file among %1 targets").arg(offered.size())
-            : tried.chopped(2)};
+    return readOffer(offered,
+                     [&](const QByteArray &type, qint64 limit, const FirstBytesCheck &refuse) {
+                         return transfer.convert(transfer.atom(type), limit, refuse);
+                     });
 }

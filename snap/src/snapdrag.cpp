@@ -7,6 +7,7 @@
 #include <platform/picturefile.h>
 #include <platform/privatefolder.h>
 #include <platform/privatetempdir.h>
+#include <platform/session.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,7 +50,7 @@ QString freeName(const PrivateFolder &folder, const QString &base)
 SnapDrag::SnapDrag(std::shared_ptr<ClipboardPicture> picture, QString path, bool fileIsPng,
                    QImage preview, QObject *parent)
     : QObject(parent), picture_(std::move(picture)), path_(std::move(path)), fileIsPng_(fileIsPng),
-      preview_(std::move(preview))
+      preview_(std::move(preview)), keyboardMayBeLate_(isWaylandSession())
 {}
 
 SnapDrag::~SnapDrag() = default;
@@ -74,6 +75,11 @@ bool SnapDrag::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (armed_ != widget)
             return false;
+        // A click: the widget has the press and then the release.
+        if (held_) {
+            handBack(widget);
+            return false;
+        }
         armed_.clear();
         // A button had its press: it is let go without a click.
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -86,15 +92,20 @@ bool SnapDrag::eventFilter(QObject *watched, QEvent *event)
 
 bool SnapDrag::press(QWidget *widget, QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || handingBack_)
         return false;
-    const Start start = watched_.value(widget, Start::WithCtrl);
-    if (start == Start::WithCtrl && !(event->modifiers() & Qt::ControlModifier))
+    const bool withCtrl = watched_.value(widget, Start::WithCtrl) == Start::WithCtrl;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (withCtrl && !ctrl && !keyboardMayBeLate_)
         return false;
     armed_ = widget;
     pressAt_ = event->globalPosition().toPoint();
+    held_.reset();
+    if (withCtrl && !ctrl)
+        held_ = HeldPress{event->position(), event->globalPosition(), event->buttons(),
+                          event->modifiers(), event->pointingDevice()};
     // A button shows itself held; the view never hears of this press, so it moves nothing.
-    return !qobject_cast<QAbstractButton *>(widget);
+    return held_ || !qobject_cast<QAbstractButton *>(widget);
 }
 
 bool SnapDrag::move(QWidget *widget, QMouseEvent *event)
@@ -103,17 +114,39 @@ bool SnapDrag::move(QWidget *widget, QMouseEvent *event)
         return false;
     if (!(event->buttons() & Qt::LeftButton)) {
         armed_.clear();
+        held_.reset();
         return false;
     }
-    if ((event->globalPosition().toPoint() - pressAt_).manhattanLength() >=
+    if ((event->globalPosition().toPoint() - pressAt_).manhattanLength() <
         QApplication::startDragDistance())
-        run(widget);
+        return true;
+    // Decided once: a Ctrl pressed later leaves a move a move. The X server's own state may
+    // be newer than the motion's.
+    if (held_ &&
+        !((event->modifiers() | QGuiApplication::queryKeyboardModifiers()) & Qt::ControlModifier)) {
+        handBack(widget);
+        return false;
+    }
+    run(widget);
     return true;
+}
+
+void SnapDrag::handBack(QWidget *widget)
+{
+    const HeldPress press = *held_;
+    held_.reset();
+    armed_.clear();
+    QMouseEvent event(QEvent::MouseButtonPress, press.position, press.globalPosition,
+                      Qt::LeftButton, press.buttons, press.modifiers, press.device);
+    handingBack_ = true;
+    QCoreApplication::sendEvent(widget, &event);
+    handingBack_ = false;
 }
 
 void SnapDrag::run(QWidget *widget)
 {
     armed_.clear();
+    held_.reset();
     const QPointer<SnapDrag> alive(this);
     const QPointer<QWidget> source(widget);
     // Not the widget's child: closing the snap during the drag must not delete it under exec().

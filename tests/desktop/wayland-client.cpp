@@ -2,13 +2,25 @@
 // A native Wayland program for the desktop tests, as a user's other programs are:
 //
 //   wayland-client window TITLE   a plain window; says "focused", "unfocused" and each key
+//   wayland-client copy FILE      the same, titled "floatcap test copy"; Ctrl+C copies the
+//                                 picture in FILE, as image/png (and what else Qt offers)
+//   wayland-client copy-file FILE the same, Ctrl+C copies FILE itself, as text/uri-list
+//   wayland-client copy-hung      the same, Ctrl+C offers image/png and then never answers
+//
+// After Ctrl+C, it says "copied" once the compositor has made it the clipboard's owner.
 //
 // It speaks on standard error, one line per event, and runs until it is stopped.
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QSemaphore>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -17,9 +29,27 @@ void say(const QString &line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
 }
 
+// A program that hangs when asked for its clipboard's data.
+class HungData : public QMimeData
+{
+public:
+    QStringList formats() const override { return {QStringLiteral("image/png")}; }
+
+protected:
+    QVariant retrieveData(const QString &, QMetaType) const override
+    {
+        QSemaphore never;
+        never.acquire();
+        return {};
+    }
+};
+
 class Window : public QWidget
 {
 public:
+    // What Ctrl+C puts on the clipboard; nothing when null.
+    std::function<QMimeData *()> copied;
+
     Window()
     {
         setMinimumSize(400, 300);
@@ -38,7 +68,18 @@ protected:
             say(QStringLiteral("unfocused"));
         return QWidget::event(e);
     }
-    void keyPressEvent(QKeyEvent *e) override { say(QStringLiteral("key %1").arg(e->key())); }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        say(QStringLiteral("key %1").arg(e->key()));
+        if (!copied || !e->matches(QKeySequence::Copy))
+            return;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setMimeData(copied());
+        // The compositor's answer: it tells the new owner of the selection, this program.
+        connect(
+            clipboard, &QClipboard::dataChanged, this, [] { say(QStringLiteral("copied")); },
+            Qt::SingleShotConnection);
+    }
 };
 
 } // namespace
@@ -48,10 +89,32 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 2 || args[0] != QLatin1String("window"))
-        return 2;
+    const QString mode = args.value(0);
     Window window;
-    window.setWindowTitle(args[1]);
+    window.setWindowTitle(QStringLiteral("floatcap test copy"));
+    if (mode == QLatin1String("window") && args.size() == 2) {
+        window.setWindowTitle(args[1]);
+    } else if (mode == QLatin1String("copy") && args.size() == 2) {
+        const QImage picture(args[1]);
+        if (picture.isNull())
+            return 2;
+        window.copied = [picture] {
+            auto *data = new QMimeData;
+            data->setImageData(picture);
+            return data;
+        };
+    } else if (mode == QLatin1String("copy-file") && args.size() == 2) {
+        const QUrl file = QUrl::fromLocalFile(args[1]);
+        window.copied = [file] {
+            auto *data = new QMimeData;
+            data->setUrls({file});
+            return data;
+        };
+    } else if (mode == QLatin1String("copy-hung") && args.size() == 1) {
+        window.copied = [] { return new HungData; };
+    } else {
+        return 2;
+    }
     window.show();
     return app.exec();
 }

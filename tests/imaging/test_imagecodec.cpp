@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <imaging/fastpng.h>
 #include <imaging/imagecodec.h>
+#include <imaging/picturereader.h>
 #include <testsupport/desktop.h>
 
 #include <QDir>
@@ -42,6 +44,22 @@ QImage fewColours(int width, int height)
             image.setPixel(x, y,
                            x < 8 && y < 8 ? qRgba(0, 0, 0, 0)
                                           : qRgb((x / 4) * 20 % 256, (y / 4) * 30 % 256, 90));
+    return image;
+}
+
+// A ramp of another hue in each band of 128 rows the GIF writer remaps on its own, a
+// thousand colours in all, with a clear patch across the first seam.
+QImage bandedColours(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int t = x * 255 / (width - 1);
+            const QRgb bands[] = {qRgb(t, 0, 40), qRgb(40, t, 200), qRgb(200, 40, t),
+                                  qRgb(t, 255 - t, 90)};
+            const bool clear = y >= 120 && y < 136 && x >= 20 && x < 60;
+            image.setPixel(x, y, clear ? qRgba(0, 0, 0, 0) : bands[y / 128 % 4]);
+        }
     return image;
 }
 
@@ -304,6 +322,9 @@ private Q_SLOTS:
             << ImageFormat::Gif << opaque << opaque << 48 << 5.0 << "GIF";
         QTest::newRow("gif keeps clear pixels clear, lays the rest on white")
             << ImageFormat::Gif << translucent << onWhite(translucent, true) << 48 << 4.0 << "GIF";
+        const QImage banded = bandedColours(256, 400);
+        QTest::newRow("gif across the bands' seams, a clear patch on one")
+            << ImageFormat::Gif << banded << banded << 24 << 2.0 << "GIF";
         QTest::newRow("bmp opaque") << ImageFormat::Bmp << opaque << opaque << 0 << 0.0 << "BMP3";
         QTest::newRow("bmp lays alpha on white")
             << ImageFormat::Bmp << translucent << onWhite(translucent, false) << 1 << 0.5 << "BMP3";
@@ -485,6 +506,51 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList(QStringLiteral("blocker")));
+    }
+
+    // The fast reader gives what Qt's reader gives, at every height its bands and ring meet
+    // (a whole picture inside the ring, one row past a band, past the ring), or declines.
+    void commonPngReadsAsQtDoes_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<bool>("alpha");
+        for (const bool alpha : {false, true}) {
+            const char *kind = alpha ? "RGBA" : "RGB";
+            const auto row = [&](const char *name, QImage picture) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, name)))
+                    << picture << alpha;
+            };
+            row("one pixel", testPicture(1, 1));
+            row("few colours, small", fewColours(200, 100));
+            row("one row past a band", testPicture(300, 17));
+            row("past the ring", testPicture(257, 300));
+            row("many colours", translucentPicture(640, 480));
+        }
+    }
+    void commonPngReadsAsQtDoes()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(bool, alpha);
+        picture = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QByteArray png = encodeImage(picture, ImageFormat::Png);
+        const QImage expected = readPicture(png, Orientation::AsStored);
+        QVERIFY(!expected.isNull());
+        const QImage read = decodeCommonPng(png);
+        QVERIFY2(!read.isNull(), "a plain 8-bit PNG is the fast reader's");
+        QCOMPARE(read.size(), expected.size());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        // A stream cut short is declined, never half read.
+        QVERIFY(decodeCommonPng(png.left(png.size() - 20)).isNull());
+    }
+
+    // The general reader still says what it read once it has read it.
+    void readerKeepsTheFormat()
+    {
+        PictureReader reader(encodeImage(testPicture(20, 10), ImageFormat::Png),
+                             Orientation::AsTagged);
+        QVERIFY(!reader.read().isNull());
+        QCOMPARE(reader.format(), QByteArray("png"));
     }
 };
 

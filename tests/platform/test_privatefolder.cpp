@@ -10,8 +10,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +41,24 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 bool link(const QString &target, const QString &at)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+}
+
+// A socket listening at `path`; its descriptor, -1 when it could not be made.
+int listening(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+        ::listen(fd, 4) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
 }
 
 } // namespace
@@ -146,6 +167,21 @@ private Q_SLOTS:
         // Remove: the link itself.
         QCOMPARE(folder.remove(QStringLiteral("gone")), 0);
         QCOMPARE(readAll(notes), notes_);
+        // Connect: to a socket there, never through a link to one elsewhere.
+        const int there = listening(folder.path() + QStringLiteral("instance"));
+        const int away = listening(elsewhere_ + QStringLiteral("/instance"));
+        QVERIFY(there >= 0 && away >= 0);
+        QVERIFY(link(elsewhere_ + QStringLiteral("/instance"),
+                     folder.path() + QStringLiteral("linked")));
+        const int connected = folder.connect(QStringLiteral("instance"));
+        QVERIFY(connected >= 0);
+        QCOMPARE(folder.connect(QStringLiteral("linked")), -1);
+        QCOMPARE(folder.connect(QStringLiteral("absent")), -1);
+        QCOMPARE(errno, ENOENT);
+        for (const int fd : {connected, there, away})
+            ::close(fd);
+        QCOMPARE(folder.remove(QStringLiteral("instance")), 0);
+        QCOMPARE(folder.remove(QStringLiteral("linked")), 0);
         // No name reaches outside the folder.
         QCOMPARE(folder.write(QStringLiteral("../elsewhere/notes.txt"), "x"), EINVAL);
         QCOMPARE(folder.remove(QStringLiteral("../elsewhere/notes.txt")), EINVAL);

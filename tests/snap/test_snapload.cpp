@@ -95,6 +95,42 @@ private Q_SLOTS:
                  qPrintable(QString::number(difference)));
     }
 
+    // Tall pictures go through the decoder's rows in many steps, the last one short.
+    void tallPicturesMatchASecondDecoder_data()
+    {
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<int>("height");
+        QTest::newRow("rgb, 1001 rows") << false << 1001;
+        QTest::newRow("rgba, 1001 rows") << true << 1001;
+        QTest::newRow("rgb, 2 rows") << false << 2;
+    }
+    void tallPicturesMatchASecondDecoder()
+    {
+        QFETCH(bool, alpha);
+        QFETCH(int, height);
+        QImage picture = testPicture(257, height);
+        if (alpha)
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(
+                        x, y, (picture.pixel(x, y) & 0xffffff) | uint((x + y * 7) & 0xff) << 24);
+        const QString written = dir_.filePath(QStringLiteral("tall-written.png"));
+        QVERIFY(writePng(picture, written));
+        // ImageMagick's adaptive filters: every row filter, mixed.
+        const QString file = dir_.filePath(QStringLiteral("tall.png"));
+        QCOMPARE(run(QStringLiteral("convert"),
+                     {written, QStringLiteral("-quality"), QStringLiteral("95"), file})
+                     .exitCode,
+                 0);
+        SnapWindow snap(file, SnapWindow::Opening::New);
+        QVERIFY(snap.isLoaded());
+        const QImage expected = magickDecode(file);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(largestDifference(snap.originalImage().convertToFormat(QImage::Format_ARGB32),
+                                   expected),
+                 0);
+    }
+
     // Every paste asks again; the encodings are made once and the same bytes served.
     void clipboardEncodesOnce()
     {

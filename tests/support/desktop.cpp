@@ -93,6 +93,8 @@ TimedRun runTimed(const QStringList &command)
     r.seconds = clock.nsecsElapsed() / 1e9;
     r.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     r.peakKb = usage.ru_maxrss;
+    r.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return r;
 }
 

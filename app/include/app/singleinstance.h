@@ -63,11 +63,17 @@ public:
         NoAnswer, // one listens but did not take the request in time
         Stranger, // the socket is held by another user
     };
+    // A connection to the socket of a running instance, made with plain system calls (no Qt
+    // application needed); -1 when nobody listens.
+    static int connectToRunning();
     // Hands the request to a running instance. One that is there but busy gets `patienceMs`
     // for each frame's answer; `slow` is called once when it has not answered within two
     // seconds.
     static HandOver sendToRunning(const InstanceRequest &request,
                                   const std::function<void()> &slow = {}, int patienceMs = 60000);
+    // The same on a connection from connectToRunning(), which it takes over.
+    static HandOver sendOn(int connection, const InstanceRequest &request,
+                           const std::function<void()> &slow = {}, int patienceMs = 60000);
     // Takes the lock and listens; false (with the reason) when another instance holds it.
     bool listen(QString *error = nullptr);
 

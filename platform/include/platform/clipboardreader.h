@@ -24,8 +24,11 @@ struct ClipboardReading
 
 // Reads the clipboard's picture, or the picture files it names, without the GUI thread
 // waiting on the program that holds it: each answer of that program has kAnswerMs to come.
-// One backend per platform behind this face: the X11 selection (also under XWayland) on a
-// connection of its own on a worker thread, Qt's clipboard elsewhere.
+// One backend per platform behind this face, each on a connection of its own on a worker
+// thread: in a Wayland session the compositor's data-control protocol where it has one (KWin,
+// sway, wlroots), which sees every program's clipboard; else the X11 selection (also under
+// XWayland, whose picture of a Wayland program's clipboard may be stale); Qt's clipboard
+// where neither is.
 class ClipboardReader : public QObject
 {
     Q_OBJECT

@@ -49,6 +49,9 @@ public:
     int write(const QString &name, const QByteArray &bytes) const;
     // Removes the entry `name` (a link itself, never what it names). 0, or the errno.
     int remove(const QString &name) const;
+    // A connection to the local stream socket `name` here (not a link to one), or -1 with
+    // errno set: ENOENT or ECONNREFUSED when nobody listens.
+    int connect(const QString &name) const;
     // The names of the entries in the folder, "." and ".." left out.
     QStringList names() const;
 

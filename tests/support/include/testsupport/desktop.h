@@ -39,12 +39,14 @@ Result run(const QString &program, const QStringList &args, int timeoutMs = kPat
            const QByteArray &input = {}, const QStringList &extraEnvironment = {});
 
 // A program run through fork and exec with its output thrown away, for the benchmarks: the
-// wall time from fork to exit, whether it exited with 0, and its own peak memory (wait4).
+// wall time from fork to exit, whether it exited with 0, and its own peak memory and CPU time
+// (wait4).
 struct TimedRun
 {
     double seconds = 0;
     bool succeeded = false;
     long peakKb = 0;
+    double cpuSeconds = 0; // user and system, of the child and what it waited for
 };
 TimedRun runTimed(const QStringList &command);
 
