@@ -59,26 +59,47 @@ void logSkipped(const QStringList &skipped)
 }
 
 // Hears the application's quit before Qt closes every window on the way out, as it does in
-// answer to it: the snaps that close then are not closed by the user.
+// answer to it: the snaps that close then are not closed by the user. A window may refuse to
+// close, and the application then goes on. A call posted from a posted call proves it: it runs
+// only once the event loop has gone round again, which it does not after a quit.
 class QuitWatch : public QObject
 {
 public:
-    QuitWatch(std::function<void()> quitting, QObject *parent)
-        : QObject(parent), quitting_(std::move(quitting))
+    QuitWatch(std::function<void()> quitting, std::function<void()> refused, QObject *parent)
+        : QObject(parent), quitting_(std::move(quitting)), refused_(std::move(refused))
     {
         qApp->installEventFilter(this);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ended_ = true; });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Quit && watched == qApp)
+        if (event->type() == QEvent::Quit && watched == qApp && !asked_) {
+            asked_ = true;
             quitting_();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            asked_ = false;
+                            if (!ended_)
+                                refused_();
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     std::function<void()> quitting_;
+    std::function<void()> refused_;
+    bool asked_ = false;
+    bool ended_ = false;
 };
 
 } // namespace
@@ -102,7 +123,14 @@ Keeper::Keeper(QString folder, QObject *parent)
         flush();
         quitting_ = true;
     };
-    new QuitWatch(quitting, this);
+    // The windows a refused quit closed are gone all the same: the state follows the screen
+    // again.
+    const auto refused = [this] {
+        qCInfo(lcKeep).noquote() << "the quit was refused; keeping on";
+        quitting_ = false;
+        changed();
+    };
+    new QuitWatch(quitting, refused, this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, quitting);
 }
 
