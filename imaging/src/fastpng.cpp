@@ -233,15 +233,31 @@ public:
             return unfilter() && streamWhole_;
         }
         // One thread inflates while this one undoes the filters behind it: together about
-        // the time of the slower of the two rather than of both.
+        // the time of the slower of the two rather than of both. A third has the kernel
+        // clear the picture's fresh pages ahead of them, which took longer than the filters.
+        std::thread populating([this] { populate(); });
         std::thread inflating([this] { inflate(); });
         const bool undone = unfilter();
         inflating.join();
+        populating.join();
         return undone && streamWhole_;
     }
 
 private:
     uchar *rowInRing(uint32_t y) { return ring_.data() + (y % ringRows_) * stride_; }
+
+    // Faults the picture's pages in, first rows first, without writing to them: the filter
+    // may have written some already.
+    void populate()
+    {
+#ifdef MADV_POPULATE_WRITE
+        uchar *begin = image_.bits();
+        const size_t size = size_t(image_.sizeInBytes());
+        for (size_t at = 0; at < size; at += kHugePage)
+            if (madvise(begin + at, std::min(kHugePage, size - at), MADV_POPULATE_WRITE) != 0)
+                return;
+#endif
+    }
 
     // The next chunk's bytes as input; false after the last.
     bool nextInput(inflate_state &state, size_t &chunk) const
