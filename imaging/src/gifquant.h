@@ -27,10 +27,11 @@ public:
         int k = offsets_[size_t(cell)];
         int best = candidates_[size_t(k)];
         int bestDistance = distance(r, g, b, best);
-        for (++k; k < end && bounds_[size_t(k)] < bestDistance; ++k) {
+        // Of equally near colours the first in the palette, whatever the cells.
+        for (++k; k < end && bounds_[size_t(k)] <= bestDistance; ++k) {
             const int i = candidates_[size_t(k)];
             const int d = distance(r, g, b, i);
-            if (d < bestDistance) {
+            if (d < bestDistance || (d == bestDistance && i < best)) {
                 bestDistance = d;
                 best = i;
             }
