@@ -2,8 +2,9 @@
 // Floatcap in the two desktops most people run, headless (tests/support/desktop-session):
 // GNOME Shell with its portal, KWin with KDE's. floatcap --capture through the real portal,
 // Floatcap's own overlay, the snap as the compositor shows it, the clipboard, what is left in
-// HOME, a second request while the desktop's dialog waits, KDE's global shortcut, and a picture
-// dragged out of a snap that did not have the keyboard.
+// HOME, a second request while the desktop's dialog waits, KDE's global shortcut, a picture
+// dragged out of a snap that did not have the keyboard and into a native Wayland program, and a
+// Wayland program's clipboard.
 #include "compositor.h"
 #include "desktopinput.h"
 
@@ -18,11 +19,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -177,6 +180,64 @@ bool setGnomeScreenshotPermission(bool granted)
     return QDBusConnection::sessionBus().call(m).type() == QDBusMessage::ReplyMessage;
 }
 
+bool sameWindow(const ShownWindow &a, const ShownWindow &b)
+{
+    return a.title == b.title && a.frame == b.frame;
+}
+
+bool holds(const QList<ShownWindow> &windows, const ShownWindow &w)
+{
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const ShownWindow &o) { return sameWindow(o, w); });
+}
+
+// The window the compositor shows topmost at that point, by title.
+QString topmostAt(const QPoint &at)
+{
+    const QList<ShownWindow> windows = shownWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (it->frame.contains(at))
+            return it->title;
+    return {};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A drag with Ctrl held, at a hand's pace, from one point into a program that says "drag
+// moved" as it hears the drag. As a user does, the button goes up once the program shows it
+// takes the drag: the snap sends no new point before the compositor has answered the last,
+// and a release ahead of that answer cancels the drag, so the hand goes on a pixel at a time
+// until the program has heard two more points.
+bool ctrlDragInto(const QPoint &from, const QPoint &to, Program &target)
+{
+    if (!isGnome())
+        return false;
+    GnomeInput &in = gnomeInput();
+    const uint ctrl = 0xffe3;
+    if (!in.moveTo(from) || !in.key(ctrl, true) || !in.button(true))
+        return false;
+    for (int step = 1; step <= 8; ++step) {
+        QThread::msleep(15);
+        if (!in.moveTo(from + (to - from) * step / 8))
+            return false;
+    }
+    const int heard = target.countLog(QStringLiteral("drag moved"));
+    int past = 0;
+    const bool taken = waitUntil([&] {
+        if (target.countLog(QStringLiteral("drag moved")) >= heard + 2)
+            return true;
+        past = past % 8 + 1;
+        in.moveTo(to + QPoint(past, 0));
+        return false;
+    });
+    const bool released = in.button(false);
+    return in.key(ctrl, false) && released && taken;
+}
+
 } // namespace
 
 class TestDesktopCapture : public QObject
@@ -216,6 +277,23 @@ class TestDesktopCapture : public QObject
             return false;
         return run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--capture")})
                    .exitCode == 0;
+    }
+
+    // A native Wayland program that the user focuses and presses Ctrl+C in, as a user copies;
+    // it runs until the compositor has made it the clipboard's owner.
+    std::unique_ptr<Program> copyInWaylandProgram(const QStringList &args)
+    {
+        const QString title = QStringLiteral("floatcap test copy");
+        auto copier =
+            std::make_unique<Program>(builtProgram(QStringLiteral("wayland-client")), args);
+        if (!waitUntil([&] { return isShown(title); }))
+            return nullptr;
+        focusWindow(title);
+        if (!copier->waitForLog(QStringLiteral("focused")) ||
+            !pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}) ||
+            !copier->waitForLog(QStringLiteral("copied")))
+            return nullptr;
+        return copier;
     }
 
 private Q_SLOTS:
@@ -390,6 +468,88 @@ private Q_SLOTS:
                                 describe(shownWindows())));
             snap = from.translated(by);
         }
+    }
+
+    // Ctrl+drag of a snap into a native Wayland program, twice: it gets the picture as
+    // image/png and its file as text/uri-list, whole, through the compositor's bridge.
+    void dragOutIntoWaylandProgram_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("a small picture, in one answer") << testPicture(240, 160);
+        // A photo's noise compresses little: its PNG goes in several steps (INCR).
+        QImage noise(400, 300, QImage::Format_RGB32);
+        QRandomGenerator random(29);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xff000000);
+        QTest::newRow("a photo, in steps") << noise;
+    }
+    void dragOutIntoWaylandProgram()
+    {
+        if (!isGnome())
+            QSKIP("KWin's input here cannot hold Ctrl through a drag");
+        QFETCH(QImage, picture);
+        const QString path = QDir::temp().filePath(
+            QStringLiteral("dragged out %1x%2.png").arg(picture.width()).arg(picture.height()));
+        QVERIFY(writePng(picture, path));
+        const QList<ShownWindow> before = floatcapWindows();
+        // The snap opens at the pointer, away from where the program's window comes.
+        QVERIFY(movePointer(QPoint(400, 900)));
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {path}).exitCode, 0);
+        ShownWindow snap;
+        QVERIFY2(waitUntil([&] {
+                     for (const ShownWindow &w : floatcapWindows())
+                         if (w.onAllDesktops && !holds(before, w)) {
+                             snap = w;
+                             return true;
+                         }
+                     return false;
+                 }),
+                 qPrintable(describe(shownWindows())));
+
+        const QString title = QStringLiteral("floatcap test drop target");
+        QTemporaryDir received;
+        QVERIFY(received.isValid());
+        Program target(builtProgram(QStringLiteral("wayland-client")),
+                       {QStringLiteral("drop"), title, received.path()});
+        QRect frame;
+        QVERIFY2(waitUntil([&] {
+                     for (const ShownWindow &w : shownWindows())
+                         if (w.title == title && !w.frame.isEmpty())
+                             frame = w.frame;
+                     return !frame.isEmpty();
+                 }),
+                 qPrintable(target.log()));
+        // A point of the program's window that nothing covers.
+        QPoint drop;
+        for (int i = 1; i < 5 && drop.isNull(); ++i)
+            for (int j = 1; j < 5 && drop.isNull(); ++j) {
+                const QPoint at =
+                    frame.topLeft() + QPoint(frame.width() * i / 5, frame.height() * j / 5);
+                if (topmostAt(at) == title)
+                    drop = at;
+            }
+        QVERIFY2(!drop.isNull(), qPrintable(describe(shownWindows())));
+
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY2(ctrlDragInto(snap.frame.center(), drop, target),
+                     qPrintable(target.log() + app_->log()));
+            const QString dropped = QStringLiteral("dropped %1:").arg(round);
+            QVERIFY2(target.waitForLog(dropped), qPrintable(target.log() + app_->log()));
+            const QString base = received.filePath(QString::number(round));
+            const QByteArray png = contents(base + QStringLiteral(".png"));
+            const QString decoded = difference(rgb(magickDecodeData(png)), rgb(picture));
+            QVERIFY2(decoded.isEmpty(), qPrintable(decoded + QLatin1Char('\n') + target.log()));
+            const QStringList uris =
+                QString::fromUtf8(contents(base + QStringLiteral(".uri-list")))
+                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+            QVERIFY2(uris.size() == 1, qPrintable(target.log()));
+            const QUrl file(uris.first());
+            QVERIFY2(file.isLocalFile(), qPrintable(uris.first()));
+            QCOMPARE(contents(file.toLocalFile()), png);
+        }
+        // The snap stayed where it was.
+        QVERIFY2(holds(floatcapWindows(), snap), qPrintable(describe(shownWindows())));
     }
 
     // A user's desktop as it is after a while: another program's window focused, a snap of
@@ -687,6 +847,79 @@ private Q_SLOTS:
         if (!ctrl)
             QVERIFY2(!target.log().contains(QStringLiteral("drag entered")),
                      qPrintable(target.log()));
+    // What a native Wayland program copied, a picture or a file as a file manager copies it,
+    // while it keeps the keyboard: no Floatcap window has had focus since, and XWayland's
+    // clipboard may still hold an older capture of Floatcap's. A snap from the clipboard
+    // shows the new one.
+    void snapFromAWaylandProgramsClipboard_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a picture") << QStringLiteral("copy");
+        QTest::newRow("a file") << QStringLiteral("copy-file");
+    }
+    void snapFromAWaylandProgramsClipboard()
+    {
+        QFETCH(QString, mode);
+        QImage picture = testPicture(360, 220);
+        // Unlike every picture before: a corner of its own colour.
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                picture.setPixel(x, y, mode == QLatin1String("copy") ? 0xff10e0c0 : 0xffe010c0);
+        const QString path = QDir::temp().filePath(mode + QStringLiteral(".png"));
+        QVERIFY(writePng(picture, path));
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({mode, path});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const auto copierHasTheKeyboard = [] {
+            const QList<ShownWindow> windows = shownWindows();
+            return std::any_of(windows.begin(), windows.end(), [](const ShownWindow &w) {
+                return w.title == QLatin1String("floatcap test copy") && w.focused;
+            });
+        };
+        QVERIFY2(copierHasTheKeyboard(), qPrintable(describe(shownWindows())));
+
+        const qsizetype before = snapsShown();
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            0);
+        QVERIFY2(
+            waitUntil([&] { return snapsShown() == before + 1; }),
+            qPrintable(describe(shownWindows()) + QLatin1Char('\n') + app_->log().right(2000)));
+        // The user copies the new snap, which the desktop gave the keyboard, and pastes it:
+        // read back by a second decoder.
+        const auto focusedSnap = [] {
+            const QList<ShownWindow> ours = floatcapWindows();
+            return std::any_of(ours.begin(), ours.end(),
+                               [](const ShownWindow &w) { return w.onAllDesktops && w.focused; });
+        };
+        QVERIFY2(waitUntil(focusedSnap), qPrintable(describe(shownWindows())));
+        QVERIFY(pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}));
+        QString different;
+        const bool same = waitUntil([&] {
+            different = difference(
+                rgb(magickDecodeData(clipboardData(QStringLiteral("image/png")))), rgb(picture));
+            return different.isEmpty();
+        });
+        QVERIFY2(same, qPrintable(different + QLatin1Char(' ') +
+                                  clipboardTargets().join(QLatin1Char(' ')) + QLatin1Char('\n') +
+                                  app_->log().right(3000)));
+    }
+
+    // A program that offers a picture and then never sends it: Floatcap gives up on it by
+    // itself, while the program still hangs, tells the user, and goes on answering.
+    void clipboardOwnerThatNeverAnswers()
+    {
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({QStringLiteral("copy-hung")});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const QString told =
+            QStringLiteral("notice: The program holding the clipboard does not answer");
+        const int toldBefore = app_->countLog(told);
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            1);
+        QVERIFY2(waitUntil([&] { return app_->countLog(told) > toldBefore; }),
+                 qPrintable(app_->log().right(2000)));
+        QVERIFY(copier->isRunning());
+        QVERIFY(floatcapAnswers());
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -399,6 +400,32 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("holiday.png")});
         QCOMPARE(contents(mine + QStringLiteral("/holiday.png")), holiday);
         QFile::remove(dragged);
+    }
+
+    // A picture whose PNG is past what one answer carries goes in steps (INCR), whole.
+    void aLargePngArrivesWhole()
+    {
+        QImage noise(400, 300, QImage::Format_RGB32);
+        QRandomGenerator random(29);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xff000000);
+        const QString path = dir_.filePath(QStringLiteral("noise.png"));
+        QVERIFY(writePng(noise, path));
+        QVERIFY(contents(path).size() > 256 * 1024);
+        Opened o = open(path);
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        QVERIFY2(dragOnto(o, target, QStringLiteral("ctrl"), 8, true),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        QVERIFY2(target.program.waitForLog(QStringLiteral("dropped"), kPatience),
+                 qPrintable(target.program.log() + o.snaps->program().log()));
+        const QByteArray png = contents(received.filePath(QStringLiteral("image.png")));
+        QCOMPARE(png, contents(path));
+        QCOMPARE(magickDecodeData(png).convertToFormat(QImage::Format_RGB32), noise);
     }
 };
 
