@@ -7,6 +7,7 @@
 #include <testsupport/desktop.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -107,11 +108,6 @@ private Q_SLOTS:
         quint64 snap = 0;
         QVERIFY2(waitUntil([&] { return (snap = newSnap(before)) != 0; }),
                  qPrintable(app_->log().right(2000)));
-        // XWayland's pointer is stale over a Wayland window: the snap's buttons show until the
-        // pointer has crossed it and left.
-        const QPoint centre = windowGeometry(snap).center();
-        QVERIFY(input({"move", QString::number(centre.x()), QString::number(centre.y())}));
-        QVERIFY(input({"move", "5", "5"}));
         const QImage expected = rgb(picture);
         QRect frame;
         QImage shown;
@@ -121,7 +117,14 @@ private Q_SLOTS:
                                                                 (frame.height() - 180) / 2),
                                        QSize(300, 180));
                      shown = waylandtest::screen().copy(inner);
-                     return shown == expected;
+                     if (shown == expected)
+                         return true;
+                     // XWayland's pointer is stale over a Wayland window: the snap's buttons
+                     // show until the pointer has crossed it, where sway has put it, and left.
+                     input({"move", QString::number(frame.center().x()),
+                            QString::number(frame.center().y())});
+                     input({"move", "5", "5"});
+                     return false;
                  }),
                  qPrintable(QStringLiteral("%1,%2 %3x%4: ")
                                 .arg(frame.x())
@@ -129,6 +132,32 @@ private Q_SLOTS:
                                 .arg(frame.width())
                                 .arg(frame.height()) +
                             difference(shown, expected)));
+    }
+
+    // A PNG whose header names a picture beyond what Floatcap opens: refused from its first
+    // bytes, nothing kept, the user told.
+    void pictureBeyondTheLimits()
+    {
+        QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        png += QByteArray::fromHex("00009c4000009c40") + QByteArray("\x08\x06\0\0\0", 5);
+        png += QByteArray(4 * 1024 * 1024, '\0');
+        const QString path = QDir::temp().filePath(QStringLiteral("huge.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+        file.close();
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({"copy-png", path});
+        QVERIFY(copier);
+        const QString told = QStringLiteral("notice: The clipboard's picture is too large");
+        const int toldBefore = app_->countLog(told);
+        const int kept = app_->countLog(QStringLiteral("clipboard picture kept as"));
+        const QList<quint64> before = snapWindows();
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            1);
+        QVERIFY2(waitUntil([&] { return app_->countLog(told) > toldBefore; }),
+                 qPrintable(app_->log().right(2000)));
+        QCOMPARE(app_->countLog(QStringLiteral("clipboard picture kept as")), kept);
+        QCOMPARE(snapWindows(), before);
     }
 
     // A program that offers a picture and never sends it: Floatcap gives up on it by
