@@ -261,8 +261,10 @@ private:
         state.next_out = out;
         state.avail_out = size;
         while (atEnd ? state.block_state != ISAL_BLOCK_FINISH : state.avail_out > 0) {
-            if (state.avail_in == 0 && !nextInput(state, chunk))
-                return false;
+            // With the input all taken, the inflater may still end the stream from what it
+            // holds: it is asked once more, and fails below if that moves nothing.
+            if (state.avail_in == 0)
+                nextInput(state, chunk);
             const uint32_t in = state.avail_in;
             const uint32_t space = state.avail_out;
             if (isal_inflate(&state) != ISAL_DECOMP_OK)

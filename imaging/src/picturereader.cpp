@@ -60,6 +60,8 @@ QImage PictureReader::read(QSize size)
     };
     if (const QSize stored = storedSize(); stored.isValid() && !picturelimits::accepts(stored))
         return tooLarge(stored);
+    // The reader forgets the format once it has read.
+    format_ = reader_.format();
     QImage image = reader_.read();
     if (!image.isNull() && !picturelimits::accepts(image.size()))
         return tooLarge(image.size());

@@ -4,6 +4,7 @@
 #include "log.h"
 
 #include <platform/clipboard.h>
+#include <platform/dragselection.h>
 #include <platform/picturefile.h>
 #include <platform/privatefolder.h>
 #include <platform/privatetempdir.h>
@@ -157,6 +158,7 @@ void SnapDrag::run(QWidget *widget)
         preview_ = std::move(now.preview);
     }
     drag->setMimeData(mimeData());
+    serveDragData(*drag->mimeData());
     if (!preview_.isNull()) {
         QImage shown = preview_;
         shown.setDevicePixelRatio(1);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <imaging/fastpng.h>
 #include <imaging/imagecodec.h>
+#include <imaging/picturereader.h>
 #include <testsupport/desktop.h>
 
 #include <QDir>
@@ -504,6 +506,51 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList(QStringLiteral("blocker")));
+    }
+
+    // The fast reader gives what Qt's reader gives, at every height its bands and ring meet
+    // (a whole picture inside the ring, one row past a band, past the ring), or declines.
+    void commonPngReadsAsQtDoes_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<bool>("alpha");
+        for (const bool alpha : {false, true}) {
+            const char *kind = alpha ? "RGBA" : "RGB";
+            const auto row = [&](const char *name, QImage picture) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, name)))
+                    << picture << alpha;
+            };
+            row("one pixel", testPicture(1, 1));
+            row("few colours, small", fewColours(200, 100));
+            row("one row past a band", testPicture(300, 17));
+            row("past the ring", testPicture(257, 300));
+            row("many colours", translucentPicture(640, 480));
+        }
+    }
+    void commonPngReadsAsQtDoes()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(bool, alpha);
+        picture = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QByteArray png = encodeImage(picture, ImageFormat::Png);
+        const QImage expected = readPicture(png, Orientation::AsStored);
+        QVERIFY(!expected.isNull());
+        const QImage read = decodeCommonPng(png);
+        QVERIFY2(!read.isNull(), "a plain 8-bit PNG is the fast reader's");
+        QCOMPARE(read.size(), expected.size());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        // A stream cut short is declined, never half read.
+        QVERIFY(decodeCommonPng(png.left(png.size() - 20)).isNull());
+    }
+
+    // The general reader still says what it read once it has read it.
+    void readerKeepsTheFormat()
+    {
+        PictureReader reader(encodeImage(testPicture(20, 10), ImageFormat::Png),
+                             Orientation::AsTagged);
+        QVERIFY(!reader.read().isNull());
+        QCOMPARE(reader.format(), QByteArray("png"));
     }
 };
 

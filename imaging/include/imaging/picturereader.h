@@ -34,7 +34,7 @@ public:
     // with errorString() when it is no picture.
     QImage read(QSize size = {});
 
-    QByteArray format() const { return reader_.format(); }
+    QByteArray format() const { return format_.isEmpty() ? reader_.format() : format_; }
     // Whether the tag turns or mirrors the picture as it comes out.
     bool turned() const;
     QString errorString() const { return refusal_.isEmpty() ? reader_.errorString() : refusal_; }
@@ -43,6 +43,7 @@ private:
     QString refusal_; // set when the picture is beyond Floatcap's limits
     QBuffer buffer_;
     QImageReader reader_;
+    QByteArray format_; // as found by read()
     Orientation orientation_;
 };
 
