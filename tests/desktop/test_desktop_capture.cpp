@@ -847,6 +847,8 @@ private Q_SLOTS:
         if (!ctrl)
             QVERIFY2(!target.log().contains(QStringLiteral("drag entered")),
                      qPrintable(target.log()));
+    }
+
     // What a native Wayland program copied, a picture or a file as a file manager copies it,
     // while it keeps the keyboard: no Floatcap window has had focus since, and XWayland's
     // clipboard may still hold an older capture of Floatcap's. A snap from the clipboard
