@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving through the real Save dialog onto a disk that finishes each write only when the test
-// lets it: the snap answers meanwhile, the file appears whole once written, and a second save
-// into the same file waits for the first.
+// Saving through the real Save dialog, and quick saving, onto a disk that finishes each write
+// only when the test lets it: the snap answers meanwhile, the file appears whole once written,
+// also after the snap has closed, and a second save into the same file waits for the first.
 #include "snapsession.h"
 
 #include <QDir>
@@ -126,6 +126,25 @@ private Q_SLOTS:
         QCOMPARE(magickDecode(path), picture_);
         QCOMPARE(heldFiles(), QStringList{name});
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Save failed"))));
+        QVERIFY(o.snaps->program().isRunning());
+    }
+
+    void aQuickSaveFinishesAfterItsSnapCloses()
+    {
+        writeFloatcapSettings({{"quick_save_folder", held_}, {"quick_save_name", "quick"}});
+        OpenedSnap o = open();
+        QVERIFY(o.ready());
+        QVERIFY(key(QStringLiteral("ctrl+shift+s")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("holding ") + held_));
+        QVERIFY(key(QStringLiteral("ctrl+w")));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
+        QVERIFY(release());
+        const QString path = held_ + QStringLiteral("/quick.png");
+        QVERIFY2(o.snaps->program().waitForLog(
+                     QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(path).toString())),
+                 qPrintable(o.snaps->program().log()));
+        QCOMPARE(magickDecode(path), picture_);
+        QCOMPARE(heldFiles(), QStringList{QStringLiteral("quick.png")});
         QVERIFY(o.snaps->program().isRunning());
     }
 
