@@ -31,6 +31,11 @@ QImage blocksPicture()
     return image;
 }
 
+QString qtSettings()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QtProject");
+}
+
 QString savedLine(const QString &path)
 {
     return QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
@@ -44,7 +49,8 @@ class TestSnapSave : public QObject
     QTemporaryDir dir_;
     QString picturePath_;
     QImage picture_;
-    // Where the held writes go, and the FIFO that lets each of them finish.
+    // Where the held writes go, and the FIFO that lets each of them finish. Qt's own settings
+    // file, which its file dialog writes, is held too: no window may wait on it.
     QString held_;
     QString fifo_;
     int tests_ = 0;
@@ -54,7 +60,8 @@ class TestSnapSave : public QObject
         return openSnap(picturePath_, {700, 600},
                         kMessageLog + QStringList{
                                           QStringLiteral("LD_PRELOAD=" FLOATCAP_HOLDSYNC),
-                                          QStringLiteral("FLOATCAP_HOLD_FOLDER=") + held_,
+                                          QStringLiteral("FLOATCAP_HOLD_PATHS=") + held_ +
+                                              QStringLiteral("/:") + qtSettings(),
                                           QStringLiteral("FLOATCAP_HOLD_FIFO=") + fifo_,
                                       });
     }
