@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /* A disk that finishes a write only when the test says so, for a program started with
- * LD_PRELOAD naming this library: fsync and fdatasync of a file whose path begins with one of
- * the colon-separated FLOATCAP_HOLD_PATHS say "holding <path>" on standard error, then wait
- * until the test writes into the FIFO FLOATCAP_HOLD_FIFO. Other files flush as they always
- * do. */
+ * LD_PRELOAD naming this library: fsync and fdatasync of a file in the folder
+ * FLOATCAP_HOLD_FOLDER, or whose path begins with one of the colon-separated
+ * FLOATCAP_HOLD_PATHS, say "holding <path>" on standard error, then wait until the test writes
+ * into the FIFO FLOATCAP_HOLD_FIFO. Other files flush as they always do. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -16,6 +16,12 @@
 
 static int held(const char *path)
 {
+    const char *folder = getenv("FLOATCAP_HOLD_FOLDER");
+    if (folder && *folder) {
+        const size_t length = strlen(folder);
+        if (strncmp(path, folder, length) == 0 && path[length] == '/')
+            return 1;
+    }
     const char *prefixes = getenv("FLOATCAP_HOLD_PATHS");
     while (prefixes && *prefixes) {
         const char *end = strchrnul(prefixes, ':');
