@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
@@ -55,12 +56,33 @@ bool replaceAgreed(QWidget *snap, const QString &fileName, const QPointer<QWidge
     return ask.exec() == QMessageBox::Yes && guard;
 }
 
+// Set when a new language comes: the dialog does not translate all of its texts afresh, so the
+// next Save makes it again.
+bool languageChanged = false;
+
+class LanguageWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            languageChanged = true;
+        return false;
+    }
+};
+
 // One dialog for the whole run, made at the first Save: a file dialog writes Qt's own settings
 // file as it goes, which each Save would wait on; this one writes it once, on the way out.
 QFileDialog &saveDialog()
 {
     static QPointer<QFileDialog> dialog;
+    if (dialog && languageChanged && !dialog->isVisible())
+        delete dialog;
     if (!dialog) {
+        languageChanged = false;
         dialog = new QFileDialog(nullptr, SnapWindow::tr("Save", "the Save dialog's title"));
         dialog->setNameFilters(saveformats::filters());
         dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -69,6 +91,7 @@ QFileDialog &saveDialog()
         // The application's run owns it.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dialog,
                          &QObject::deleteLater);
+        dialog->installEventFilter(new LanguageWatch(dialog));
     }
     return *dialog;
 }
