@@ -28,6 +28,7 @@
 #include <settings/settings.h>
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <QWheelEvent>
@@ -395,35 +397,40 @@ void SnapWindow::doQuickSave()
     const QString folder = quicksave::folder();
     const ImageFormat format = imageFormatAt(Settings::intValue(Settings::Key::ImageFormat));
     const QString extension = imageFormatExtensions(format).value(0, imageFormatType(format));
-    // Encoding and the disk are the worker's; the snap goes on meanwhile.
-    auto *watcher = new QFutureWatcher<NewFile>(this);
-    connect(watcher, &QFutureWatcher<NewFile>::finished, this, [this, watcher] {
+    // Encoding and the disk are the worker's; the snap goes on meanwhile. The watcher is not the
+    // snap's: a snap closed meanwhile still has its file logged, and is told nothing.
+    auto *watcher = new QFutureWatcher<NewFile>(QCoreApplication::instance());
+    const QPointer<SnapWindow> self(this);
+    connect(watcher, &QFutureWatcher<NewFile>::finished, watcher, [self, watcher] {
         watcher->deleteLater();
         const NewFile saved = watcher->result();
         if (saved.error != NewFile::Error::None) {
             qCWarning(lcSnap).noquote()
                 << QStringLiteral("cannot quick save into '%1': %2").arg(saved.path, saved.detail);
-            savedFolder_.clear();
+            if (!self)
+                return;
+            self->savedFolder_.clear();
             switch (saved.error) {
             case NewFile::Error::DiskFull:
-                showMessage(tr("No room left on the disk: not saved"));
+                self->showMessage(tr("No room left on the disk: not saved"));
                 break;
             case NewFile::Error::NoFolder:
             case NewFile::Error::NotWritable:
-                showMessage(tr("The quick save folder cannot be written"));
+                self->showMessage(tr("The quick save folder cannot be written"));
                 break;
             case NewFile::Error::Failed:
             case NewFile::Error::None:
-                showMessage(tr("Save failed"));
+                self->showMessage(tr("Save failed"));
                 break;
             }
             return;
         }
         qCInfo(lcSnap).noquote()
             << QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(saved.path).toString());
-        const QFileInfo file(saved.path);
-        savedFolder_ = file.absolutePath();
-        showMessage(tr("Saved to %1").arg(QDir(savedFolder_).dirName()));
+        if (!self)
+            return;
+        self->savedFolder_ = QFileInfo(saved.path).absolutePath();
+        self->showMessage(tr("Saved to %1").arg(QDir(self->savedFolder_).dirName()));
     });
     watcher->setFuture(
         QtConcurrent::run([picture = picture(), format, folder, base = *base, extension] {
