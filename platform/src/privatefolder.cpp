@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -232,6 +233,7 @@ int PrivateFolder::remove(const QString &name) const
 
 int PrivateFolder::connect(const QString &name) const
 {
+    constexpr time_t kConnectPatienceSeconds = 1;
     if (!isOpen() || !isEntryName(name)) {
         errno = EINVAL;
         return -1;
@@ -253,9 +255,15 @@ int PrivateFolder::connect(const QString &name) const
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "/proc/self/fd/%d", entry);
     const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A listener that takes no connections would hold a blocking connect() for ever once its
+    // queue is full: a second is plenty for one that answers at all.
+    const timeval patience{kConnectPatienceSeconds, 0};
+    const timeval none{};
     const bool connected =
         connection >= 0 &&
-        ::connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) == 0 &&
+        ::connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+        ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none) == 0;
     const int why = errno;
     ::close(entry);
     if (!connected) {

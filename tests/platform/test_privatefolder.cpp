@@ -178,6 +178,20 @@ private Q_SLOTS:
         QCOMPARE(folder.connect(QStringLiteral("linked")), -1);
         QCOMPARE(folder.connect(QStringLiteral("absent")), -1);
         QCOMPARE(errno, ENOENT);
+        // A listener that takes none: once its queue is full a connection is refused, not
+        // waited for.
+        const int stuck = listening(folder.path() + QStringLiteral("stuck"));
+        QVERIFY(stuck >= 0);
+        QList<int> queued;
+        int next = 0;
+        while (queued.size() < 16 && (next = folder.connect(QStringLiteral("stuck"))) >= 0)
+            queued << next;
+        QCOMPARE(next, -1);
+        QCOMPARE(errno, EAGAIN);
+        for (const int fd : queued)
+            ::close(fd);
+        ::close(stuck);
+        QCOMPARE(folder.remove(QStringLiteral("stuck")), 0);
         for (const int fd : {connected, there, away})
             ::close(fd);
         QCOMPARE(folder.remove(QStringLiteral("instance")), 0);

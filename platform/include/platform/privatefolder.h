@@ -50,7 +50,8 @@ public:
     // Removes the entry `name` (a link itself, never what it names). 0, or the errno.
     int remove(const QString &name) const;
     // A connection to the local stream socket `name` here (not a link to one), or -1 with
-    // errno set: ENOENT or ECONNREFUSED when nobody listens.
+    // errno set: ENOENT or ECONNREFUSED when nobody listens, EAGAIN when the listener takes
+    // no connection within a second.
     int connect(const QString &name) const;
     // The names of the entries in the folder, "." and ".." left out.
     QStringList names() const;
