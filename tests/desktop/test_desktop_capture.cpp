@@ -452,7 +452,8 @@ private Q_SLOTS:
     }
 
     // Ctrl+drag of a snap into a native Wayland program, twice: it gets the picture as
-    // image/png and its file as text/uri-list, whole, through the compositor's bridge.
+    // image/png and its file as text/uri-list (and as text), whole, through the compositor's
+    // bridge.
     void dragOutIntoWaylandProgram_data()
     {
         QTest::addColumn<QImage>("picture");
@@ -528,6 +529,10 @@ private Q_SLOTS:
             const QUrl file(uris.first());
             QVERIFY2(file.isLocalFile(), qPrintable(uris.first()));
             QCOMPARE(contents(file.toLocalFile()), png);
+            // A program that takes text gets the file's URL.
+            const QUrl asText(
+                QString::fromUtf8(contents(base + QStringLiteral(".text"))).trimmed());
+            QCOMPARE(asText.toLocalFile(), file.toLocalFile());
         }
         // The snap stayed where it was.
         QVERIFY2(holds(floatcapWindows(), snap), qPrintable(describe(shownWindows())));
