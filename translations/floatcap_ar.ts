@@ -506,10 +506,6 @@ an X11 session.
         <source>Capture Same Area</source>
         <translation>التقاط المنطقة نفسها</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>لا تحتوي الحافظة على صورة يستطيع Floatcap رؤيتها: لا يُطلع سطح المكتب هذا Floatcap على حافظة برنامج آخر إلا بعد أن تتلقى إحدى نوافذه التركيز. انقر لقطة أو نافذة Floatcap الرئيسية، ثم حاول مرة أخرى.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -508,10 +508,6 @@ das sonst in einer Wayland-Sitzung das Desktop-Portal und in einer X11-Sitzung X
         <source>Capture Same Area</source>
         <translation>Gleichen Bereich aufnehmen</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Die Zwischenablage enthält kein Bild, das Floatcap sehen kann: Diese Arbeitsumgebung zeigt ihm die Zwischenablage eines anderen Programms erst, nachdem ein Fenster von Floatcap den Fokus hatte. Klicken Sie auf einen Schnappschuss oder das Hauptfenster von Floatcap und versuchen Sie es dann erneut.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

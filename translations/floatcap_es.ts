@@ -507,10 +507,6 @@ si no es el portal del escritorio en una sesión Wayland y X11 en una sesión X1
         <source>Capture Same Area</source>
         <translation>Capturar la misma zona</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>El portapapeles no contiene ninguna imagen que Floatcap pueda ver: este escritorio solo le muestra el portapapeles de otro programa después de que una ventana de Floatcap haya tenido el foco. Haga clic en un recorte o en la ventana principal de Floatcap y vuelva a intentarlo.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -506,10 +506,6 @@ qui est sinon le portail du bureau dans une session Wayland et X11 dans une sess
         <source>Capture Same Area</source>
         <translation>Capturer la même zone</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Le presse-papiers ne contient aucune image que Floatcap puisse voir : ce bureau ne lui montre le presse-papiers d&apos;un autre programme qu&apos;après qu&apos;une fenêtre de Floatcap a eu le focus. Cliquez sur une vignette ou sur la fenêtre principale de Floatcap, puis réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -507,10 +507,6 @@ altrimenti è il portale del desktop in una sessione Wayland e X11 in una sessio
         <source>Capture Same Area</source>
         <translation>Cattura la stessa area</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Gli appunti non contengono un&apos;immagine che Floatcap possa vedere: questo desktop gli mostra gli appunti di un altro programma solo dopo che una finestra di Floatcap ha avuto il focus. Fai clic su un ritaglio o sulla finestra principale di Floatcap, poi riprova.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -507,10 +507,6 @@ an X11 session.
         <source>Capture Same Area</source>
         <translation>同じ範囲をキャプチャー</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Floatcap から見える画像はクリップボードにありません。このデスクトップでは、Floatcap のウィンドウが一度フォーカスを得た後でなければ、ほかのプログラムのクリップボードが Floatcap に見えません。スナップか Floatcap のメインウィンドウをクリックしてから、もう一度お試しください。</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -506,10 +506,6 @@ Wayland 세션에서는 데스크톱 포털, X11 세션에서는 X11입니다.
         <source>Capture Same Area</source>
         <translation>같은 영역 캡처</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>클립보드에 Floatcap이 볼 수 있는 이미지가 없습니다. 이 데스크톱에서는 Floatcap 창이 한 번 포커스를 받은 뒤에만 다른 프로그램의 클립보드를 Floatcap에 보여 줍니다. 스냅이나 Floatcap 기본 창을 클릭한 다음 다시 시도하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

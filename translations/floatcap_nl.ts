@@ -507,10 +507,6 @@ die anders het bureaubladportaal is in een Wayland-sessie en X11 in een X11-sess
         <source>Capture Same Area</source>
         <translation>Hetzelfde gebied opnemen</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Het klembord bevat geen afbeelding die Floatcap kan zien: deze desktop toont het klembord van een ander programma pas nadat een venster van Floatcap de focus heeft gehad. Klik op een knipsel of op het hoofdvenster van Floatcap en probeer het opnieuw.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -507,10 +507,6 @@ w przeciwnym razie jest portal pulpitu w sesji Wayland i X11 w sesji X11.
         <source>Capture Same Area</source>
         <translation>Przechwyć ten sam obszar</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Schowek nie zawiera obrazu, który Floatcap może zobaczyć: to środowisko pokazuje mu schowek innego programu dopiero wtedy, gdy okno Floatcap miało fokus. Kliknij zrzut lub główne okno Floatcap i spróbuj ponownie.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -506,10 +506,6 @@ caso contrário é o portal da área de trabalho numa sessão Wayland e X11 numa
         <source>Capture Same Area</source>
         <translation>Capturar a mesma área</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>A área de transferência não contém imagem que o Floatcap possa ver: este ambiente só mostra a ele a área de transferência de outro programa depois que uma janela do Floatcap teve o foco. Clique em um recorte ou na janela principal do Floatcap e tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -506,10 +506,6 @@ an X11 session.
         <source>Capture Same Area</source>
         <translation>Снять ту же область</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>В буфере обмена нет изображения, которое Floatcap может увидеть: эта среда показывает ему буфер обмена другой программы только после того, как окно Floatcap получило фокус. Щёлкните по снимку или по главному окну Floatcap и попробуйте снова.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

@@ -506,10 +506,6 @@ halde Wayland oturumunda masaüstü portalı, X11 oturumunda X11 kullanılır.
         <source>Capture Same Area</source>
         <translation>Aynı alanı yakala</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>Panoda Floatcap&apos;in görebileceği bir görüntü yok: bu masaüstü, başka bir programın panosunu Floatcap&apos;e ancak bir Floatcap penceresi odak aldıktan sonra gösterir. Bir iğneye ya da Floatcap&apos;in ana penceresine tıklayıp yeniden deneyin.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

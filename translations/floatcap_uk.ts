@@ -506,10 +506,6 @@ an X11 session.
         <source>Capture Same Area</source>
         <translation>Зняти ту саму область</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>У буфері обміну немає зображення, яке Floatcap може побачити: це середовище показує йому буфер обміну іншої програми лише після того, як вікно Floatcap отримало фокус. Клацніть знімок або головне вікно Floatcap і спробуйте ще раз.</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

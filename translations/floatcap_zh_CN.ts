@@ -504,10 +504,6 @@ Wayland 会话使用桌面门户，X11 会话使用 X11。
         <source>Capture Same Area</source>
         <translation>截取同一区域</translation>
     </message>
-    <message>
-        <source>The clipboard holds no picture that Floatcap can see: this desktop shows it another program&apos;s clipboard only after a Floatcap window has had focus. Click a snap or Floatcap&apos;s main window, then try again.</source>
-        <translation>剪贴板中没有 Floatcap 能看到的图像：此桌面只有在 Floatcap 的某个窗口获得过焦点之后，才让它看到其他程序的剪贴板。请先点击一个贴图或 Floatcap 主窗口，然后重试。</translation>
-    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>

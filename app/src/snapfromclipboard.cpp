@@ -83,16 +83,8 @@ void ClipboardSnapReader::readingFinished(const ClipboardReading &reading)
     case ClipboardReading::Outcome::Read:
         if (reading.pictures.isEmpty()) {
             qCInfo(lcApp).noquote() << QStringLiteral("clipboard: %1").arg(reading.detail);
-            // What Floatcap sees may not be what was copied last: the user can mend that.
             snaps.refusal =
-                reading.seenOnlyAfterFocus
-                    ? sentence(QT_TRANSLATE_NOOP(
-                          "MyController",
-                          "The clipboard holds no picture that Floatcap can see: this desktop "
-                          "shows it another program's clipboard only after a Floatcap window "
-                          "has had focus. Click a snap or Floatcap's main window, then try "
-                          "again."))
-                    : sentence(QT_TRANSLATE_NOOP("MyController", "The clipboard holds no picture"));
+                sentence(QT_TRANSLATE_NOOP("MyController", "The clipboard holds no picture"));
         }
         snaps.files = reading.pictures.files;
         break;

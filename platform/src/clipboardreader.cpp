@@ -34,9 +34,7 @@ std::optional<ClipboardReading> readOnWorker(const QByteArray &wayland, const QB
         return reading;
     if (!hasX11)
         return std::nullopt;
-    ClipboardReading reading = readX11Clipboard(x11, ClipboardReader::kAnswerMs);
-    reading.seenOnlyAfterFocus = !wayland.isEmpty();
-    return reading;
+    return readX11Clipboard(x11, ClipboardReader::kAnswerMs);
 }
 
 // Read on a worker, with connections of its own: Qt's clipboard would hold the GUI thread
@@ -49,13 +47,8 @@ public:
     {
         connect(&watcher_, &QFutureWatcher<std::optional<ClipboardReading>>::finished, this,
                 [this] {
-                    if (const std::optional<ClipboardReading> reading = watcher_.result()) {
-                        Q_EMIT finished(*reading);
-                        return;
-                    }
-                    ClipboardReading reading = readQtClipboard();
-                    reading.seenOnlyAfterFocus = true;
-                    Q_EMIT finished(reading);
+                    const std::optional<ClipboardReading> reading = watcher_.result();
+                    Q_EMIT finished(reading ? *reading : readQtClipboard());
                 });
     }
 

@@ -138,4 +138,40 @@ inline bool pressKeys(const QString &combo, const QList<uint> &keysyms)
     return true;
 }
 
+// The left button pressed at `from` and taken to `to` at a hand's pace, and kept held, with Ctrl
+// down from before the press when `ctrl`; letGo() releases them where the pointer is.
+inline bool holdDrag(const QPoint &from, const QPoint &to, bool ctrl)
+{
+    if (!isGnome()) {
+        QStringList args{QStringLiteral("hold"), QString::number(from.x()),
+                         QString::number(from.y()), QString::number(to.x()),
+                         QString::number(to.y())};
+        if (ctrl)
+            args << QStringLiteral("ctrl");
+        return testsupport::run(testsupport::builtProgram(QStringLiteral("wayland-input")), args)
+                   .exitCode == 0;
+    }
+    GnomeInput &in = gnomeInput();
+    if (!in.moveTo(from) || (ctrl && !in.key(0xffe3, true)) || !in.button(true)) // Control_L
+        return false;
+    for (int step = 1; step <= 8; ++step) {
+        QThread::msleep(15);
+        if (!in.moveTo(from + (to - from) * step / 8))
+            return false;
+    }
+    return true;
+}
+
+inline bool letGo(bool ctrl)
+{
+    if (!isGnome()) {
+        QStringList args{QStringLiteral("let-go")};
+        if (ctrl)
+            args << QStringLiteral("ctrl");
+        return testsupport::run(testsupport::builtProgram(QStringLiteral("wayland-input")), args)
+                   .exitCode == 0;
+    }
+    return gnomeInput().button(false) && (!ctrl || gnomeInput().key(0xffe3, false));
+}
+
 } // namespace desktoptest

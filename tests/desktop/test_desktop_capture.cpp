@@ -2,8 +2,9 @@
 // Floatcap in the two desktops most people run, headless (tests/support/desktop-session):
 // GNOME Shell with its portal, KWin with KDE's. floatcap --capture through the real portal,
 // Floatcap's own overlay, the snap as the compositor shows it, the clipboard, what is left in
-// HOME, a second request while the desktop's dialog waits, a snap's picture dragged into a
-// native Wayland program, and KDE's global shortcut.
+// HOME, a second request while the desktop's dialog waits, KDE's global shortcut, a picture
+// dragged out of a snap that did not have the keyboard, and a snap's picture dragged into a
+// native Wayland program.
 #include "compositor.h"
 #include "desktopinput.h"
 
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +277,23 @@ class TestDesktopCapture : public QObject
             return false;
         return run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--capture")})
                    .exitCode == 0;
+    }
+
+    // A native Wayland program that the user focuses and presses Ctrl+C in, as a user copies;
+    // it runs until the compositor has made it the clipboard's owner.
+    std::unique_ptr<Program> copyInWaylandProgram(const QStringList &args)
+    {
+        const QString title = QStringLiteral("floatcap test copy");
+        auto copier =
+            std::make_unique<Program>(builtProgram(QStringLiteral("wayland-client")), args);
+        if (!waitUntil([&] { return isShown(title); }))
+            return nullptr;
+        focusWindow(title);
+        if (!copier->waitForLog(QStringLiteral("focused")) ||
+            !pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}) ||
+            !copier->waitForLog(QStringLiteral("copied")))
+            return nullptr;
+        return copier;
     }
 
 private Q_SLOTS:
@@ -723,6 +742,191 @@ private Q_SLOTS:
         QVERIFY(pressKeys(QStringLiteral("Escape"), {}));
         QVERIFY2(app_->waitForLog(QStringLiteral("captured ")), qPrintable(app_->log()));
         QCOMPARE(app_->countLog(QStringLiteral("capture asked for")), asked + 1);
+    }
+
+    // Dragging a picture out as users do: another program's window has the keyboard, Ctrl
+    // goes down there, and only then the press on the snap, whose click gives it the focus
+    // (and XWayland the keyboard). The drop gets the PNG and the snap stays; the same drag
+    // without Ctrl moves the snap.
+    void ctrlDragFromAnUnfocusedSnap_data()
+    {
+        QTest::addColumn<bool>("ctrl");
+        QTest::newRow("Ctrl held: the picture is dropped") << true;
+        QTest::newRow("no Ctrl: the snap moves") << false;
+    }
+    void ctrlDragFromAnUnfocusedSnap()
+    {
+        QFETCH(bool, ctrl);
+        // No snap of before lies over the way or the target.
+        app_->terminate();
+        forgetFloatcapState();
+        startFloatcap();
+
+        QTemporaryDir received;
+        QVERIFY(received.isValid());
+        Program target(builtProgram(QStringLiteral("drop-target")),
+                       {received.path(), QStringLiteral("1500"), QStringLiteral("150")},
+                       {QStringLiteral("QT_QPA_PLATFORM=xcb")});
+        const QString title = QStringLiteral("floatcap drag test window");
+        Program other(builtProgram(QStringLiteral("wayland-client")),
+                      {QStringLiteral("window"), title});
+        const QImage picture = testPicture(300, 200);
+        const QString path = QDir::temp().filePath(QStringLiteral("dragged out.png"));
+        QVERIFY(writePng(picture, path));
+        QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {path}).exitCode, 0);
+        QVERIFY2(waitUntil([&] {
+                     return snapsShown() == 1 && isShown(title) &&
+                            isShown(QStringLiteral("drop target"));
+                 }),
+                 qPrintable(describe(shownWindows())));
+        focusWindow(title);
+        std::optional<ShownWindow> snap, drop, window;
+        QVERIFY2(waitUntil([&] {
+                     snap = drop = window = std::nullopt;
+                     for (const ShownWindow &w : shownWindows())
+                         if (w.title == QLatin1String("drop target"))
+                             drop = w;
+                         else if (w.title == title)
+                             window = w;
+                     for (const ShownWindow &w : floatcapWindows())
+                         if (w.onAllDesktops)
+                             snap = w;
+                     return snap && drop && window && window->focused && !snap->focused;
+                 }),
+                 qPrintable(describe(shownWindows())));
+        // Nothing covers the target, where the drop lands.
+        QVERIFY2(!drop->frame.intersects(window->frame) && !drop->frame.intersects(snap->frame),
+                 qPrintable(describe(shownWindows())));
+
+        const QPoint from = snap->frame.center();
+        const QPoint to = drop->frame.center();
+        QVERIFY(holdDrag(from, to, ctrl));
+        // Let go also when a check fails, so that the next row starts with nothing held.
+        bool held = true;
+        const auto release = qScopeGuard([&] {
+            if (held)
+                letGo(ctrl);
+        });
+        if (ctrl) {
+            // A release before the target has answered the last point would cancel the drop:
+            // the hand settles there until the target has heard of it.
+            static const QRegularExpression line(QStringLiteral("drag at (-?\\d+),(-?\\d+)"));
+            int step = 0;
+            QVERIFY2(waitUntil([&] {
+                         for (auto it = line.globalMatch(target.log()); it.hasNext();) {
+                             const QRegularExpressionMatch m = it.next();
+                             const QPoint at(m.captured(1).toInt(), m.captured(2).toInt());
+                             if ((at - to).manhattanLength() <= 2)
+                                 return true;
+                         }
+                         movePointer(to + QPoint(++step % 2, 0));
+                         return false;
+                     }),
+                     qPrintable(target.log() + app_->log()));
+        }
+        held = false;
+        QVERIFY(letGo(ctrl));
+        if (ctrl) {
+            QVERIFY2(target.waitForLog(QStringLiteral("dropped")),
+                     qPrintable(target.log() + app_->log()));
+            QFile png(received.filePath(QStringLiteral("image.png")));
+            QVERIFY(png.open(QIODevice::ReadOnly));
+            const QString got = difference(rgb(magickDecodeData(png.readAll())), rgb(picture));
+            QVERIFY2(got.isEmpty(), qPrintable(got));
+            QFile uris(received.filePath(QStringLiteral("uri-list")));
+            QVERIFY(uris.open(QIODevice::ReadOnly));
+            const QUrl file(QString::fromUtf8(uris.readAll()).trimmed());
+            QVERIFY2(file.isLocalFile(), qPrintable(file.toString()));
+            const QString kept = difference(rgb(magickDecode(file.toLocalFile())), rgb(picture));
+            QVERIFY2(kept.isEmpty(), qPrintable(kept));
+        }
+        // The snap stayed, or went with the pointer, as the compositor shows it.
+        const QRect expected = ctrl ? snap->frame : snap->frame.translated(to - from);
+        QVERIFY2(waitUntil([&] {
+                     const QList<ShownWindow> ours = floatcapWindows();
+                     return std::any_of(ours.begin(), ours.end(), [&](const ShownWindow &w) {
+                         return w.onAllDesktops && w.frame == expected;
+                     });
+                 }),
+                 qPrintable(describe(shownWindows())));
+        if (!ctrl)
+            QVERIFY2(!target.log().contains(QStringLiteral("drag entered")),
+                     qPrintable(target.log()));
+    }
+
+    // What a native Wayland program copied, a picture or a file as a file manager copies it,
+    // while it keeps the keyboard: no Floatcap window has had focus since, and XWayland's
+    // clipboard may still hold an older capture of Floatcap's. A snap from the clipboard
+    // shows the new one.
+    void snapFromAWaylandProgramsClipboard_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("a picture") << QStringLiteral("copy");
+        QTest::newRow("a file") << QStringLiteral("copy-file");
+    }
+    void snapFromAWaylandProgramsClipboard()
+    {
+        QFETCH(QString, mode);
+        QImage picture = testPicture(360, 220);
+        // Unlike every picture before: a corner of its own colour.
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                picture.setPixel(x, y, mode == QLatin1String("copy") ? 0xff10e0c0 : 0xffe010c0);
+        const QString path = QDir::temp().filePath(mode + QStringLiteral(".png"));
+        QVERIFY(writePng(picture, path));
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({mode, path});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const auto copierHasTheKeyboard = [] {
+            const QList<ShownWindow> windows = shownWindows();
+            return std::any_of(windows.begin(), windows.end(), [](const ShownWindow &w) {
+                return w.title == QLatin1String("floatcap test copy") && w.focused;
+            });
+        };
+        QVERIFY2(copierHasTheKeyboard(), qPrintable(describe(shownWindows())));
+
+        const qsizetype before = snapsShown();
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            0);
+        QVERIFY2(
+            waitUntil([&] { return snapsShown() == before + 1; }),
+            qPrintable(describe(shownWindows()) + QLatin1Char('\n') + app_->log().right(2000)));
+        // The user copies the new snap, which the desktop gave the keyboard, and pastes it:
+        // read back by a second decoder.
+        const auto focusedSnap = [] {
+            const QList<ShownWindow> ours = floatcapWindows();
+            return std::any_of(ours.begin(), ours.end(),
+                               [](const ShownWindow &w) { return w.onAllDesktops && w.focused; });
+        };
+        QVERIFY2(waitUntil(focusedSnap), qPrintable(describe(shownWindows())));
+        QVERIFY(pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}));
+        QString different;
+        const bool same = waitUntil([&] {
+            different = difference(
+                rgb(magickDecodeData(clipboardData(QStringLiteral("image/png")))), rgb(picture));
+            return different.isEmpty();
+        });
+        QVERIFY2(same, qPrintable(different + QLatin1Char(' ') +
+                                  clipboardTargets().join(QLatin1Char(' ')) + QLatin1Char('\n') +
+                                  app_->log().right(3000)));
+    }
+
+    // A program that offers a picture and then never sends it: Floatcap gives up on it by
+    // itself, while the program still hangs, tells the user, and goes on answering.
+    void clipboardOwnerThatNeverAnswers()
+    {
+        const std::unique_ptr<Program> copier = copyInWaylandProgram({QStringLiteral("copy-hung")});
+        QVERIFY2(copier, qPrintable(describe(shownWindows())));
+        const QString told =
+            QStringLiteral("notice: The program holding the clipboard does not answer");
+        const int toldBefore = app_->countLog(told);
+        QCOMPARE(
+            run(builtProgram(QStringLiteral("floatcap")), {QStringLiteral("--clipboard")}).exitCode,
+            1);
+        QVERIFY2(waitUntil([&] { return app_->countLog(told) > toldBefore; }),
+                 qPrintable(app_->log().right(2000)));
+        QVERIFY(copier->isRunning());
+        QVERIFY(floatcapAnswers());
     }
 };
 

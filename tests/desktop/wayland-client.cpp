@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A native Wayland program for the desktop tests, as a user's other programs are:
 //
-//   wayland-client window TITLE         a plain window; says "focused", "unfocused" and each key
-//   wayland-client drop TITLE FOLDER    a window that takes drops: says "drag entered" and
-//                                       "drag moved" as a drag comes over it; for each drop
-//                                       it says "offered: TYPES", keeps the image/png, the
-//                                       text/uri-list and the text/plain it received as
-//                                       FOLDER/N.png, FOLDER/N.uri-list and FOLDER/N.text (N
-//                                       counts the drops from 1), and says "dropped N: P bytes
-//                                       of image/png, U of text/uri-list"
+//   wayland-client window TITLE   a plain window; says "focused", "unfocused" and each key
+//   wayland-client copy FILE      the same, titled "floatcap test copy"; Ctrl+C copies the
+//                                 picture in FILE, as image/png (and what else Qt offers)
+//   wayland-client copy-file FILE the same, Ctrl+C copies FILE itself, as text/uri-list
+//   wayland-client copy-hung      the same, Ctrl+C offers image/png and then never answers
+//   wayland-client drop TITLE FOLDER
+//                                 a window that takes drops: says "drag entered" and "drag
+//                                 moved" as a drag comes over it; for each drop it says
+//                                 "offered: TYPES", keeps the image/png, the text/uri-list and
+//                                 the text/plain it received as FOLDER/N.png, FOLDER/N.uri-list
+//                                 and FOLDER/N.text (N counts the drops from 1), and says
+//                                 "dropped N: P bytes of image/png, U of text/uri-list"
+//
+// After Ctrl+C, it says "copied" once the compositor has made it the clipboard's owner.
 //
 // It speaks on standard error, one line per event, and runs until it is stopped.
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -28,9 +39,27 @@ void say(const QString &line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
 }
 
+// A program that hangs when asked for its clipboard's data.
+class HungData : public QMimeData
+{
+public:
+    QStringList formats() const override { return {QStringLiteral("image/png")}; }
+
+protected:
+    QVariant retrieveData(const QString &, QMetaType) const override
+    {
+        QSemaphore never;
+        never.acquire();
+        return {};
+    }
+};
+
 class Window : public QWidget
 {
 public:
+    // What Ctrl+C puts on the clipboard; nothing when null.
+    std::function<QMimeData *()> copied;
+
     Window()
     {
         setMinimumSize(400, 300);
@@ -49,7 +78,18 @@ protected:
             say(QStringLiteral("unfocused"));
         return QWidget::event(e);
     }
-    void keyPressEvent(QKeyEvent *e) override { say(QStringLiteral("key %1").arg(e->key())); }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        say(QStringLiteral("key %1").arg(e->key()));
+        if (!copied || !e->matches(QKeySequence::Copy))
+            return;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setMimeData(copied());
+        // The compositor's answer: it tells the new owner of the selection, this program.
+        connect(
+            clipboard, &QClipboard::dataChanged, this, [] { say(QStringLiteral("copied")); },
+            Qt::SingleShotConnection);
+    }
 };
 
 bool keep(const QString &path, const QByteArray &bytes)
@@ -112,14 +152,6 @@ private:
     int drops_ = 0;
 };
 
-int runWindow(const QString &title)
-{
-    Window window;
-    window.setWindowTitle(title);
-    window.show();
-    return qApp->exec();
-}
-
 int runDropWindow(const QString &title, const QString &folder)
 {
     DropWindow window(folder);
@@ -135,9 +167,34 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args[0] == QLatin1String("window"))
-        return runWindow(args[1]);
-    if (args.size() == 3 && args[0] == QLatin1String("drop"))
+    const QString mode = args.value(0);
+    if (mode == QLatin1String("drop") && args.size() == 3)
         return runDropWindow(args[1], args[2]);
-    return 2;
+    Window window;
+    window.setWindowTitle(QStringLiteral("floatcap test copy"));
+    if (mode == QLatin1String("window") && args.size() == 2) {
+        window.setWindowTitle(args[1]);
+    } else if (mode == QLatin1String("copy") && args.size() == 2) {
+        const QImage picture(args[1]);
+        if (picture.isNull())
+            return 2;
+        window.copied = [picture] {
+            auto *data = new QMimeData;
+            data->setImageData(picture);
+            return data;
+        };
+    } else if (mode == QLatin1String("copy-file") && args.size() == 2) {
+        const QUrl file = QUrl::fromLocalFile(args[1]);
+        window.copied = [file] {
+            auto *data = new QMimeData;
+            data->setUrls({file});
+            return data;
+        };
+    } else if (mode == QLatin1String("copy-hung") && args.size() == 1) {
+        window.copied = [] { return new HungData; };
+    } else {
+        return 2;
+    }
+    window.show();
+    return app.exec();
 }

@@ -87,12 +87,20 @@ class TestSnapDragOut : public QObject
     // The picture file of each kind, and the picture a snap shows of it.
     QString file(const QString &kind, QImage *shown)
     {
-        const QString path = dir_.filePath(QStringLiteral("picture.") + kind);
+        const bool palette = kind == QLatin1String("palette png");
+        const QString path = dir_.filePath(palette ? QStringLiteral("palette.png")
+                                                   : QStringLiteral("picture.") + kind);
         if (!QFile::exists(path)) {
-            if (kind == QLatin1String("png"))
-                writePng(picture_, path);
-            else
+            if (kind == QLatin1String("jpeg"))
                 picture_.save(path, "JPEG", 90);
+            else
+                writePng(picture_, path);
+            // A PNG unlike a screenshot's, which the general reader opens.
+            if (palette)
+                run(QStringLiteral("convert"),
+                    {path, QStringLiteral("-colors"), QStringLiteral("200"),
+                     QStringLiteral("-define"), QStringLiteral("png:exclude-chunk=all"),
+                     QStringLiteral("PNG8:") + path});
         }
         *shown = QImage(path).convertToFormat(QImage::Format_ARGB32);
         return path;
@@ -180,6 +188,8 @@ private Q_SLOTS:
                                           << "ctrl" << 2 << false;
         QTest::newRow("jpeg, Ctrl, flick") << "jpeg"
                                            << "ctrl" << 3 << false;
+        QTest::newRow("palette png, Ctrl, flick") << "palette png"
+                                                  << "ctrl" << 3 << false;
         QTest::newRow("png, handle, flick") << "png"
                                             << "handle" << 3 << false;
         QTest::newRow("jpeg, handle, at a hand's pace") << "jpeg"
@@ -225,7 +235,7 @@ private Q_SLOTS:
             // image/png is that file's very bytes; a PNG snap offers its own file.
             const QByteArray png = contents(received.filePath(QStringLiteral("image.png")));
             QCOMPARE(png, contents(local));
-            if (kind == QLatin1String("png")) {
+            if (kind.endsWith(QLatin1String("png"))) {
                 QCOMPARE(local, QFileInfo(path).absoluteFilePath());
                 QCOMPARE(png, contents(path));
             } else {
@@ -246,6 +256,41 @@ private Q_SLOTS:
         // The snap stayed where it was, on screen.
         QCOMPARE(windowGeometry(o.id), o.geometry);
         QVERIFY(isMapped(o.id));
+    }
+
+    // The press decides: Ctrl pressed once a plain drag is under way leaves it a move, the
+    // snap going with the pointer over the target, which hears of no drag.
+    void ctrlDuringAMoveKeepsItAMove_data()
+    {
+        QTest::addColumn<int>("ctrlAfter"); // steps of the way
+        QTest::newRow("Ctrl before the pointer moves") << 0;
+        QTest::newRow("Ctrl halfway") << 6;
+    }
+    void ctrlDuringAMoveKeepsItAMove()
+    {
+        QFETCH(int, ctrlAfter);
+        QImage shown;
+        Opened o = open(file(QStringLiteral("png"), &shown));
+        QVERIFY(o.id);
+        QTemporaryDir received;
+        Target target(received.path());
+        QVERIFY(target.frame.isValid());
+        const QPoint press = o.geometry.topLeft() + QPoint(100, 60);
+        const QPoint end = target.frame.center();
+        QVERIFY(pointerTo(press.x(), press.y()));
+        QVERIFY(xdo(QStringLiteral("mousedown 1")));
+        for (int i = 1; i <= 12; ++i) {
+            if (i == ctrlAfter + 1)
+                QVERIFY(xdo(QStringLiteral("keydown ctrl")));
+            const QPoint at = press + (end - press) * i / 12;
+            QVERIFY(pointerTo(at.x(), at.y()));
+        }
+        QVERIFY(xdo(QStringLiteral("mouseup 1 keyup ctrl")));
+        const QRect moved = o.geometry.translated(end - press);
+        QVERIFY2(waitUntil([&] { return windowGeometry(o.id) == moved; }, kPatience),
+                 qPrintable(o.snaps->program().log()));
+        QVERIFY2(!target.program.log().contains(QLatin1String("drag entered")),
+                 qPrintable(target.program.log()));
     }
 
     void escapeCancelsTheDrag()

@@ -3,7 +3,11 @@
 // virtual keyboard with the standard US keymap, or KWin's fake input (which KWin offers only
 // to a program whose desktop entry asks for org_kde_kwin_fake_input).
 //
-//   wayland-input drag X1 Y1 X2 Y2     press the left button at one point, release at the other
+//   wayland-input drag X1 Y1 X2 Y2 [KEY]  press the left button at one point, release at the
+//                                         other; KEY (ctrl, shift, ...) held from before the
+//                                         press until after the release
+//   wayland-input hold X1 Y1 X2 Y2 [KEY]  the same, the button and KEY still held at the end
+//   wayland-input let-go [KEY]            release the button, then KEY, where the pointer is
 //   wayland-input click X Y
 //   wayland-input key COMBO...         e.g. Escape, ctrl+plus, shift+Right, ctrl+w
 //
@@ -179,6 +183,33 @@ static void send_key(struct input *in, xkb_keycode_t code, int pressed)
     settle(in);
 }
 
+// The key of a name as combos spell it ("ctrl", "Escape", "plus"), 0 for none.
+static xkb_keycode_t named_key(struct input *in, const char *part, int *shifted)
+{
+    const char *name = part;
+    if (strcasecmp(part, "ctrl") == 0)
+        name = "Control_L";
+    else if (strcasecmp(part, "shift") == 0)
+        name = "Shift_L";
+    else if (strcasecmp(part, "alt") == 0)
+        name = "Alt_L";
+    xkb_keysym_t sym = xkb_keysym_from_name(name, XKB_KEYSYM_NO_FLAGS);
+    if (sym == XKB_KEY_NoSymbol)
+        sym = xkb_keysym_from_name(name, XKB_KEYSYM_CASE_INSENSITIVE);
+    *shifted = 0;
+    return sym == XKB_KEY_NoSymbol ? 0 : find_key(in, sym, shifted);
+}
+
+// The key held through a drag, with the keyboard set up for it.
+static xkb_keycode_t held_key(struct input *in, const char *name)
+{
+    int shifted = 0;
+    const xkb_keycode_t code = setup_keyboard(in) == 0 ? named_key(in, name, &shifted) : 0;
+    if (!code)
+        fprintf(stderr, "wayland-input: no key for \"%s\"\n", name);
+    return code;
+}
+
 // "ctrl+shift+Right": modifiers held around the last key, released in reverse.
 static int press_combo(struct input *in, const char *combo)
 {
@@ -188,18 +219,8 @@ static int press_combo(struct input *in, const char *combo)
     int count = 0;
     char *save = NULL;
     for (char *part = strtok_r(copy, "+", &save); part; part = strtok_r(NULL, "+", &save)) {
-        const char *name = part;
-        if (strcasecmp(part, "ctrl") == 0)
-            name = "Control_L";
-        else if (strcasecmp(part, "shift") == 0)
-            name = "Shift_L";
-        else if (strcasecmp(part, "alt") == 0)
-            name = "Alt_L";
-        xkb_keysym_t sym = xkb_keysym_from_name(name, XKB_KEYSYM_NO_FLAGS);
-        if (sym == XKB_KEY_NoSymbol)
-            sym = xkb_keysym_from_name(name, XKB_KEYSYM_CASE_INSENSITIVE);
         int shifted = 0;
-        xkb_keycode_t code = sym == XKB_KEY_NoSymbol ? 0 : find_key(in, sym, &shifted);
+        xkb_keycode_t code = named_key(in, part, &shifted);
         if (!code || count >= 6) {
             fprintf(stderr, "wayland-input: no key for \"%s\"\n", part);
             return -1;
@@ -218,8 +239,9 @@ static int press_combo(struct input *in, const char *combo)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr,
-                "usage: wayland-input drag X1 Y1 X2 Y2 | click X Y | move X Y | key COMBO...\n");
+        fprintf(stderr, "usage: wayland-input drag|hold X1 Y1 X2 Y2 [KEY] | let-go [KEY] | click X "
+                        "Y | move X Y | "
+                        "key COMBO...\n");
         return 2;
     }
     struct input in = {0};
@@ -252,18 +274,38 @@ int main(int argc, char **argv)
         }
         for (int i = 2; i < argc && status == 0; ++i)
             status = press_combo(&in, argv[i]);
-    } else if (strcmp(argv[1], "drag") == 0 && argc == 6) {
+    } else if ((strcmp(argv[1], "drag") == 0 || strcmp(argv[1], "hold") == 0) &&
+               (argc == 6 || argc == 7)) {
         const int x1 = atoi(argv[2]), y1 = atoi(argv[3]), x2 = atoi(argv[4]), y2 = atoi(argv[5]);
+        xkb_keycode_t held = 0;
+        if (argc == 7 && !(held = held_key(&in, argv[6])))
+            return 1;
         if (!in.fake)
             in.pointer =
                 zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         move_to(&in, x1, y1);
+        if (held)
+            send_key(&in, held, 1);
         button(&in, 1);
         for (int step = 1; step <= 8; ++step) {
             at_hand_pace(15);
             move_to(&in, x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
         }
+        if (strcmp(argv[1], "drag") == 0) {
+            button(&in, 0);
+            if (held)
+                send_key(&in, held, 0);
+        }
+    } else if (strcmp(argv[1], "let-go") == 0 && (argc == 2 || argc == 3)) {
+        xkb_keycode_t held = 0;
+        if (argc == 3 && !(held = held_key(&in, argv[2])))
+            return 1;
+        if (!in.fake)
+            in.pointer =
+                zwlr_virtual_pointer_manager_v1_create_virtual_pointer(in.pointers, in.seat);
         button(&in, 0);
+        if (held)
+            send_key(&in, held, 0);
     } else if (strcmp(argv[1], "click") == 0 && argc == 4) {
         if (!in.fake)
             in.pointer =

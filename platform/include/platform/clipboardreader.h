@@ -20,9 +20,6 @@ struct ClipboardReading
     Outcome outcome = Outcome::Read;
     ClipboardPictures pictures;
     QString detail; // for the log: what was offered and taken, or why nothing was
-    // The desktop shows Floatcap another program's clipboard only after one of its windows
-    // had focus (Wayland without data-control: GNOME): an empty reading may not be the truth.
-    bool seenOnlyAfterFocus = false;
 };
 
 // Reads the clipboard's picture, or the picture files it names, without the GUI thread
