@@ -244,6 +244,9 @@ void MyController::applicationDidFinishLaunching()
     const bool settingsWritable = initUserDefaults();
     setStatusBar();
     history_->setHistoryMax(50);
+    restoring_ = true;
+    connect(keeper_, &Keeper::restored, this, &MyController::finishLaunching,
+            Qt::SingleShotConnection);
     keeper_->restore(history_);
     setAutohideMainWindow();
     connect(hotKeys_, &HotKeys::notice, this, &MyController::notify);
@@ -267,8 +270,15 @@ void MyController::applicationDidFinishLaunching()
         notify(tr("%1 is not a private folder of yours, so Floatcap leaves it alone and uses one "
                   "in the temporary folder instead.")
                    .arg(*refused));
+}
+
+void MyController::finishLaunching()
+{
+    restoring_ = false;
     activateApplication();
     qCInfo(lcApp) << "started";
+    for (const std::function<void()> &request : std::exchange(heldRequests_, {}))
+        request();
 }
 
 void MyController::applicationWillTerminate()
@@ -332,6 +342,12 @@ void MyController::watchBudget(RequestBudget *budget)
 void MyController::handleRequest(const InstanceRequest &request, QObject *connection,
                                  const Answer &answered)
 {
+    if (restoring_) {
+        heldRequests_.append([this, request, guard = QPointer(connection), answered] {
+            handleRequest(request, guard.data(), answered);
+        });
+        return;
+    }
     // A request spread over several frames of one connection has one bound; this start's own
     // is over once handled.
     RequestBudget own;
@@ -420,6 +436,12 @@ void MyController::clipboardRead(const ClipboardSnaps &snaps)
 void MyController::handleLaunch(const InstanceRequest &request, QObject *connection,
                                 const Answer &answered)
 {
+    if (restoring_) {
+        heldRequests_.append([this, request, guard = QPointer(connection), answered] {
+            handleLaunch(request, guard.data(), answered);
+        });
+        return;
+    }
     // Launched again with nothing to do, as from an application menu: the user wants to see
     // Floatcap, which may have no tray icon to show itself by.
     if (!request.capture && !request.captureAgain && !request.clipboard &&

@@ -40,9 +40,10 @@ using namespace desktoptest;
 
 namespace {
 
-int rounds()
+// `bench_desktop_portal [ROUNDS]`, 8 unless given.
+int rounds(const QStringList &args)
 {
-    const int asked = qEnvironmentVariableIntValue("BENCH_ROUNDS");
+    const int asked = args.size() > 1 ? args[1].toInt() : 0;
     return asked > 0 ? asked : 8;
 }
 
@@ -213,6 +214,7 @@ class Answer : public QObject
     Q_OBJECT
 public:
     bool heard = false;
+    uint code = 2;
     double at = 0;
     // Waits in the event loop, which hears the answer as it comes.
     bool wait()
@@ -228,9 +230,10 @@ public:
 Q_SIGNALS:
     void answered();
 public Q_SLOTS:
-    void response(uint, const QVariantMap &)
+    void response(uint answer, const QVariantMap &)
     {
         at = now();
+        code = answer;
         heard = true;
         Q_EMIT answered();
     }
@@ -254,8 +257,8 @@ void closePortalDialogs(const std::function<bool()> &done)
     });
 }
 
-// A Screenshot request of the bench's own: plain, from the call to the portal's answer, or
-// interactive, from the call to its dialog on screen (which is then closed).
+// A Screenshot request of the bench's own: plain, from the call to the portal's answer with a
+// picture, or interactive, from the call to its dialog on screen (which is then closed).
 std::optional<double> barePortal(bool interactive)
 {
     static int count = 0;
@@ -284,7 +287,7 @@ std::optional<double> barePortal(bool interactive)
         if (shown)
             took = *shown - start;
         closePortalDialogs([&] { return answer.heard; });
-    } else if (answer.wait()) {
+    } else if (answer.wait() && answer.code == 0) {
         took = answer.at - start;
     }
     answer.wait();
@@ -442,7 +445,8 @@ private:
             {QStringLiteral("portal answered"), QStringLiteral("the portal's Response")},
             {QStringLiteral("portal picture read"), QStringLiteral("its file read")},
             {QStringLiteral("portal picture file"), QStringLiteral("its picture decoded")},
-            {QStringLiteral("overlay shown"), QStringLiteral("the overlay made and shown")},
+            {QStringLiteral("overlay made"), QStringLiteral("the overlay made")},
+            {QStringLiteral("overlay shown"), QStringLiteral("the overlay shown")},
             {QStringLiteral("overlay exposed"), QStringLiteral("the overlay exposed")},
             {QStringLiteral("overlay painted"), QStringLiteral("the overlay's first paint")},
         };
@@ -471,13 +475,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: cannot follow the compositor's windows\n");
         return 1;
     }
+    // A user's HOME has its Pictures folder, where KDE's portal saves (without one it answers
+    // "cancelled" before it has written anything).
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/Pictures"));
     writeFloatcapSettings({{"is_menubar", 0},
                            {"is_autohide", 1},
                            {"wayland_hotkey_hint_shown", 1},
                            {"is_silent", 1}});
     // The two paths in turn, round by round, as the portal's own time drifts.
     Bench overlay(true), dialog(false);
-    for (int round = 0; round < rounds(); ++round) {
+    const int count = rounds(app.arguments());
+    for (int round = 0; round < count; ++round) {
         if (!overlay.round(round) || !dialog.round(round))
             return 1;
         std::fprintf(stderr, "bench: round %d done\n", round + 1);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -70,6 +71,9 @@ void runOnce(Tool &tool, int size, const Screen &screen, const QString &file)
 {
     QFile::remove(file);
     qputenv("DISPLAY", screen.display);
+    // Each run starts on a clean disk: floatcap-grab's flush would otherwise also wait for the
+    // file scrot left unflushed just before.
+    ::sync();
     const testsupport::TimedRun t =
         testsupport::runTimed(QStringList{tool.program} << tool.arguments << file);
     const qint64 bytes = QFileInfo(file).size();

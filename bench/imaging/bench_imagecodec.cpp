@@ -6,6 +6,7 @@
 //   bench_imagecodec [PICTURE] [ROUNDS]
 //   bench_imagecodec --save-gif PICTURE OUT THREADS   (the process the GIF rows time)
 
+#include <imaging/fastpng.h>
 #include <imaging/imagecodec.h>
 #include <testsupport/desktop.h>
 
@@ -108,8 +109,16 @@ int saveGif(const QString &source, const QString &output, int threads)
 {
     EncodeOptions options;
     options.threads = threads;
-    const QImage loaded = QImage(source).convertToFormat(QImage::Format_RGB32);
-    return saveImage(loaded, output, ImageFormat::Gif, options) ? 0 : 1;
+    // The PNG read as a snap reads it.
+    QFile file(source);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QImage loaded = decodeCommonPng(bytes);
+    if (loaded.isNull())
+        loaded = QImage::fromData(bytes);
+    return saveImage(loaded.convertToFormat(QImage::Format_RGB32), output, ImageFormat::Gif,
+                     options)
+               ? 0
+               : 1;
 }
 
 void row(const char *name, const Measure &m, const Measure &reference, const char *note = "")
@@ -210,7 +219,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("\nGIF against `convert PICTURE out.gif`, each a process of its own that reads the "
-                "PNG and writes the GIF (medians; PSNR of the GIF as ImageMagick reads it)\n\n");
+                "PNG (Floatcap as a snap reads it) and writes the GIF (medians; PSNR of the GIF as "
+                "ImageMagick reads it)\n\n");
     std::printf("| encoder | s | x time | MB | x size | peak MiB | PSNR (dB) |\n"
                 "|---|---|---|---|---|---|---|\n");
     const double reference = medianOf(convert.seconds);

@@ -383,6 +383,9 @@ void CaptureCommand::pictureShown(const QString &path)
             qCInfo(lcCapture) << "the capture tool did not hear that its picture shows:"
                               << strerror(errno);
         ::shutdown(run->socket, SHUT_WR);
+        // The next tool need not wait for this one to flush its file and end: on a slow
+        // disk that takes a while, and the next hot key would find none ready.
+        warmUp();
         return;
     }
 }

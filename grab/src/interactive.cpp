@@ -63,6 +63,7 @@ void InteractiveSelection::start()
         const QPoint origin = s->geometry().topLeft();
         view_.pointer = toPixel(cursor - origin, origin, s->devicePixelRatio());
     }
+    qCDebug(lcGrab, "overlay made");
     for (const auto &overlay : overlays_) {
         overlay->refresh();
         // A Wayland compositor places no window where it asks to be: full screen on its

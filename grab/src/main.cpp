@@ -79,6 +79,14 @@ bool overlayOnXWayland()
                .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
 }
 
+// Every window of the tool is frameless: Qt on Wayland then need not start EGL, some 30 ms at
+// the overlay's first showing, only to learn whether it could draw decorations.
+void withoutWaylandDecorations()
+{
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
 // Texts for the terminal before the real application exists: a short-lived one brings the
 // user's language.
 struct TranslatedMessages
@@ -169,6 +177,7 @@ int waitThenRun(int argc, char **argv, const QStringList &atStart)
              qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM",
                 overlayOnXWayland() ? "xcb;wayland;offscreen" : "wayland;xcb;offscreen");
+    withoutWaylandDecorations();
     QGuiApplication app(argc, argv);
     installTranslations();
     nameApplication();
@@ -283,6 +292,7 @@ int main(int argc, char **argv)
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM",
                     overlayOnXWayland() ? "xcb;wayland;offscreen" : "wayland;xcb;offscreen");
+        withoutWaylandDecorations();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

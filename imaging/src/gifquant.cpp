@@ -24,10 +24,10 @@ constexpr int kCountParts = 16;
 // libimagequant picks the first palette from every n-th counted colour, at most this many;
 // the k-means rounds over all the counted colours then move it where the pixels are.
 constexpr int kSeedColours = 1 << 14;
-constexpr int kRounds = 10;
+constexpr int kRounds = 10; // at most; they end when no colour moves
 // Colours counted by one piece of a k-means round.
 constexpr size_t kRoundPiece = 8192;
-// Error diffusion passes on 13/16 of each pixel's error: the full error makes a screenshot's
+// Error diffusion passes on 12/16 of each pixel's error: the full error makes a screenshot's
 // flat areas grainy where the palette lacks their colour, and costs both closeness and size.
 constexpr int kErrorKept = 12;
 
@@ -119,19 +119,8 @@ private:
 // Calls visit(colour) for each pixel of the lattice sample, one of `factor` pixels.
 template <typename Visit> void visitSample(const QImage &picture, int factor, Visit visit)
 {
-    const auto row = [&](int y) {
-        return reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-    };
-    if (picture.width() < factor) {
-        for (int y = 0; y < picture.height(); y += factor) {
-            const QRgb *line = row(y);
-            for (int x = 0; x < picture.width(); ++x)
-                visit(line[x]);
-        }
-        return;
-    }
     for (int y = 0; y < picture.height(); ++y) {
-        const QRgb *line = row(y);
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = y % factor; x < picture.width(); x += factor)
             visit(line[x]);
     }
@@ -280,16 +269,15 @@ NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads) : pa
                     near.emplace_back(least, int(i));
                     threshold = std::min(threshold, most);
                 }
+                near.erase(std::remove_if(near.begin(), near.end(),
+                                          [&](const auto &n) { return n.first > threshold; }),
+                           near.end());
                 std::sort(near.begin(), near.end());
-                int count = 0;
                 for (const auto &[least, index] : near) {
-                    if (least > threshold)
-                        break;
                     out.candidates.push_back(uint8_t(index));
                     out.bounds.push_back(least);
-                    ++count;
                 }
-                out.counts.push_back(count);
+                out.counts.push_back(int(near.size()));
             }
         }))
         throw std::bad_alloc();

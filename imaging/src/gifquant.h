@@ -57,7 +57,8 @@ private:
 };
 
 // Up to `colours` opaque colours (2 to 256) for a picture with more than that of its own;
-// fully transparent pixels (0) take no part. Empty when memory runs out.
+// fully transparent pixels (0) take no part. Empty when libimagequant fails; std::bad_alloc
+// when memory runs out.
 std::optional<std::vector<QRgb>> gifPalette(const QImage &flat, int colours, int threads);
 
 // Maps rows onto the palette with error diffusion, which starts afresh at the first row;

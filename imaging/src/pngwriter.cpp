@@ -326,11 +326,14 @@ public:
 
     bool encode(Stripe &stripe)
     {
-        // The rows whose last 32 KiB are the dictionary are filtered again, exactly as the
-        // stripe before did it, in front of the stripe's own.
+        // The rows before the stripe are filtered again, exactly as the stripe before did it,
+        // in front of the stripe's own, as its dictionary: as many whole rows as the 32 KiB
+        // window holds (at least one, the last 32 KiB of it), so that the rows filtered twice
+        // are the same share of a stripe whatever the width (a third row of 11 KiB each took
+        // half as much again as a window's worth of a 23 KiB row).
         const qsizetype filtered = reader_.rowBytes() + 1;
-        const int before =
-            int(std::min<qsizetype>(stripe.firstRow, (kWindowBytes + filtered - 1) / filtered));
+        const int before = int(
+            std::min<qsizetype>(stripe.firstRow, std::max<qsizetype>(1, kWindowBytes / filtered)));
         const int from = stripe.firstRow - before;
         const int to = stripe.firstRow + stripe.rows;
         rows_.resize(size_t(qsizetype(to - from) * filtered));

@@ -59,26 +59,47 @@ void logSkipped(const QStringList &skipped)
 }
 
 // Hears the application's quit before Qt closes every window on the way out, as it does in
-// answer to it: the snaps that close then are not closed by the user.
+// answer to it: the snaps that close then are not closed by the user. A window may refuse to
+// close, and the application then goes on. A call posted from a posted call proves it: it runs
+// only once the event loop has gone round again, which it does not after a quit.
 class QuitWatch : public QObject
 {
 public:
-    QuitWatch(std::function<void()> quitting, QObject *parent)
-        : QObject(parent), quitting_(std::move(quitting))
+    QuitWatch(std::function<void()> quitting, std::function<void()> refused, QObject *parent)
+        : QObject(parent), quitting_(std::move(quitting)), refused_(std::move(refused))
     {
         qApp->installEventFilter(this);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ended_ = true; });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Quit && watched == qApp)
+        if (event->type() == QEvent::Quit && watched == qApp && !asked_) {
+            asked_ = true;
             quitting_();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            asked_ = false;
+                            if (!ended_)
+                                refused_();
+                        },
+                        Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     std::function<void()> quitting_;
+    std::function<void()> refused_;
+    bool asked_ = false;
+    bool ended_ = false;
 };
 
 } // namespace
@@ -102,7 +123,14 @@ Keeper::Keeper(QString folder, QObject *parent)
         flush();
         quitting_ = true;
     };
-    new QuitWatch(quitting, this);
+    // The windows a refused quit closed are gone all the same: the state follows the screen
+    // again.
+    const auto refused = [this] {
+        qCInfo(lcKeep).noquote() << "the quit was refused; keeping on";
+        quitting_ = false;
+        changed();
+    };
+    new QuitWatch(quitting, refused, this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, quitting);
 }
 
@@ -119,12 +147,6 @@ QString Keeper::defaultFolder()
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/floatcap/");
-}
-
-bool Keeper::folderPresent() const
-{
-    const QFileInfo folder(folder_.chopped(1));
-    return folder.exists() || folder.isSymLink();
 }
 
 void Keeper::tellRefused(PrivateFolder::Refusal refusal, const QString &where)
@@ -181,18 +203,36 @@ void Keeper::tellUnkept(int error)
     }
 }
 
-void Keeper::restore(HistoryMenu *history)
+// What a start finds in the state folder; read on the keeper's thread.
+struct StateRead
 {
-    history_ = history;
-    if (history_)
-        connect(history_, &HistoryMenu::entriesChanged, this, &Keeper::changed);
+    enum class Outcome { Nothing, Refused, Read } outcome = Outcome::Nothing;
+    PrivateFolder::Refusal refusal = PrivateFolder::Refusal::None;
+    QString refusedPath;
+    QString pictures; // the pictures' folder, ending with "/"
+    // The snaps to reopen in the order kept, each picture there.
+    QList<keep::KeptSnap> snaps;
+    // Those beyond what a start reopens.
+    QList<keep::KeptSnap> dormant;
+    // The history's entries, newest first, each with its picture held open.
+    QList<std::pair<keep::KeptEntry, HeldFile>> history;
+};
+
+namespace {
+
+StateRead readState(const QString &folderPath, bool snapsToo, int historyMax)
+{
+    StateRead read;
+    const QFileInfo place(folderPath.chopped(1));
+    if (!place.exists() && !place.isSymLink())
+        return read;
     // Only a folder of the user's own, not a link to somewhere else, is read.
     PrivateFolder folder, pictures;
-    if (!folderPresent())
-        return;
-    if (StateWritten refused; !statewriter::openFolders(folder_, &folder, &pictures, &refused)) {
-        tellRefused(refused.refusal, refused.refusedPath);
-        return;
+    if (StateWritten refused; !statewriter::openFolders(folderPath, &folder, &pictures, &refused)) {
+        read.outcome = StateRead::Outcome::Refused;
+        read.refusal = refused.refusal;
+        read.refusedPath = refused.refusedPath;
+        return read;
     }
     const std::optional<QByteArray> bytes = folder.read(kStateFile, keep::kMaxFileBytes);
     if (!bytes) {
@@ -203,8 +243,10 @@ void Keeper::restore(HistoryMenu *history)
         else if (error != ENOENT)
             qCWarning(lcKeep).noquote() << "state: cannot read" << folder.path() + kStateFile
                                         << QString::fromLocal8Bit(strerror(error));
-        return;
+        return read;
     }
+    read.outcome = StateRead::Outcome::Read;
+    read.pictures = pictures.path();
     // What a write cut short by a crash left.
     static const QRegularExpression unfinished(
         QStringLiteral("^\\.state\\.jsonl\\.part-[A-Za-z0-9]{6}$"));
@@ -215,24 +257,62 @@ void Keeper::restore(HistoryMenu *history)
     const keep::State state = keep::decode(*bytes, &skipped);
     logSkipped(skipped);
 
-    QList<keep::KeptSnap> present;
-    QStringList paths;
-    dormant_.clear();
     // With restore_snaps off the snaps are forgotten; the recent captures stay all the same.
-    const QList<keep::KeptSnap> snaps = remembering() ? state.snaps : QList<keep::KeptSnap>();
-    for (const keep::KeptSnap &kept : snaps) {
-        const QString path = pictures.path() + kept.picture;
+    for (const keep::KeptSnap &kept : snapsToo ? state.snaps : QList<keep::KeptSnap>()) {
         if (!pictures.fileSize(kept.picture)) {
             qCWarning(lcKeep).noquote() << "state: the picture of a snap is gone:" << kept.picture;
             continue;
         }
-        if (present.size() >= keep::kMaxSnaps) {
-            dormant_.append(kept);
-            continue;
-        }
-        present.append(kept);
-        paths.append(path);
+        if (read.snaps.size() >= keep::kMaxSnaps)
+            read.dormant.append(kept);
+        else
+            read.snaps.append(kept);
     }
+    for (qsizetype i = 0; i < std::min<qsizetype>(state.history.size(), historyMax); ++i) {
+        const keep::KeptEntry &entry = state.history[i];
+        const HeldFile file = pictures.fileSize(entry.picture)
+                                  ? HeldFile::open(pictures.path() + entry.picture)
+                                  : HeldFile();
+        if (file.isNull())
+            qCWarning(lcKeep).noquote()
+                << "state: the picture of a history entry is gone:" << entry.picture;
+        else
+            read.history.append({entry, file});
+    }
+    return read;
+}
+
+} // namespace
+
+void Keeper::restore(HistoryMenu *history)
+{
+    history_ = history;
+    if (history_)
+        connect(history_, &HistoryMenu::entriesChanged, this, &Keeper::changed);
+    // The state file is read on the keeper's thread; until its snaps are back nothing is
+    // written, which would forget them.
+    restoring_ = true;
+    const bool snapsToo = remembering();
+    const int historyMax = history_ ? history_->historyMax() : 0;
+    QMetaObject::invokeMethod(worker_.get(), [this, folder = folder_, snapsToo, historyMax] {
+        const StateRead read = readState(folder, snapsToo, historyMax);
+        QMetaObject::invokeMethod(this, [this, read] { reopen(read); });
+    });
+}
+
+void Keeper::reopen(const StateRead &read)
+{
+    restoring_ = false;
+    const bool changedMeanwhile = std::exchange(again_, false);
+    if (read.outcome != StateRead::Outcome::Read) {
+        if (read.outcome == StateRead::Outcome::Refused)
+            tellRefused(read.refusal, read.refusedPath);
+        else if (changedMeanwhile)
+            write();
+        Q_EMIT restored();
+        return;
+    }
+    dormant_ = read.dormant;
     if (!dormant_.isEmpty()) {
         qCWarning(lcKeep).noquote()
             << QStringLiteral("%1 remembered snaps beyond the first %2 stay remembered for a "
@@ -245,14 +325,16 @@ void Keeper::restore(HistoryMenu *history)
                           .arg(keep::kMaxSnaps + dormant_.size()));
     }
     // All decode at once, each snap opening as soon as its own picture is in.
+    QStringList paths;
+    for (const keep::KeptSnap &kept : read.snaps)
+        paths.append(read.pictures + kept.picture);
     preloadPictures(paths);
     const QList<QRectF> screens = screenFrames();
-    for (const keep::KeptSnap &kept : std::as_const(present)) {
-        const QString path = pictures.path() + kept.picture;
+    for (const keep::KeptSnap &kept : read.snaps) {
         SnapLook look = kept.look;
         look.frame = keep::fittedFrame(look.frame, screens);
         // A picture that does not decode makes no snap; the snap says why.
-        if (SnapWindow *window = reopenSnap(path, look).window) {
+        if (SnapWindow *window = reopenSnap(read.pictures + kept.picture, look).window) {
             if (!kept.name.isEmpty())
                 window->setSaveName(kept.name);
             // Still editable; their history starts afresh.
@@ -261,18 +343,9 @@ void Keeper::restore(HistoryMenu *history)
         }
     }
     if (history_) {
-        // Oldest first, so the newest ends on top; no more than the menu keeps.
-        const qsizetype count = std::min<qsizetype>(state.history.size(), history_->historyMax());
-        for (qsizetype i = count - 1; i >= 0; --i) {
-            const keep::KeptEntry &entry = state.history[i];
-            const HeldFile file = pictures.fileSize(entry.picture)
-                                      ? HeldFile::open(pictures.path() + entry.picture)
-                                      : HeldFile();
-            if (file.isNull()) {
-                qCWarning(lcKeep).noquote()
-                    << "state: the picture of a history entry is gone:" << entry.picture;
-                continue;
-            }
+        // Oldest first, so the newest ends on top.
+        for (qsizetype i = read.history.size() - 1; i >= 0; --i) {
+            const auto &[entry, file] = read.history[i];
             if (!history_->addHistory(file, entry.captureName)) {
                 qCWarning(lcKeep).noquote()
                     << "state: the picture of a history entry is no picture:" << entry.picture;
@@ -286,6 +359,7 @@ void Keeper::restore(HistoryMenu *history)
     qCInfo(lcKeep).noquote() << QStringLiteral("restored %1 snaps and %2 history entries")
                                     .arg(snaps_.size())
                                     .arg(history_ ? history_->entries().size() : 0);
+    Q_EMIT restored();
 }
 
 void Keeper::watch(SnapWindow *snap)
@@ -330,6 +404,9 @@ void Keeper::changed()
 
 void Keeper::flush()
 {
+    // The state file stays as it is until the snaps it names are back.
+    if (restoring_)
+        return;
     if (pending_.isActive() || again_) {
         pending_.stop();
         again_ = false;
@@ -411,8 +488,9 @@ void Keeper::write()
     pending_.stop();
     if (quitting_)
         return;
-    // One write at a time; changes meanwhile make one more once it is done.
-    if (writing_) {
+    // One write at a time; changes meanwhile make one more once it is done, or once the
+    // remembered snaps are back.
+    if (writing_ || restoring_) {
         again_ = true;
         return;
     }

@@ -3,8 +3,8 @@
 // GNOME Shell with its portal, KWin with KDE's. floatcap --capture through the real portal,
 // Floatcap's own overlay, the snap as the compositor shows it, the clipboard, what is left in
 // HOME, a second request while the desktop's dialog waits, KDE's global shortcut, a picture
-// dragged out of a snap that did not have the keyboard, and a snap's picture dragged into a
-// native Wayland program.
+// dragged out of a snap that did not have the keyboard and into a native Wayland program, and a
+// Wayland program's clipboard.
 #include "compositor.h"
 #include "desktopinput.h"
 

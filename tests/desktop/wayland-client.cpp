@@ -167,9 +167,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    const QString mode = args.value(0);
-    if (mode == QLatin1String("drop") && args.size() == 3)
+    if (args.size() == 3 && args[0] == QLatin1String("drop"))
         return runDropWindow(args[1], args[2]);
+    const QString mode = args.value(0);
     Window window;
     window.setWindowTitle(QStringLiteral("floatcap test copy"));
     if (mode == QLatin1String("window") && args.size() == 2) {

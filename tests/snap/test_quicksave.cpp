@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         OpenedSnap o = openSnap(picturePath_, {700, 600});
         QVERIFY(o.ready());
-        setClipboardText(QStringLiteral("what the user copied"));
+        const ClipboardText held = setClipboardText(QStringLiteral("what the user copied"));
         QVERIFY(key(QStringLiteral("ctrl+shift+s")));
         QVERIFY2(o.snaps->program().waitForLog(message(shown)),
                  qPrintable(o.snaps->program().log()));

@@ -199,14 +199,14 @@ private Q_SLOTS:
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QVERIFY(key(QStringLiteral("ctrl+plus")));
         QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(o.id).width(), 242, kPatience);
-        setClipboardText(QStringLiteral("something else"));
+        ClipboardText held = setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
         QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
         QCOMPARE(magickDecodeData(clipboardData(QStringLiteral("image/png"))), picture_);
         QTRY_COMPARE_WITH_TIMEOUT(o.snaps->program().countLog(message(QStringLiteral("Copy"))), 2,
                                   kPatience);
 
-        setClipboardText(QStringLiteral("something else"));
+        held = setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+x")));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(dataTargets(), kCopyTargets, kPatience);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         Opened o = open(picturePath_);
         QVERIFY(o.ready());
-        setClipboardText(QStringLiteral("something else"));
+        const ClipboardText held = setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
         QTRY_VERIFY_WITH_TIMEOUT(dataTargets().contains(target), kPatience);
         const QByteArray data = clipboardData(target);

@@ -116,7 +116,7 @@ private Q_SLOTS:
         Opened o = open(picture, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(o.ready());
         // After the snap's own copy of its picture.
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         if (text.isEmpty()) {
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QVERIFY(pointerTo(at.x(), at.y()));
         }
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(
             o.snaps->program().waitForLog(message(QStringLiteral("No Text Found")), kReadingMs));
@@ -173,7 +173,7 @@ private Q_SLOTS:
                         QStringLiteral("menu"));
         QVERIFY(o.ready());
         QVERIFY(!o.snaps->program().log().contains(engineMade));
-        setClipboardText(kBefore);
+        ClipboardText held = setClipboardText(kBefore);
         QVERIFY(openMenu(o));
         for (const char *k : {"Down", "Down", "Return"})
             QVERIFY(key(QLatin1String(k)));
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(kUtf8Text)), line, kPatience);
         QCOMPARE(o.snaps->program().countLog(engineMade), 1);
 
-        setClipboardText(kBefore);
+        held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(waitUntil(
             [&] {
@@ -198,7 +198,7 @@ private Q_SLOTS:
     {
         Opened o = open(longPage(), QStringLiteral("moving"));
         QVERIFY(o.ready());
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         QVERIFY(pointerTo(o.geometry.center().x(), o.geometry.center().y()));
@@ -223,7 +223,7 @@ private Q_SLOTS:
     {
         Opened o = open(longPage(), QStringLiteral("closed"));
         QVERIFY(o.ready());
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Text…"))));
         QVERIFY(key(QStringLiteral("ctrl+w")));
@@ -249,7 +249,7 @@ private Q_SLOTS:
                                     QColor(0x20, 0x20, 0x20), Qt::white),
                         QStringLiteral("wall"));
         QVERIFY(o.ready());
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Reading Took Too Long")),
                                               kReadingMs));
@@ -268,7 +268,7 @@ private Q_SLOTS:
                                     14, Qt::black, Qt::white),
                         QStringLiteral("nodata"), {QStringLiteral("TESSDATA_PREFIX=") + empty});
         QVERIFY(o.ready());
-        setClipboardText(kBefore);
+        const ClipboardText held = setClipboardText(kBefore);
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Cannot Read Text"))));
         QVERIFY(o.snaps->program().waitForLog(

@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return opaque(grabRoot().copy(turned)) == expected; }),
                  "the screen does not show the turned picture");
 
-        setClipboardText(QStringLiteral("something else"));
+        const ClipboardText held = setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+c")));
         QTRY_VERIFY_WITH_TIMEOUT(dataTargets().contains(QLatin1String("image/png")), kPatience);
         QCOMPARE(opaque(magickDecodeData(clipboardData(QStringLiteral("image/png")))), expected);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(key(QStringLiteral("ctrl+r")));
         // Of odd sides, the turn about its centre still lies on whole pixels.
         QVERIFY(waitUntil([&] { return windowGeometry(o.id).size() == upright.size(); }));
-        setClipboardText(QStringLiteral("something else"));
+        const ClipboardText held = setClipboardText(QStringLiteral("something else"));
         QVERIFY(key(QStringLiteral("ctrl+shift+c")));
         QVERIFY(o.snaps->program().waitForLog(message(QStringLiteral("Text Copied"))));
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(clipboardData(QStringLiteral("UTF8_STRING"))),

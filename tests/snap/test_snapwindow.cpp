@@ -39,7 +39,7 @@ private Q_SLOTS:
 
     void opensAtThePointerAboveOnEveryDesktopAndCopies()
     {
-        setClipboardText(QStringLiteral("before"));
+        const ClipboardText held = setClipboardText(QStringLiteral("before"));
         QVERIFY(pointerTo(700, 600));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         const QList<quint64> ids = snaps.waitForSnaps(1);
@@ -222,7 +222,7 @@ private Q_SLOTS:
     void openingWithoutCopyLeavesTheClipboard()
     {
         writeFloatcapSettings({{"is_sendclipboard", 0}});
-        setClipboardText(QStringLiteral("kept"));
+        const ClipboardText held = setClipboardText(QStringLiteral("kept"));
         SnapProgram snaps({picturePath_}, {}, SnapProgram::Kind::Floatcap);
         QCOMPARE(snaps.waitForSnaps(1).size(), 1);
         // floatcap has done all it does on opening: a copy would have been made by now.

@@ -406,15 +406,54 @@ QByteArray clipboardData(const QString &target)
         .out;
 }
 
-void setClipboardText(const QString &text)
+ClipboardText::ClipboardText(const QString &text) : xclip_(std::make_unique<QProcess>())
 {
-    // xclip keeps serving the selection in the background until another client takes it.
-    QProcess::startDetached(QStringLiteral("sh"),
-                            {QStringLiteral("-c"),
-                             QStringLiteral("printf %s \"$0\" | xclip -selection clipboard -i "
-                                            ">/dev/null 2>&1"),
-                             text});
+    // In the foreground, a child of the test's to end by its own PID.
+    xclip_->setStandardOutputFile(QProcess::nullDevice());
+    xclip_->setStandardErrorFile(QProcess::nullDevice());
+    xclip_->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                            QStringLiteral("clipboard"), QStringLiteral("-i")});
+    if (!xclip_->waitForStarted(kPatience))
+        return;
+    xclip_->write(text.toUtf8());
+    xclip_->waitForBytesWritten(kPatience);
+    xclip_->closeWriteChannel();
+}
+
+ClipboardText::~ClipboardText()
+{
+    end();
+}
+
+ClipboardText::ClipboardText(ClipboardText &&) noexcept = default;
+
+ClipboardText &ClipboardText::operator=(ClipboardText &&other) noexcept
+{
+    if (this != &other) {
+        end();
+        xclip_ = std::move(other.xclip_);
+    }
+    return *this;
+}
+
+void ClipboardText::end()
+{
+    // Until QProcess reaps it, which it does only once it has seen it end, the PID is still
+    // the xclip's.
+    if (!xclip_ || xclip_->state() == QProcess::NotRunning)
+        return;
+    xclip_->terminate();
+    if (!xclip_->waitForFinished(kPatience)) {
+        xclip_->kill();
+        xclip_->waitForFinished(kPatience);
+    }
+}
+
+ClipboardText setClipboardText(const QString &text)
+{
+    ClipboardText held(text);
     waitUntil([&] { return clipboardData(QStringLiteral("UTF8_STRING")) == text.toUtf8(); });
+    return held;
 }
 
 QImage magickDecodeData(const QByteArray &data)

@@ -116,6 +116,8 @@ private:
     // The key in force of a command, in the menu and the main window.
     void showHotKey(HotKeyCommand command, std::optional<QKeyCombination> chord);
     void activateApplication();
+    // The rest of the start once the remembered snaps are back.
+    void finishLaunching();
     void notify(const QString &message);
     // With auto_save on, a new capture's snap is quick saved as it opens.
     static void autoSave(SnapWindow *snap);
@@ -167,4 +169,8 @@ private:
         Answer answered;
     };
     QList<ClipboardWaiter> clipboardWaiters_;
+    // Requests that came while the remembered snaps were coming back: handled after them, so
+    // that their snaps lie above the remembered ones.
+    bool restoring_ = false;
+    QList<std::function<void()>> heldRequests_;
 };

@@ -18,6 +18,7 @@
 class HistoryMenu;
 class SnapWindow;
 struct StatePlan;
+struct StateRead;
 struct StateWritten;
 
 // Remembers the recent captures, and the open snaps while restore_snaps is on, in the state
@@ -37,7 +38,8 @@ public:
     QString folder() const { return folder_; }
 
     // At start: reopens the remembered snaps (with restore_snaps off, forgets them) and refills
-    // `history`. The history's entries are remembered from then on.
+    // `history`, once the state file is read on the keeper's thread; restored() says when. The
+    // history's entries are remembered from then on.
     void restore(HistoryMenu *history);
     // A snap that has just opened, remembered while it stays open.
     void watch(SnapWindow *snap);
@@ -50,6 +52,8 @@ Q_SIGNALS:
     // A sentence for the user: snaps cannot be kept for the next start (said once until keeping
     // works again), or not all of them came back.
     void notice(const QString &sentence);
+    // restore() is done: the remembered snaps that could open are open.
+    void restored();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,7 +76,7 @@ private:
     void send(const StatePlan &plan, Qt::ConnectionType type);
     void took(const StateWritten &written);
     void forgetSnaps();
-    bool folderPresent() const;
+    void reopen(const StateRead &read);
     void tell(const QString &sentence);
     void tellRefused(PrivateFolder::Refusal refusal, const QString &where);
     void tellUnkept(int error);
@@ -90,6 +94,8 @@ private:
     // Lives in thread_: the writes are sent to it.
     std::unique_ptr<QObject> worker_;
     bool writing_ = false;
+    // The state file is being read: nothing is written until its snaps are back.
+    bool restoring_ = false;
     bool again_ = false;
     quint64 lastId_ = 0;
     bool quitting_ = false;

@@ -120,7 +120,22 @@ bool keyboardGrabbed();
 // Clipboard through xclip.
 QStringList clipboardTargets();
 QByteArray clipboardData(const QString &target);
-void setClipboardText(const QString &text);
+// The clipboard holding a text, served by an xclip of the test's own that ends when another
+// program takes the clipboard or when this is gone: keep it while the test needs the text.
+class ClipboardText
+{
+public:
+    explicit ClipboardText(const QString &text);
+    ~ClipboardText();
+    ClipboardText(ClipboardText &&) noexcept;
+    ClipboardText &operator=(ClipboardText &&) noexcept;
+
+private:
+    void end();
+    std::unique_ptr<QProcess> xclip_;
+};
+// Returns once the clipboard holds `text`.
+[[nodiscard]] ClipboardText setClipboardText(const QString &text);
 
 // Images, decoded by ImageMagick as the second decoder.
 QImage magickDecode(const QString &path);
