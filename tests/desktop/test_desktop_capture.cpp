@@ -25,7 +25,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -214,28 +213,18 @@ QByteArray contents(const QString &path)
 // until the program has heard two more points.
 bool ctrlDragInto(const QPoint &from, const QPoint &to, Program &target)
 {
-    if (!isGnome())
+    if (!holdDrag(from, to, true))
         return false;
-    GnomeInput &in = gnomeInput();
-    const uint ctrl = 0xffe3;
-    if (!in.moveTo(from) || !in.key(ctrl, true) || !in.button(true))
-        return false;
-    for (int step = 1; step <= 8; ++step) {
-        QThread::msleep(15);
-        if (!in.moveTo(from + (to - from) * step / 8))
-            return false;
-    }
     const int heard = target.countLog(QStringLiteral("drag moved"));
     int past = 0;
     const bool taken = waitUntil([&] {
         if (target.countLog(QStringLiteral("drag moved")) >= heard + 2)
             return true;
         past = past % 8 + 1;
-        in.moveTo(to + QPoint(past, 0));
+        movePointer(to + QPoint(past, 0));
         return false;
     });
-    const bool released = in.button(false);
-    return in.key(ctrl, false) && released && taken;
+    return letGo(true) && taken;
 }
 
 } // namespace
