@@ -102,11 +102,14 @@ bool SnapDrag::press(QWidget *widget, QMouseEvent *event)
     armed_ = widget;
     pressAt_ = event->globalPosition().toPoint();
     held_.reset();
-    if (withCtrl && !ctrl)
+    if (withCtrl && !ctrl) {
+        // The widget's or the drag's: the start distance decides.
         held_ = HeldPress{event->position(), event->globalPosition(), event->buttons(),
                           event->modifiers(), event->pointingDevice()};
+        return true;
+    }
     // A button shows itself held; the view never hears of this press, so it moves nothing.
-    return held_ || !qobject_cast<QAbstractButton *>(widget);
+    return !qobject_cast<QAbstractButton *>(widget);
 }
 
 bool SnapDrag::move(QWidget *widget, QMouseEvent *event)
@@ -121,8 +124,8 @@ bool SnapDrag::move(QWidget *widget, QMouseEvent *event)
     if ((event->globalPosition().toPoint() - pressAt_).manhattanLength() <
         QApplication::startDragDistance())
         return true;
-    // Decided once: a Ctrl pressed later leaves a move a move. The X server's own state may
-    // be newer than the motion's.
+    // Decided once, here: a Ctrl pressed later leaves a move a move, and one held since before
+    // the click is known by now. The X server's own state may be newer than the motion's.
     if (held_ &&
         !((event->modifiers() | QGuiApplication::queryKeyboardModifiers()) & Qt::ControlModifier)) {
         handBack(widget);
