@@ -66,6 +66,43 @@ private Q_SLOTS:
             QCOMPARE(picture, known);
     }
 
+    // Whatever kind of PNG the portal writes, the capture holds its pixels exactly.
+    void portalPictureKinds_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("8-bit RGB") << int(QImage::Format_RGB888);
+        QTest::newRow("8-bit RGBA") << int(QImage::Format_ARGB32);
+        QTest::newRow("16-bit RGB") << int(QImage::Format_RGBX64);
+        QTest::newRow("8-bit grey") << int(QImage::Format_Grayscale8);
+    }
+    void portalPictureKinds()
+    {
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QImage written = testPicture(320, 240).convertToFormat(QImage::Format(format));
+        const QString source = dir.filePath(QStringLiteral("portal-source.png"));
+        QVERIFY(writePng(written, source));
+
+        QProcess portal;
+        portal.start(builtProgram(QStringLiteral("fake-portal")), {source, QStringLiteral("0")});
+        QVERIFY(portal.waitForReadyRead(kPatience));
+        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.remove(QStringLiteral("DISPLAY"));
+        tool.setProcessEnvironment(env);
+        tool.start(builtProgram(QStringLiteral("floatcap-grab")), {"-x", "-t", "png", out});
+        QVERIFY(tool.waitForFinished(kPatience));
+        QCOMPARE(tool.exitCode(), 0);
+        portal.terminate();
+        portal.waitForFinished(kPatience);
+
+        QCOMPARE(magickDecode(out).convertToFormat(QImage::Format_RGB32),
+                 magickDecode(source).convertToFormat(QImage::Format_RGB32));
+    }
+
     // The portal's own copy goes once the capture file holds the picture, where the portal
     // put it by itself (HOME); a copy elsewhere is left alone.
     void portalsOwnCopy_data()
