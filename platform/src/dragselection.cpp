@@ -152,9 +152,13 @@ private:
                             uint32_t(size), transfer->bytes.constData() + transfer->sent);
         xcb_flush(c_);
         if (size == 0) {
-            const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-            xcb_change_window_attributes(c_, p.window, XCB_CW_EVENT_MASK, &none);
             transfers_.erase(transfer);
+            // The window may be taking another format in steps still.
+            if (std::none_of(transfers_.cbegin(), transfers_.cend(),
+                             [&](const Transfer &t) { return t.requestor == p.window; })) {
+                const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+                xcb_change_window_attributes(c_, p.window, XCB_CW_EVENT_MASK, &none);
+            }
         } else {
             transfer->sent += size;
             transfer->stalled.setRemainingTime(kStalledMs);

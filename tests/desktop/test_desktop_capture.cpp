@@ -302,7 +302,7 @@ private Q_SLOTS:
         backdrop_->setContentsMargins(0, 0, 0, 0);
         backdrop_->setFixedSize(picture_.size());
         backdrop_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get(), kPatience));
         QVERIFY(waitUntil([&] {
             const QList<ShownWindow> windows = shownWindows();
             for (const ShownWindow &w : windows)

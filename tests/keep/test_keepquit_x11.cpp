@@ -70,7 +70,7 @@ private Q_SLOTS:
 
         Refusing refusing;
         refusing.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&refusing));
+        QVERIFY(QTest::qWaitForWindowExposed(&refusing, kPatience));
         QCoreApplication::quit();
         QVERIFY(refusing.isVisible());
 
