@@ -2,13 +2,17 @@
 // A snap nudged with the arrow keys while floatcap keeps its state on a slow disk: how long
 // each step takes to show, with every flush as it is and with every flush a second long
 // (libfloatcap_slowsync under floatcap). Each step comes while the state written after the
-// one before is being flushed. Run on a real X display: bench_slowsync SHIM [ROUNDS]
+// one before is being flushed. Then the hot key pressed again as soon as a capture's snap
+// shows, while that capture's file is being flushed, until the overlay is painted.
+// Run on a real X display: bench_slowsync SHIM [ROUNDS]
 
 #include <testsupport/desktop.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -58,6 +62,56 @@ std::vector<double> nudges(const QStringList &environment, int rounds)
     return times;
 }
 
+QString lastLog;
+
+// Milliseconds from the hot key to the overlay painted, pressed as soon as the snap of the
+// capture before shows, while that capture's tool still flushes its file.
+std::vector<double> hotKeyAgain(const QStringList &environment, int rounds)
+{
+    forgetFloatcapState();
+    Program floatcap(builtProgram(QStringLiteral("floatcap")), {},
+                     environment + QStringList{QStringLiteral(
+                                       "QT_MESSAGE_PATTERN=%{time yyyy-MM-ddTHH:mm:ss.zzz} "
+                                       "%{category}: %{message}")});
+    if (!floatcap.waitForLog(QStringLiteral("hot key Ctrl+Shift+5 registered")))
+        return {};
+    const auto count = [&](const char *text) { return floatcap.countLog(QLatin1String(text)); };
+    const auto after = [&](const char *text, int seen) {
+        return waitUntil([&] { return count(text) > seen; });
+    };
+    std::vector<double> times;
+    const auto keep = qScopeGuard([&] { lastLog = floatcap.log().right(3000); });
+    for (int i = 0; i < rounds; ++i) {
+        const int grabbed = count("keyboard grabbed"), shown = count("shown from memory");
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+5")});
+        if (!after("keyboard grabbed", grabbed))
+            return {};
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        if (!after("shown from memory", shown))
+            return {};
+        const int painted = count("overlay painted"), grabbedAgain = count("keyboard grabbed");
+        const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+5")});
+        if (!after("overlay painted", painted))
+            return {};
+        const QStringList lines = floatcap.log().split(QLatin1Char('\n'));
+        const auto line = std::find_if(lines.rbegin(), lines.rend(), [](const QString &l) {
+            return l.contains(QLatin1String("overlay painted"));
+        });
+        const QDateTime at =
+            QDateTime::fromString(line->section(QLatin1Char(' '), 0, 0), Qt::ISODateWithMs);
+        times.push_back(double(at.toMSecsSinceEpoch() - pressed));
+        if (!after("keyboard grabbed", grabbedAgain))
+            return {};
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        // Both tools of the round ended: the first with its file, the second called off.
+        if (!waitUntil([&] { return count("captured ") >= 2 * (i + 1); }))
+            return {};
+    }
+    floatcap.terminate();
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,6 +134,19 @@ int main(int argc, char **argv)
            *std::max_element(plain.begin(), plain.end()));
     printf("| every flush a second | %.0f | %.0f |\n", median(slow),
            *std::max_element(slow.begin(), slow.end()));
+    const std::vector<double> again = hotKeyAgain({}, rounds);
+    const std::vector<double> slowAgain =
+        hotKeyAgain({QStringLiteral("LD_PRELOAD=") + shim}, rounds);
+    if (again.empty() || slowAgain.empty()) {
+        fprintf(stderr, "bench_slowsync: a capture did not come\n%s", qPrintable(lastLog));
+        return 1;
+    }
+    printf("\n| hot key right after a capture, to the overlay painted (xdotool's start included) "
+           "| median ms | slowest ms |\n|---|---|---|\n");
+    printf("| flushes as they are | %.0f | %.0f |\n", median(again),
+           *std::max_element(again.begin(), again.end()));
+    printf("| every flush a second | %.0f | %.0f |\n", median(slowAgain),
+           *std::max_element(slowAgain.begin(), slowAgain.end()));
     printf("(goal: the second within twice the first)\n");
     return 0;
 }

@@ -233,15 +233,31 @@ public:
             return unfilter() && streamWhole_;
         }
         // One thread inflates while this one undoes the filters behind it: together about
-        // the time of the slower of the two rather than of both.
+        // the time of the slower of the two rather than of both. A third has the kernel
+        // clear the picture's fresh pages ahead of them, which took longer than the filters.
+        std::thread populating([this] { populate(); });
         std::thread inflating([this] { inflate(); });
         const bool undone = unfilter();
         inflating.join();
+        populating.join();
         return undone && streamWhole_;
     }
 
 private:
     uchar *rowInRing(uint32_t y) { return ring_.data() + (y % ringRows_) * stride_; }
+
+    // Faults the picture's pages in, first rows first, without writing to them: the filter
+    // may have written some already.
+    void populate()
+    {
+#ifdef MADV_POPULATE_WRITE
+        uchar *begin = image_.bits();
+        const size_t size = size_t(image_.sizeInBytes());
+        for (size_t at = 0; at < size; at += kHugePage)
+            if (madvise(begin + at, std::min(kHugePage, size - at), MADV_POPULATE_WRITE) != 0)
+                return;
+#endif
+    }
 
     // The next chunk's bytes as input; false after the last.
     bool nextInput(inflate_state &state, size_t &chunk) const
@@ -261,17 +277,20 @@ private:
         state.next_out = out;
         state.avail_out = size;
         while (atEnd ? state.block_state != ISAL_BLOCK_FINISH : state.avail_out > 0) {
-            // With the input all taken, the inflater may still end the stream from what it
-            // holds: it is asked once more, and fails below if that moves nothing.
+            // With no input left the inflater may still hold the stream's last bits.
             if (state.avail_in == 0)
                 nextInput(state, chunk);
             const uint32_t in = state.avail_in;
             const uint32_t space = state.avail_out;
+            const int block = state.block_state;
+            const int bits = state.read_in_length;
             if (isal_inflate(&state) != ISAL_DECOMP_OK)
                 return false;
             const bool finished = state.block_state == ISAL_BLOCK_FINISH;
-            if ((finished && state.avail_out > 0 && !atEnd) ||
-                (!finished && state.avail_in == in && state.avail_out == space))
+            if (finished && state.avail_out > 0 && !atEnd)
+                return false;
+            if (!finished && state.avail_in == in && state.avail_out == space &&
+                state.block_state == block && state.read_in_length == bits)
                 return false;
         }
         return !atEnd || state.avail_out == size;

@@ -190,7 +190,9 @@ std::optional<std::vector<QRgb>> seedPalette(const std::vector<Counted> &counted
 // it. Integer sums, so that the order of the pieces does not matter. False when none moved.
 bool refine(std::vector<QRgb> &palette, const std::vector<Counted> &counted, int threads)
 {
-    const NearestColour nearest(palette, threads);
+    // Coarser cells than the remap's: they are made anew each round, for far fewer colours
+    // than a picture has pixels.
+    const NearestColour nearest(palette, threads, 3);
     struct Sum
     {
         int64_t r = 0, g = 0, b = 0, n = 0;
@@ -233,9 +235,10 @@ bool refine(std::vector<QRgb> &palette, const std::vector<Counted> &counted, int
 
 } // namespace
 
-NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads) : palette_(palette)
+NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads, int cellBits)
+    : palette_(palette), bits_(cellBits), shift_(8 - cellBits)
 {
-    constexpr int kSide = 1 << kBits, kCells = kSide * kSide * kSide, kSize = 256 / kSide;
+    const int side = 1 << bits_, cells = side * side * side, size = 256 / side;
     constexpr int kPieces = 16;
     struct Piece
     {
@@ -247,10 +250,9 @@ NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads) : pa
     if (!eachPiece(threads, kPieces, [&](int piece) {
             Piece &out = pieces[size_t(piece)];
             std::vector<std::pair<int, int>> near; // (least distance to the cell, index)
-            for (int cell = piece * kCells / kPieces; cell < (piece + 1) * kCells / kPieces;
-                 ++cell) {
-                const int low[3] = {(cell >> (2 * kBits)) * kSize,
-                                    ((cell >> kBits) % kSide) * kSize, (cell % kSide) * kSize};
+            for (int cell = piece * cells / kPieces; cell < (piece + 1) * cells / kPieces; ++cell) {
+                const int low[3] = {(cell >> (2 * bits_)) * size, ((cell >> bits_) % side) * size,
+                                    (cell % side) * size};
                 // Whatever the point of the cell, its nearest colour is no farther from it
                 // than the least of every colour's distance to the cell's farthest corner.
                 near.clear();
@@ -260,7 +262,7 @@ NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads) : pa
                     const int value[3] = {qRed(p), qGreen(p), qBlue(p)};
                     int least = 0, most = 0;
                     for (int c = 0; c < 3; ++c) {
-                        const int high = low[c] + kSize - 1;
+                        const int high = low[c] + size - 1;
                         const int outside = value[c] - std::clamp(value[c], low[c], high);
                         const int far = std::max(value[c] - low[c], high - value[c]);
                         least += outside * outside;
@@ -281,7 +283,7 @@ NearestColour::NearestColour(const std::vector<QRgb> &palette, int threads) : pa
             }
         }))
         throw std::bad_alloc();
-    offsets_.reserve(kCells + 1);
+    offsets_.reserve(cells + 1);
     int next = 0;
     for (const Piece &piece : pieces) {
         for (const int count : piece.counts) {

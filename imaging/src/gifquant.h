@@ -18,19 +18,21 @@ namespace codec {
 class NearestColour
 {
 public:
-    NearestColour(const std::vector<QRgb> &palette, int threads);
+    // 2^cellBits cells a side: finer cells cost more to make and less to search.
+    NearestColour(const std::vector<QRgb> &palette, int threads, int cellBits = 4);
 
     int operator()(int r, int g, int b) const
     {
-        const int cell = ((r >> kShift) << (2 * kBits)) | ((g >> kShift) << kBits) | (b >> kShift);
+        const int cell = ((r >> shift_) << (2 * bits_)) | ((g >> shift_) << bits_) | (b >> shift_);
         const int end = offsets_[size_t(cell) + 1];
         int k = offsets_[size_t(cell)];
         int best = candidates_[size_t(k)];
         int bestDistance = distance(r, g, b, best);
-        for (++k; k < end && bounds_[size_t(k)] < bestDistance; ++k) {
+        // Of equally near colours the first in the palette, whatever the cells.
+        for (++k; k < end && bounds_[size_t(k)] <= bestDistance; ++k) {
             const int i = candidates_[size_t(k)];
             const int d = distance(r, g, b, i);
-            if (d < bestDistance) {
+            if (d < bestDistance || (d == bestDistance && i < best)) {
                 bestDistance = d;
                 best = i;
             }
@@ -40,9 +42,6 @@ public:
     const std::vector<QRgb> &palette() const { return palette_; }
 
 private:
-    static constexpr int kBits = 4; // 16 x 16 x 16 cells
-    static constexpr int kShift = 8 - kBits;
-
     int distance(int r, int g, int b, int i) const
     {
         const QRgb c = palette_[size_t(i)];
@@ -51,6 +50,7 @@ private:
     }
 
     std::vector<QRgb> palette_;
+    int bits_, shift_;
     std::vector<int> offsets_;        // each cell's first candidate, and one past the last cell
     std::vector<uint8_t> candidates_; // palette indices, each cell's closest first
     std::vector<int> bounds_;         // the least distance of the candidate to its cell

@@ -328,9 +328,8 @@ public:
     {
         // The rows before the stripe are filtered again, exactly as the stripe before did it,
         // in front of the stripe's own, as its dictionary: as many whole rows as the 32 KiB
-        // window holds (at least one, the last 32 KiB of it), so that the rows filtered twice
-        // are the same share of a stripe whatever the width (a third row of 11 KiB each took
-        // half as much again as a window's worth of a 23 KiB row).
+        // window holds (at least one, the last 32 KiB of it). The window rounded up to whole
+        // rows was a larger share of a stripe the wider the screen (14 % at 4K, 18 % at 8K).
         const qsizetype filtered = reader_.rowBytes() + 1;
         const int before = int(
             std::min<qsizetype>(stripe.firstRow, std::max<qsizetype>(1, kWindowBytes / filtered)));

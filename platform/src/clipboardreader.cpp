@@ -24,7 +24,7 @@ ClipboardReading readQtClipboard()
     return reading;
 }
 
-// The compositor's clipboard first: XWayland's bridge learns a Wayland program's clipboard
+// The compositor's clipboard first: KWin passes a Wayland program's clipboard on to XWayland
 // only once an X11 window has focus. Then the X11 selection, where Floatcap runs on X11.
 std::optional<ClipboardReading> readOnWorker(const QByteArray &wayland, const QByteArray &x11,
                                              bool hasX11)

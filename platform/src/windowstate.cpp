@@ -3,7 +3,9 @@
 
 #include "platform/xcb.h"
 
+#include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QWindow>
 
 #include <cstring>
@@ -244,6 +246,94 @@ bool compositingManagerRunning()
     xcb_connection_t *c = xcb::qtConnection();
     const int screen = xcb::displayScreenNumber();
     return c && xcb::screenOfNumber(c, screen) && xcb::hasCompositor(c, screen);
+}
+
+namespace {
+
+// The children of the root that hold each window: the window itself, or a window manager's
+// frame round it. XCB_WINDOW_NONE where a window is gone.
+QList<xcb_window_t> topLevelsOf(xcb_connection_t *c, xcb_window_t root, QList<xcb_window_t> windows)
+{
+    QList<xcb_window_t> tops(windows.size(), XCB_WINDOW_NONE);
+    // One level up for every window at a time, the requests sent together.
+    for (int depth = 0; depth < 8; ++depth) {
+        QList<xcb_query_tree_cookie_t> cookies;
+        for (const xcb_window_t window : std::as_const(windows))
+            cookies.append(xcb_query_tree(c, window));
+        bool climbing = false;
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            const auto tree = xcb::own(xcb_query_tree_reply(c, cookies[i], nullptr));
+            if (tops[i] != XCB_WINDOW_NONE || windows[i] == XCB_WINDOW_NONE)
+                continue;
+            if (!tree) {
+                windows[i] = XCB_WINDOW_NONE;
+            } else if (tree->parent == root) {
+                tops[i] = windows[i];
+            } else {
+                windows[i] = tree->parent;
+                climbing = true;
+            }
+        }
+        if (!climbing)
+            break;
+    }
+    return tops;
+}
+
+// The window's rectangle in the root's pixels; empty when it is gone.
+QRect rootRect(xcb_connection_t *c, xcb_get_geometry_cookie_t geometry,
+               xcb_translate_coordinates_cookie_t place)
+{
+    const auto size = xcb::own(xcb_get_geometry_reply(c, geometry, nullptr));
+    const auto at = xcb::own(xcb_translate_coordinates_reply(c, place, nullptr));
+    if (!size || !at)
+        return {};
+    return QRect(at->dst_x, at->dst_y, size->width, size->height);
+}
+
+} // namespace
+
+bool coveredBy(const X11Window &w, const QList<uint32_t> &others)
+{
+    if (!w.isValid() || others.isEmpty())
+        return false;
+    xcb_connection_t *c = w.connection;
+    QList<xcb_window_t> windows{w.window};
+    windows.append(others);
+    const QList<xcb_window_t> tops = topLevelsOf(c, w.root, windows);
+    const auto tree = xcb::own(xcb_query_tree_reply(c, xcb_query_tree(c, w.root), nullptr));
+    if (!tree || tops.constFirst() == XCB_WINDOW_NONE)
+        return false;
+    // Bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const QList<xcb_window_t> stacking(children,
+                                       children + xcb_query_tree_children_length(tree.get()));
+    const qsizetype own = stacking.indexOf(tops.constFirst());
+    QList<qsizetype> above;
+    for (qsizetype i = 1; i < windows.size(); ++i)
+        if (tops[i] != XCB_WINDOW_NONE && stacking.indexOf(tops[i]) > own)
+            above.append(i);
+    if (own < 0 || above.isEmpty())
+        return false;
+    QList<xcb_get_geometry_cookie_t> geometries;
+    QList<xcb_translate_coordinates_cookie_t> places;
+    QList<xcb_get_window_attributes_cookie_t> states;
+    for (const qsizetype i : std::as_const(above)) {
+        geometries.append(xcb_get_geometry(c, windows[i]));
+        places.append(xcb_translate_coordinates(c, windows[i], w.root, 0, 0));
+        states.append(xcb_get_window_attributes(c, windows[i]));
+    }
+    const QRect mine = rootRect(c, xcb_get_geometry(c, w.window),
+                                xcb_translate_coordinates(c, w.window, w.root, 0, 0));
+    QRegion cover;
+    for (qsizetype k = 0; k < above.size(); ++k) {
+        const QRect rect = rootRect(c, geometries[k], places[k]);
+        const auto state = xcb::own(xcb_get_window_attributes_reply(c, states[k], nullptr));
+        if (state && state->map_state == XCB_MAP_STATE_VIEWABLE &&
+            state->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            cover += rect;
+    }
+    return !mine.isEmpty() && (QRegion(mine) - cover).isEmpty();
 }
 
 } // namespace windowstate

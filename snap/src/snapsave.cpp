@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
@@ -53,6 +54,46 @@ bool replaceAgreed(QWidget *snap, const QString &fileName, const QPointer<QWidge
                     QMessageBox::Yes | QMessageBox::No);
     stackOver(&ask, snap);
     return ask.exec() == QMessageBox::Yes && guard;
+}
+
+// Set when a new language comes: the dialog does not translate all of its texts afresh, so the
+// next Save makes it again.
+bool languageChanged = false;
+
+class LanguageWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            languageChanged = true;
+        return false;
+    }
+};
+
+// One dialog for the whole run, made at the first Save: a file dialog writes Qt's own settings
+// file as it goes, which each Save would wait on; this one writes it once, on the way out.
+QFileDialog &saveDialog()
+{
+    static QPointer<QFileDialog> dialog;
+    if (dialog && languageChanged && !dialog->isVisible())
+        delete dialog;
+    if (!dialog) {
+        languageChanged = false;
+        dialog = new QFileDialog(nullptr, SnapWindow::tr("Save", "the Save dialog's title"));
+        dialog->setNameFilters(saveformats::filters());
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        // The application's run owns it.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dialog,
+                         &QObject::deleteLater);
+        dialog->installEventFilter(new LanguageWatch(dialog));
+    }
+    return *dialog;
 }
 
 // The last write asked for into each file, until it is done (GUI thread only).
@@ -126,13 +167,12 @@ void save(QWidget *snap, const QString &name, const std::function<QImage()> &pic
     // The snap may be closed while the dialog runs its own loop: the dialog is not its child,
     // so it is not deleted with it, and the snap is touched only while it is there.
     const QPointer<QWidget> guard(snap);
-    QFileDialog dialog(nullptr, SnapWindow::tr("Save", "the Save dialog's title"), saveDirectory());
-    dialog.setNameFilters(saveformats::filters());
+    QFileDialog &dialog = saveDialog();
+    if (dialog.isVisible())
+        return;
+    dialog.setDirectory(saveDirectory());
     dialog.selectNameFilter(
         saveformats::filterOf(imageFormatForFileName(name).value_or(ImageFormat::Png)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.selectFile(name);
     stackOver(&dialog, snap);
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

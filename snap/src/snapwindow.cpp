@@ -28,6 +28,7 @@
 #include <settings/settings.h>
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <QWheelEvent>
@@ -183,8 +185,10 @@ SnapWindow::SnapWindow(const QString &path, Opening opening, QWidget *parent)
     // Decoding a big picture takes a while; its window gets ready meanwhile.
     QFuture<LoadedPicture> decoding = decodeSnapPicture(bytes);
     const QSize announced = announcedSize(bytes);
+    // A remembered snap may lie under others: its buffer is made when it is first painted.
     if (announced.isValid())
-        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio));
+        prepareWindow(placedFrame(QSizeF(announced) / ratio, pointer, screen, ratio),
+                      opening != Opening::Reopened);
     LoadedPicture picture = decoding.result();
     if (picture.image.isNull()) {
         destroy();
@@ -393,35 +397,40 @@ void SnapWindow::doQuickSave()
     const QString folder = quicksave::folder();
     const ImageFormat format = imageFormatAt(Settings::intValue(Settings::Key::ImageFormat));
     const QString extension = imageFormatExtensions(format).value(0, imageFormatType(format));
-    // Encoding and the disk are the worker's; the snap goes on meanwhile.
-    auto *watcher = new QFutureWatcher<NewFile>(this);
-    connect(watcher, &QFutureWatcher<NewFile>::finished, this, [this, watcher] {
+    // Encoding and the disk are the worker's; the snap goes on meanwhile. The watcher is not the
+    // snap's: a snap closed meanwhile still has its file logged, and is told nothing.
+    auto *watcher = new QFutureWatcher<NewFile>(QCoreApplication::instance());
+    const QPointer<SnapWindow> self(this);
+    connect(watcher, &QFutureWatcher<NewFile>::finished, watcher, [self, watcher] {
         watcher->deleteLater();
         const NewFile saved = watcher->result();
         if (saved.error != NewFile::Error::None) {
             qCWarning(lcSnap).noquote()
                 << QStringLiteral("cannot quick save into '%1': %2").arg(saved.path, saved.detail);
-            savedFolder_.clear();
+            if (!self)
+                return;
+            self->savedFolder_.clear();
             switch (saved.error) {
             case NewFile::Error::DiskFull:
-                showMessage(tr("No room left on the disk: not saved"));
+                self->showMessage(tr("No room left on the disk: not saved"));
                 break;
             case NewFile::Error::NoFolder:
             case NewFile::Error::NotWritable:
-                showMessage(tr("The quick save folder cannot be written"));
+                self->showMessage(tr("The quick save folder cannot be written"));
                 break;
             case NewFile::Error::Failed:
             case NewFile::Error::None:
-                showMessage(tr("Save failed"));
+                self->showMessage(tr("Save failed"));
                 break;
             }
             return;
         }
         qCInfo(lcSnap).noquote()
             << QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(saved.path).toString());
-        const QFileInfo file(saved.path);
-        savedFolder_ = file.absolutePath();
-        showMessage(tr("Saved to %1").arg(QDir(savedFolder_).dirName()));
+        if (!self)
+            return;
+        self->savedFolder_ = QFileInfo(saved.path).absolutePath();
+        self->showMessage(tr("Saved to %1").arg(QDir(self->savedFolder_).dirName()));
     });
     watcher->setFuture(
         QtConcurrent::run([picture = picture(), format, folder, base = *base, extension] {
@@ -445,7 +454,7 @@ void SnapWindow::refuse(const QString &detail, const QString &sentence)
     refusal_ = sentence;
 }
 
-void SnapWindow::prepareWindow(const QRectF &frame)
+void SnapWindow::prepareWindow(const QRectF &frame, bool withBuffer)
 {
     // With a compositor floatcap opens every snap translucent, its shadow round it: the native
     // window is made so at once, as it could not become translucent later.
@@ -458,7 +467,7 @@ void SnapWindow::prepareWindow(const QRectF &frame)
     create();
     // Its first paint then finds the buffer made and its memory mapped.
     QBackingStore *store = backingStore();
-    if (!store)
+    if (!store || !withBuffer)
         return;
     store->resize(size());
     store->beginPaint(QRegion(rect()));
@@ -549,6 +558,11 @@ void SnapWindow::makeKeyAndOrderFront(QObject *)
         windowState_->beforeMapping();
         updateInputShape();
         showPictureOnExpose();
+        // With a compositor every window has its own picture, covered or not.
+        if (reopened_ && !windowState_->compositing() && windowHandle()) {
+            paintsOnceSeen_ = true;
+            windowHandle()->installEventFilter(this);
+        }
     }
     const bool mapping = !windowState_->isMapped();
     show();
@@ -706,6 +720,20 @@ void SnapWindow::showPictureOnExpose()
 
 bool SnapWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && paintsOnceSeen_ && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        // Wholly under other snaps, as twenty remembered full-screen ones lie at start: the X
+        // server sends another exposure when some of it shows.
+        QList<uint32_t> others;
+        for (SnapWindow *snap : allsnaps::open())
+            if (snap != this && snap->isVisible() && snap->windowHandle())
+                others.append(uint32_t(snap->windowHandle()->winId()));
+        if (windowstate::coveredBy(windowState_->native(), others))
+            return true;
+        paintsOnceSeen_ = false;
+        if (!pictureForExpose_)
+            windowHandle()->removeEventFilter(this);
+    }
     if (event->type() == QEvent::Expose && pictureForExpose_ && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         if (!firstFrameTold_) {

@@ -74,8 +74,12 @@ private Q_SLOTS:
         QCOMPARE(app_->countLog("captured "), 0);
 
         const int painted = app_->countLog("overlay painted");
+        const int grabbed = app_->countLog("keyboard grabbed");
         xdotool({"key", "ctrl+shift+5"});
-        QVERIFY2(waitUntil([&] { return app_->countLog("overlay painted") > painted; }),
+        QVERIFY2(waitUntil([&] {
+                     return app_->countLog("overlay painted") > painted &&
+                            app_->countLog("keyboard grabbed") > grabbed;
+                 }),
                  qPrintable(app_->log()));
         QVERIFY(app_->log().contains("capture tool asked: the one waiting ready"));
         QVERIFY(!QFileInfo::exists(path));

@@ -5,6 +5,7 @@
 //   wayland-client copy FILE      the same, titled "floatcap test copy"; Ctrl+C copies the
 //                                 picture in FILE, as image/png (and what else Qt offers)
 //   wayland-client copy-file FILE the same, Ctrl+C copies FILE itself, as text/uri-list
+//   wayland-client copy-png FILE  the same, Ctrl+C copies the bytes of FILE as image/png
 //   wayland-client copy-hung      the same, Ctrl+C offers image/png and then never answers
 //   wayland-client drop TITLE FOLDER    a window that takes drops: says "drag entered" and
 //                                       "drag moved" as a drag comes over it; for each drop
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -185,6 +187,16 @@ int main(int argc, char **argv)
         window.copied = [file] {
             auto *data = new QMimeData;
             data->setUrls({file});
+            return data;
+        };
+    } else if (mode == QLatin1String("copy-png") && args.size() == 2) {
+        QFile file(args[1]);
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        const QByteArray bytes = file.readAll();
+        window.copied = [bytes] {
+            auto *data = new QMimeData;
+            data->setData(QStringLiteral("image/png"), bytes);
             return data;
         };
     } else if (mode == QLatin1String("copy-hung") && args.size() == 1) {

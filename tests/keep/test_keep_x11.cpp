@@ -462,6 +462,48 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return snapFrames() == QList<QRect>{unfolded}; }));
     }
 
+    // Two remembered snaps lying exactly on one another, as whole-screen captures do: the one
+    // below shows its picture as soon as some of it is uncovered.
+    void aSnapUnderAnotherShowsOnceUncovered()
+    {
+        const QImage lower = testPicture(400, 300);
+        const QImage upper = lower.mirrored(true, true);
+        QByteArray state = kHeader;
+        const QRect frame(300, 200, 400, 300);
+        for (const QImage &picture : {lower, upper}) {
+            const QString path = QDir::tempPath() + QStringLiteral("/stacked.png");
+            QVERIFY(writePng(picture, path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(keepPicture(bytes));
+            state += snapLine(keptName(bytes), frame);
+        }
+        QDir().mkpath(floatcapStateFolder());
+        QFile file(stateFile());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(state) == state.size());
+        file.close();
+
+        pointerTo(1900, 1000);
+        auto app = startFloatcap();
+        QVERIFY2(waitUntil([&] {
+                     return near(snapFrames(), {frame, frame});
+                 }),
+                 qPrintable(app->log()));
+        QVERIFY(waitUntil([&] { return meanDifference(grabRoot().copy(frame), upper) < 1.0; }));
+        // The upper one, three steps to the right.
+        const quint64 top = activeWindow();
+        QVERIFY(windowGeometry(top) == frame);
+        xdotool({QStringLiteral("key"), QStringLiteral("shift+Right"),
+                 QStringLiteral("shift+Right"), QStringLiteral("shift+Right")});
+        QVERIFY(waitUntil([&] { return windowGeometry(top) == frame.translated(30, 0); }));
+        QVERIFY2(waitUntil([&] {
+                     return meanDifference(grabRoot().copy(frame.x(), frame.y(), 30, 300),
+                                           lower.copy(0, 0, 30, 300)) < 1.0;
+                 }),
+                 "the snap below stays unpainted");
+    }
+
     void brokenStateFilesStartFine_data()
     {
         QTest::addColumn<QByteArray>("state");

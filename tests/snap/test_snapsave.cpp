@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving through the real Save dialog onto a disk that finishes each write only when the test
-// lets it: the snap answers meanwhile, the file appears whole once written, and a second save
-// into the same file waits for the first.
+// Saving through the real Save dialog, and quick saving, onto a disk that finishes each write
+// only when the test lets it: the snap answers meanwhile, the file appears whole once written,
+// also after the snap has closed, and a second save into the same file waits for the first.
 #include "snapsession.h"
 
 #include <QDir>
@@ -31,6 +31,11 @@ QImage blocksPicture()
     return image;
 }
 
+QString qtSettings()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QtProject");
+}
+
 QString savedLine(const QString &path)
 {
     return QStringLiteral("file saved '%1'").arg(QUrl::fromLocalFile(path).toString());
@@ -44,7 +49,8 @@ class TestSnapSave : public QObject
     QTemporaryDir dir_;
     QString picturePath_;
     QImage picture_;
-    // Where the held writes go, and the FIFO that lets each of them finish.
+    // Where the held writes go, and the FIFO that lets each of them finish. Qt's own settings
+    // file, which its file dialog writes, is held too: no window may wait on it.
     QString held_;
     QString fifo_;
     int tests_ = 0;
@@ -54,7 +60,8 @@ class TestSnapSave : public QObject
         return openSnap(picturePath_, {700, 600},
                         kMessageLog + QStringList{
                                           QStringLiteral("LD_PRELOAD=" FLOATCAP_HOLDSYNC),
-                                          QStringLiteral("FLOATCAP_HOLD_FOLDER=") + held_,
+                                          QStringLiteral("FLOATCAP_HOLD_PATHS=") + held_ +
+                                              QStringLiteral("/:") + qtSettings(),
                                           QStringLiteral("FLOATCAP_HOLD_FIFO=") + fifo_,
                                       });
     }
@@ -126,6 +133,25 @@ private Q_SLOTS:
         QCOMPARE(magickDecode(path), picture_);
         QCOMPARE(heldFiles(), QStringList{name});
         QVERIFY(!o.snaps->program().log().contains(message(QStringLiteral("Save failed"))));
+        QVERIFY(o.snaps->program().isRunning());
+    }
+
+    void aQuickSaveFinishesAfterItsSnapCloses()
+    {
+        writeFloatcapSettings({{"quick_save_folder", held_}, {"quick_save_name", "quick"}});
+        OpenedSnap o = open();
+        QVERIFY(o.ready());
+        QVERIFY(key(QStringLiteral("ctrl+shift+s")));
+        QVERIFY(o.snaps->program().waitForLog(QStringLiteral("holding ") + held_));
+        QVERIFY(key(QStringLiteral("ctrl+w")));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(o.id), kPatience);
+        QVERIFY(release());
+        const QString path = held_ + QStringLiteral("/quick.png");
+        QVERIFY2(o.snaps->program().waitForLog(
+                     QStringLiteral("quick saved '%1'").arg(QUrl::fromLocalFile(path).toString())),
+                 qPrintable(o.snaps->program().log()));
+        QCOMPARE(magickDecode(path), picture_);
+        QCOMPARE(heldFiles(), QStringList{QStringLiteral("quick.png")});
         QVERIFY(o.snaps->program().isRunning());
     }
 

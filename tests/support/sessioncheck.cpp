@@ -32,11 +32,14 @@ bool inSession()
     std::fprintf(stderr,
                  "%s: a test runs only in a session of its own, with a private home, XDG "
                  "folders and display, so that it never touches your settings and files.\n"
-                 "Run it from the build folder with ctest:  ctest --output-on-failure -R %s\n"
-                 "or, for one function, through the session script as docs/CONTRIBUTING.md "
-                 "shows:\n"
+                 "Run it from the build folder with ctest (ctest -N lists the tests):\n"
+                 "  ctest --output-on-failure -R %s\n"
+                 "or, for one function, through the session script its test uses, as "
+                 "docs/CONTRIBUTING.md shows:\n"
                  "  FLOATCAP_BIN_DIR=$PWD/bin FLOATCAP_SOURCE_DIR=.. ../tests/support/session "
-                 "[--x11] -- bin/%s FUNCTION\n",
+                 "[--x11] -- bin/%s FUNCTION\n"
+                 "(tests/support/wayland-session and desktop-session for the Wayland, GNOME and "
+                 "KDE tests).\n",
                  name, name, name);
     std::exit(2);
 }();

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, 2);
         QVERIFY(result.out.isEmpty());
         QVERIFY2(result.err.contains("a test runs only in a session of its own") &&
-                     result.err.contains("ctest --output-on-failure -R test_support_x11"),
+                     result.err.contains("ctest --output-on-failure -R test_support_x11\n"),
                  result.err.constData());
     }
 };

@@ -70,4 +70,8 @@ bool primaryButtonHeld();
 // Where the pointer is on the root window, in the X server's pixels; nothing off X11.
 std::optional<QPoint> pointerInPixels();
 
+// Whether the window lies wholly under those of `others` that are shown and stacked above it,
+// as the X server stacks the top-level windows that hold them (a window manager's frames).
+bool coveredBy(const X11Window &w, const QList<uint32_t> &others);
+
 } // namespace windowstate

@@ -202,7 +202,7 @@ private:
     SnapMarkup *markup();
     std::shared_ptr<ClipboardPicture> outputPicture();
     void copyToClipboard();
-    void prepareWindow(const QRectF &frame);
+    void prepareWindow(const QRectF &frame, bool withBuffer);
     // Takes the picture as the snap's own: its size, clipboard data, view, place and message.
     void adopt(QImage picture, const QByteArray &png, Opening opening, qreal ratio, QPointF pointer,
                const QRectF &screen);
@@ -223,6 +223,9 @@ private:
     bool shapedWhenMapped_ = false;
     // Until the window is first exposed: the captured picture, for the X server to show.
     std::unique_ptr<SharedPicture> pictureForExpose_;
+    // A remembered snap is painted once some of it shows: one under others waits for the X
+    // server to expose it.
+    bool paintsOnceSeen_ = false;
     void showPictureOnExpose();
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool firstFrameTold_ = false;
