@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -39,8 +40,16 @@ public:
         formats_.clear();
         transfers_.clear();
         for (const QString &format : data.formats())
-            formats_.append(
-                {xcb::atom(c_, format.toLatin1().constData()), format, data.data(format)});
+            add(format, data.data(format));
+        // Qt's drag lists files also as text/x-moz-url and text/plain, which X11 programs get
+        // from Qt itself: the first URL and a line break in UTF-16, and the URLs as text.
+        if (data.hasUrls()) {
+            const QString moz = data.urls().constFirst().toString(QUrl::FullyEncoded) + u'\n';
+            add(QStringLiteral("text/x-moz-url"),
+                QByteArray(reinterpret_cast<const char *>(moz.utf16()), moz.size() * 2));
+            if (!data.formats().contains(QStringLiteral("text/plain")))
+                add(QStringLiteral("text/plain"), data.text().toUtf8());
+        }
     }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -59,6 +68,11 @@ public:
     }
 
 private:
+    void add(const QString &format, const QByteArray &bytes)
+    {
+        formats_.append({xcb::atom(c_, format.toLatin1().constData()), format, bytes});
+    }
+
     struct Format
     {
         xcb_atom_t target;

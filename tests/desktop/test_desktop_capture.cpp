@@ -25,7 +25,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -214,28 +213,18 @@ QByteArray contents(const QString &path)
 // until the program has heard two more points.
 bool ctrlDragInto(const QPoint &from, const QPoint &to, Program &target)
 {
-    if (!isGnome())
+    if (!holdDrag(from, to, true))
         return false;
-    GnomeInput &in = gnomeInput();
-    const uint ctrl = 0xffe3;
-    if (!in.moveTo(from) || !in.key(ctrl, true) || !in.button(true))
-        return false;
-    for (int step = 1; step <= 8; ++step) {
-        QThread::msleep(15);
-        if (!in.moveTo(from + (to - from) * step / 8))
-            return false;
-    }
     const int heard = target.countLog(QStringLiteral("drag moved"));
     int past = 0;
     const bool taken = waitUntil([&] {
         if (target.countLog(QStringLiteral("drag moved")) >= heard + 2)
             return true;
         past = past % 8 + 1;
-        in.moveTo(to + QPoint(past, 0));
+        movePointer(to + QPoint(past, 0));
         return false;
     });
-    const bool released = in.button(false);
-    return in.key(ctrl, false) && released && taken;
+    return letGo(true) && taken;
 }
 
 } // namespace
@@ -471,38 +460,62 @@ private Q_SLOTS:
     }
 
     // Ctrl+drag of a snap into a native Wayland program, twice: it gets the picture as
-    // image/png and its file as text/uri-list, whole, through the compositor's bridge.
+    // image/png and its file as text/uri-list (and as text), whole, through the compositor's
+    // bridge.
     void dragOutIntoWaylandProgram_data()
     {
         QTest::addColumn<QImage>("picture");
-        QTest::newRow("a small picture, in one answer") << testPicture(240, 160);
+        // wayland-client (Qt) reads the types one after another; gtk-drop-target asks for
+        // all of them at the drop, as GTK programs do.
+        QTest::addColumn<QString>("program");
+        const QImage small = testPicture(240, 160);
         // A photo's noise compresses little: its PNG goes in several steps (INCR).
         QImage noise(400, 300, QImage::Format_RGB32);
         QRandomGenerator random(29);
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
                 noise.setPixel(x, y, random.generate() | 0xff000000);
-        QTest::newRow("a photo, in steps") << noise;
+        QTest::newRow("a small picture, into a Qt program")
+            << small << QStringLiteral("wayland-client");
+        QTest::newRow("a photo, in steps, into a Qt program")
+            << noise << QStringLiteral("wayland-client");
+        QTest::newRow("a small picture, into a GTK program")
+            << small << QStringLiteral("gtk-drop-target");
+        QTest::newRow("a photo, in steps, into a GTK program")
+            << noise << QStringLiteral("gtk-drop-target");
     }
     void dragOutIntoWaylandProgram()
     {
-        if (!isGnome())
-            QSKIP("KWin's input here cannot hold Ctrl through a drag");
         QFETCH(QImage, picture);
-        const QString path = QDir::temp().filePath(
-            QStringLiteral("dragged out %1x%2.png").arg(picture.width()).arg(picture.height()));
+        QFETCH(QString, program);
+        const bool qt = program == QLatin1String("wayland-client");
+        if (qt && !isGnome())
+            QSKIP("KWin passes a drop's data on only while the transfers asked for at once run: "
+                  "a program that reads one type after another gets only the first");
+        const QString path = QDir::temp().filePath(QStringLiteral("dragged out %1x%2 to %3.png")
+                                                       .arg(picture.width())
+                                                       .arg(picture.height())
+                                                       .arg(program));
         QVERIFY(writePng(picture, path));
         const QList<ShownWindow> before = floatcapWindows();
         // The snap opens at the pointer, away from where the program's window comes.
         QVERIFY(movePointer(QPoint(400, 900)));
         QCOMPARE(run(builtProgram(QStringLiteral("floatcap")), {path}).exitCode, 0);
         ShownWindow snap;
+        // The one window more than before (snaps of the same size open in the same place).
         QVERIFY2(waitUntil([&] {
-                     for (const ShownWindow &w : floatcapWindows())
-                         if (w.onAllDesktops && !holds(before, w)) {
+                     QList<ShownWindow> known = before;
+                     for (const ShownWindow &w : floatcapWindows()) {
+                         const auto same =
+                             std::find_if(known.begin(), known.end(),
+                                          [&](const ShownWindow &k) { return sameWindow(k, w); });
+                         if (same != known.end()) {
+                             known.erase(same);
+                         } else if (w.onAllDesktops) {
                              snap = w;
                              return true;
                          }
+                     }
                      return false;
                  }),
                  qPrintable(describe(shownWindows())));
@@ -510,8 +523,9 @@ private Q_SLOTS:
         const QString title = QStringLiteral("floatcap test drop target");
         QTemporaryDir received;
         QVERIFY(received.isValid());
-        Program target(builtProgram(QStringLiteral("wayland-client")),
-                       {QStringLiteral("drop"), title, received.path()});
+        const QStringList args{title, received.path()};
+        Program target(builtProgram(program),
+                       qt ? QStringList{QStringLiteral("drop")} + args : args);
         QRect frame;
         QVERIFY2(waitUntil([&] {
                      for (const ShownWindow &w : shownWindows())
@@ -532,6 +546,18 @@ private Q_SLOTS:
         QVERIFY2(!drop.isNull(), qPrintable(describe(shownWindows())));
 
         for (int round = 1; round <= 2; ++round) {
+            if (!isGnome()) {
+                // KWin: a Ctrl+drag from a snap without the keyboard may never start here.
+                focusWindow(snap.title);
+                QVERIFY2(waitUntil([&] {
+                             const QList<ShownWindow> ours = floatcapWindows();
+                             return std::any_of(ours.begin(), ours.end(),
+                                                [&](const ShownWindow &w) {
+                                                    return sameWindow(w, snap) && w.focused;
+                                                });
+                         }),
+                         qPrintable(describe(shownWindows())));
+            }
             QVERIFY2(ctrlDragInto(snap.frame.center(), drop, target),
                      qPrintable(target.log() + app_->log()));
             const QString dropped = QStringLiteral("dropped %1:").arg(round);
@@ -547,6 +573,10 @@ private Q_SLOTS:
             const QUrl file(uris.first());
             QVERIFY2(file.isLocalFile(), qPrintable(uris.first()));
             QCOMPARE(contents(file.toLocalFile()), png);
+            // A program that takes text gets the file's URL.
+            const QUrl asText(
+                QString::fromUtf8(contents(base + QStringLiteral(".text"))).trimmed());
+            QCOMPARE(asText.toLocalFile(), file.toLocalFile());
         }
         // The snap stayed where it was.
         QVERIFY2(holds(floatcapWindows(), snap), qPrintable(describe(shownWindows())));

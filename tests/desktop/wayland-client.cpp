@@ -7,12 +7,13 @@
 //   wayland-client copy-file FILE the same, Ctrl+C copies FILE itself, as text/uri-list
 //   wayland-client copy-png FILE  the same, Ctrl+C copies the bytes of FILE as image/png
 //   wayland-client copy-hung      the same, Ctrl+C offers image/png and then never answers
-//   wayland-client drop TITLE FOLDER    a window that takes drops: says "drag entered" and
-//                                       "drag moved" as a drag comes over it; for each drop
-//                                       it says "offered: TYPES", keeps the image/png and the
-//                                       text/uri-list it received as FOLDER/N.png and
-//                                       FOLDER/N.uri-list (N counts the drops from 1), and says
-//                                       "dropped N: P bytes of image/png, U of text/uri-list"
+//   wayland-client drop TITLE FOLDER
+//                                 a window that takes drops: says "drag entered" and "drag
+//                                 moved" as a drag comes over it; for each drop it says
+//                                 "offered: TYPES", keeps the image/png, the text/uri-list and
+//                                 the text/plain it received as FOLDER/N.png, FOLDER/N.uri-list
+//                                 and FOLDER/N.text (N counts the drops from 1), and says
+//                                 "dropped N: P bytes of image/png, U of text/uri-list"
 //
 // After Ctrl+C, it says "copied" once the compositor has made it the clipboard's owner.
 //
@@ -132,11 +133,13 @@ protected:
         say(QStringLiteral("offered: %1").arg(data->formats().join(QLatin1Char(' '))));
         const QByteArray png = data->data(QStringLiteral("image/png"));
         const QByteArray uris = data->data(QStringLiteral("text/uri-list"));
+        const QByteArray text = data->data(QStringLiteral("text/plain"));
         const QString base = QStringLiteral("%1/%2").arg(folder_).arg(++drops_);
         e->setDropAction(Qt::CopyAction);
         e->accept();
         if (!keep(base + QStringLiteral(".png"), png) ||
-            !keep(base + QStringLiteral(".uri-list"), uris)) {
+            !keep(base + QStringLiteral(".uri-list"), uris) ||
+            !keep(base + QStringLiteral(".text"), text)) {
             say(QStringLiteral("cannot keep drop %1").arg(drops_));
             return;
         }
