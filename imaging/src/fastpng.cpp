@@ -10,6 +10,7 @@
 #include <libdeflate.h>
 #include <memory>
 #include <sys/mman.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -235,8 +236,17 @@ public:
         // One thread inflates while this one undoes the filters behind it: together about
         // the time of the slower of the two rather than of both. A third has the kernel
         // clear the picture's fresh pages ahead of them, which took longer than the filters.
-        std::thread populating([this] { populate(); });
-        std::thread inflating([this] { inflate(); });
+        std::thread populating;
+        std::thread inflating;
+        try {
+            populating = std::thread([this] { populate(); });
+            inflating = std::thread([this] { inflate(); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the general reader takes the picture instead.
+            if (populating.joinable())
+                populating.join();
+            return false;
+        }
         const bool undone = unfilter();
         inflating.join();
         populating.join();
