@@ -42,26 +42,6 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Empty when the two pictures are the same; else where they first differ.
-QString difference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("%1x%2, not %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("at %1,%2: %3, not %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
 // Every file and folder under HOME, with its size and time, so that any new or changed one
 // shows.
 QStringList homeContents()
@@ -388,14 +368,15 @@ private Q_SLOTS:
         qInfo("the drag's end to the snap: %lld ms", clock.elapsed());
 
         const QImage expected = rgb(picture_.copy(40, 30, 200, 150));
-        const QString written = difference(rgb(magickDecode(capturePathAfter(before))), expected);
+        const QString written =
+            firstDifference(rgb(magickDecode(capturePathAfter(before))), expected);
         QVERIFY2(written.isEmpty(), qPrintable(written));
         QImage pasted;
         QVERIFY(waitUntil([&] {
             return !(pasted = magickDecodeData(clipboardData(QStringLiteral("image/png"))))
                         .isNull();
         }));
-        const QString onClipboard = difference(rgb(pasted), expected);
+        const QString onClipboard = firstDifference(rgb(pasted), expected);
         QVERIFY2(onClipboard.isEmpty(), qPrintable(onClipboard));
 
         // Neither the portal nor Floatcap leaves anything in HOME.
@@ -564,7 +545,7 @@ private Q_SLOTS:
             QVERIFY2(target.waitForLog(dropped), qPrintable(target.log() + app_->log()));
             const QString base = received.filePath(QString::number(round));
             const QByteArray png = contents(base + QStringLiteral(".png"));
-            const QString decoded = difference(rgb(magickDecodeData(png)), rgb(picture));
+            const QString decoded = firstDifference(rgb(magickDecodeData(png)), rgb(picture));
             QVERIFY2(decoded.isEmpty(), qPrintable(decoded + QLatin1Char('\n') + target.log()));
             const QStringList uris =
                 QString::fromUtf8(contents(base + QStringLiteral(".uri-list")))
@@ -856,13 +837,14 @@ private Q_SLOTS:
                      qPrintable(target.log() + app_->log()));
             QFile png(received.filePath(QStringLiteral("image.png")));
             QVERIFY(png.open(QIODevice::ReadOnly));
-            const QString got = difference(rgb(magickDecodeData(png.readAll())), rgb(picture));
+            const QString got = firstDifference(rgb(magickDecodeData(png.readAll())), rgb(picture));
             QVERIFY2(got.isEmpty(), qPrintable(got));
             QFile uris(received.filePath(QStringLiteral("uri-list")));
             QVERIFY(uris.open(QIODevice::ReadOnly));
             const QUrl file(QString::fromUtf8(uris.readAll()).trimmed());
             QVERIFY2(file.isLocalFile(), qPrintable(file.toString()));
-            const QString kept = difference(rgb(magickDecode(file.toLocalFile())), rgb(picture));
+            const QString kept =
+                firstDifference(rgb(magickDecode(file.toLocalFile())), rgb(picture));
             QVERIFY2(kept.isEmpty(), qPrintable(kept));
         }
         // The snap stayed, or went with the pointer, as the compositor shows it.
@@ -927,7 +909,7 @@ private Q_SLOTS:
         QVERIFY(pressKeys(QStringLiteral("ctrl+c"), {0xffe3, 0x63}));
         QString different;
         const bool same = waitUntil([&] {
-            different = difference(
+            different = firstDifference(
                 rgb(magickDecodeData(clipboardData(QStringLiteral("image/png")))), rgb(picture));
             return different.isEmpty();
         });

@@ -19,26 +19,6 @@ using waylandtest::rgb;
 
 namespace {
 
-// Empty when the two pictures are the same; else where they first differ.
-QString difference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("%1x%2, not %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("at %1,%2: %3, not %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
 // The new snap among `before`, once it is there.
 quint64 newSnap(const QList<quint64> &before)
 {
@@ -131,7 +111,7 @@ private Q_SLOTS:
                                 .arg(frame.y())
                                 .arg(frame.width())
                                 .arg(frame.height()) +
-                            difference(shown, expected)));
+                            firstDifference(shown, expected)));
     }
 
     // A PNG whose header names a picture beyond what Floatcap opens: refused from its first

@@ -147,6 +147,8 @@ void showOnRoot(const QString &picturePath); // the picture as the desktop backg
 QImage testPicture(int width, int height);
 // The mean difference per channel of two pictures; 255 when their sizes differ.
 double meanDifference(const QImage &a, const QImage &b);
+// Empty when the two pictures are the same; else where they first differ.
+QString firstDifference(const QImage &actual, const QImage &expected);
 // Lines of text as a screen shows them, hinted and anti-aliased, with a margin round them, or
 // centred on a `canvas` of that size; `ratio` device pixels to the font's pixel.
 QImage textPicture(const QStringList &lines, const QString &family, int pixelSize,
