@@ -26,7 +26,6 @@
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -114,18 +113,16 @@ void sayBusy()
 }
 
 // Hands the request to the running floatcap, or becomes it. Nothing when this one is to run
-// on; otherwise the exit status. `connection` is one made already, or -1.
-std::optional<int> handOver(const InstanceRequest &request, SingleInstance &instance, int status,
-                            int connection)
+// on; otherwise the exit status. The first hand-over was tried before the GUI started.
+std::optional<int> handOver(const InstanceRequest &request, SingleInstance &instance, int status)
 {
     // Two starting at once: the one that takes the lock listens a moment later.
     QString why;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const SingleInstance::HandOver result =
-            attempt == 0 ? SingleInstance::sendOn(connection, request, sayBusy)
-                         : SingleInstance::sendToRunning(request, sayBusy);
-        if (const std::optional<int> exitStatus = handedOver(result, request, status))
-            return exitStatus;
+        if (attempt > 0)
+            if (const std::optional<int> exitStatus =
+                    handedOver(SingleInstance::sendToRunning(request, sayBusy), request, status))
+                return exitStatus;
         if (instance.listen(&why))
             return std::nullopt;
         // Without a folder of its own no instance can be found: this one runs by itself.
@@ -345,13 +342,12 @@ int main(int argc, char *argv[])
     // A second floatcap hands its request over before a GUI starts: Qt's start and its X
     // connection would be most of its time.
     std::optional<Prepared> prepared;
-    int connection = SingleInstance::connectToRunning();
-    if (connection >= 0) {
+    if (const int connection = SingleInstance::connectToRunning(); connection >= 0) {
         QCoreApplication core(argc, argv);
         installTranslations();
         prepared = prepareRequest(parser, options, argc, argv);
         const SingleInstance::HandOver result =
-            SingleInstance::sendOn(std::exchange(connection, -1), prepared->request, sayBusy);
+            SingleInstance::sendOn(connection, prepared->request, sayBusy);
         if (const std::optional<int> exitStatus =
                 handedOver(result, prepared->request, prepared->status))
             return *exitStatus;
@@ -376,8 +372,7 @@ int main(int argc, char *argv[])
     const InstanceRequest &request = prepared->request;
     // One floatcap per user and display: a second one hands its request over and ends.
     SingleInstance instance;
-    if (const std::optional<int> exitStatus =
-            handOver(request, instance, prepared->status, connection))
+    if (const std::optional<int> exitStatus = handOver(request, instance, prepared->status))
         return *exitStatus;
 
     MyController controller;
