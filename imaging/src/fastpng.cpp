@@ -269,15 +269,14 @@ private:
 #endif
     }
 
-    // The next chunk's bytes as input; false after the last.
-    bool nextInput(inflate_state &state, size_t &chunk) const
+    // The next chunk's bytes as input, if there is one.
+    void nextInput(inflate_state &state, size_t &chunk) const
     {
         if (chunk >= data_.size())
-            return false;
+            return;
         state.next_in = const_cast<uchar *>(data_[chunk].data);
         state.avail_in = data_[chunk].size;
         ++chunk;
-        return true;
     }
 
     // Inflates into `out` until it is full (or, with `atEnd`, until the stream ends, which it
